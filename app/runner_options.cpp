@@ -1,0 +1,56 @@
+#include "runner_options.hpp"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <typename T>
+bool ParseNumber(const char* s, T& out) {
+    auto end = s + std::strlen(s);
+    auto [p, ec] = std::from_chars(s, end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* RunnerUsage() {
+    return "options:\n"
+           "  --seed N          seed of the random generator (default 1)\n"
+           "  --frames N        run N frames and exit (default: until quit)\n"
+           "  --data-dir DIR    folder of the saved player state\n"
+           "  --log-level L     debug, info, warning, error or exception\n"
+           "  --match MODE      enter a match directly (Classic, SoloMode, BattleRoyale)\n"
+           "  --screenshot FILE write a picture of the last frame and exit\n";
+}
+
+std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& v) -> bool {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number";
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0) return "--frames needs a whole number";
+        } else if (a == "--data-dir") {
+            if (!value(v)) return "--data-dir needs a folder";
+            out.dataDir = v;
+        } else if (a == "--log-level") {
+            if (!value(v) || !engine::Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, info, warning, error or exception";
+        } else if (a == "--match") {
+            if (!value(v)) return "--match needs a mode";
+            out.match = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return "--screenshot needs a file";
+            out.screenshot = v;
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return std::nullopt;
+}

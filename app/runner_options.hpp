@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/log/log.hpp"
+
+// Command-line options shared by the headless runner and the desktop game.
+struct RunnerOptions {
+    uint64_t seed = 1;
+    int frames = -1;  // -1: run until quit
+    std::string dataDir;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::string match;       // enter a match in this mode directly
+    std::string screenshot;  // write a screenshot here and quit
+    bool help = false;
+};
+
+// Parses argv; returns an error text for a bad option.
+std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out);
+const char* RunnerUsage();

@@ -1,0 +1,489 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/component_registry.hpp"
+#include "engine/assets/field_io.hpp"
+#include "engine/scene/layers.hpp"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+Vector3 ReadVec(const nlohmann::json& node, const char* key, Vector3 def) {
+    auto it = node.find(key);
+    if (it == node.end() || !it->is_array() || it->size() < 2) return def;
+    auto num = [](const nlohmann::json& j) { return j.is_number() ? j.get<float>() : 0.f; };
+    return {num((*it)[0]), num((*it)[1]), it->size() > 2 ? num((*it)[2]) : def.z};
+}
+}  // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(EngineOptions opts) : random(opts.seed), resources(opts.assetRoot) {
+    previous_ = g_current;
+    g_current = this;
+    auto factories = ServiceFactories();
+    std::stable_sort(factories.begin(), factories.end(), [](const ServiceFactory& a, const ServiceFactory& b) {
+        return a.order != b.order ? a.order < b.order : a.name < b.name;
+    });
+    for (auto& f : factories) services_.push_back(f.make(*this));
+}
+
+Engine::~Engine() {
+    Engine* saved = g_current;
+    g_current = this;
+    RunPhase(Phase::Shutdown);
+    // Destroy the scene without running game hooks: the run is over.
+    routines.Clear();
+    roots_.clear();
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    services_.clear();
+    singletons_.clear();
+    g_current = (saved == this) ? previous_ : saved;
+}
+
+void Engine::RunPhase(Phase p) {
+    for (auto& s : services_) s->Run(*this, p);
+}
+
+void Engine::RunFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) RunFrame(dt);
+}
+
+void Engine::RunFrame(float dt) {
+    Engine* saved = g_current;
+    g_current = this;
+    inFrame_ = true;
+    time.BeginFrame(dt);
+
+    RunPhase(Phase::HostMessages);
+
+    while (time.fixedAccumulator + 1e-9 >= Time::kFixedStep) {
+        time.fixedAccumulator -= Time::kFixedStep;
+        RunPhase(Phase::FixedStep);
+    }
+
+    input.BeginFrame();
+    RunPhase(Phase::Input);
+
+    // First frames, then per-frame calls, over the components that exist now.
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || c->firstFrameDone_ || !c->created_ || !c->IsActiveAndEnabled()) continue;
+        c->firstFrameDone_ = true;
+        c->OnFirstFrame();
+    }
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+        c->OnFrame();
+    }
+
+    routines.ResumeReady();
+    RunPhase(Phase::Tweens);
+
+    n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+        c->OnLateFrame();
+    }
+
+    FlushDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoSceneSwap(name);
+    }
+    RunPhase(Phase::Render);
+    FreeGraveyard();
+    inFrame_ = false;
+    g_current = saved;
+}
+
+// --- objects ---------------------------------------------------------------------------------
+
+void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+        components_[c->registryIndex_] = nullptr;
+    }
+}
+
+void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
+    go->parent_ = nullptr;
+    roots_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == go) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
+    auto go = std::make_unique<GameObject>(name);
+    GameObject* raw = go.get();
+    if (parent) {
+        raw->parent_ = parent->gameObject();
+        parent->gameObject()->children_.push_back(std::move(go));
+    } else {
+        AdoptRoot(std::move(go));
+    }
+    return raw;
+}
+
+GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs, bool isRoot) {
+    std::string name = node.value("name", std::string("GameObject"));
+    auto go = std::make_unique<GameObject>(name);
+    GameObject* raw = go.get();
+    raw->activeSelf_ = node.value("active", true);
+    raw->tag_ = node.value("tag", std::string("Untagged"));
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_string()) {
+            int l = Layers::NameToLayer(it->get<std::string>());
+            raw->layer_ = l < 0 ? 0 : l;
+        } else if (it->is_number_integer()) {
+            raw->layer_ = it->get<int>();
+        }
+    }
+    raw->transform_.SetLocalPosition(ReadVec(node, "position", {}));
+    raw->transform_.SetLocalEulerAngles(ReadVec(node, "rotation", {}));
+    raw->transform_.SetLocalScale(ReadVec(node, "scale", {1, 1, 1}));
+    if (parent) {
+        raw->parent_ = parent->gameObject();
+        parent->gameObject()->children_.push_back(std::move(go));
+    } else {
+        AdoptRoot(std::move(go));
+    }
+    if (isRoot) refs.SetRoot(raw);
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (auto& cj : *it) {
+            std::string type = cj.value("type", std::string());
+            auto comp = ComponentRegistry::Get().Create(type);
+            if (!comp) {
+                LogError("unknown component type {0} in template object {1}", type, name);
+                continue;
+            }
+            nlohmann::json fields = cj;
+            FieldIO io(true, fields, refs);
+            comp->Serialize(io);
+            if (cj.contains("enabled")) comp->enabled_ = cj.value("enabled", true);
+            raw->AttachComponent(std::move(comp), false);
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (auto& ch : *it) {
+            if (ch.is_object()) BuildFromJson(ch, raw->transform(), refs, false);
+        }
+    }
+    return raw;
+}
+
+nlohmann::json Engine::ToJson(GameObject* go, RefContext& refs) {
+    nlohmann::json node;
+    node["name"] = go->name_;
+    node["active"] = go->activeSelf_;
+    node["tag"] = go->tag_;
+    node["layer"] = go->layer_;
+    auto vec = [](Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    node["position"] = vec(go->transform_.localPosition());
+    node["rotation"] = vec(go->transform_.localEulerAngles());
+    node["scale"] = vec(go->transform_.localScale());
+    auto& comps = node["components"] = nlohmann::json::array();
+    for (auto& c : go->components_) {
+        if (!c->IsAlive()) continue;
+        nlohmann::json cj;
+        cj["type"] = c->TypeName();
+        cj["enabled"] = c->enabled_;
+        FieldIO io(false, cj, refs);
+        c->Serialize(io);
+        comps.push_back(std::move(cj));
+    }
+    auto& kids = node["children"] = nlohmann::json::array();
+    for (auto& ch : go->children_) {
+        if (ch->IsAlive()) kids.push_back(ToJson(ch.get(), refs));
+    }
+    return node;
+}
+
+void Engine::RunCreationHooks(GameObject* root) {
+    if (!root->activeInHierarchy()) return;
+    std::vector<Handle<Component>> comps;
+    std::vector<GameObject*> stack{root};
+    // Pre-order walk over the active part of the tree.
+    std::vector<GameObject*> order;
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) {
+            if ((*it)->activeSelf_) stack.push_back(it->get());
+        }
+    }
+    for (GameObject* g : order) {
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+    }
+    for (auto& h : comps) {
+        Component* c = h.Get();
+        if (!c || c->created_) continue;
+        GameObject* g = c->gameObject();
+        if (!g->activeInHierarchy()) continue;
+        c->created_ = true;
+        c->OnCreate();
+        if (!h || !g->IsAlive() || !g->activeInHierarchy()) continue;
+        if (c->enabled_ && !c->activeNotified_) {
+            c->activeNotified_ = true;
+            c->OnActivate();
+        }
+    }
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+    Engine* saved = g_current;
+    g_current = this;
+    RefContext refs(nullptr);
+    GameObject* go = BuildFromJson(prefab.tree, parent, refs, true);
+    if (worldPositionStays && parent) {
+        // The template's values are world values: convert them into the parent's space.
+        Vector3 p = go->transform_.localPosition();
+        go->transform_.SetPosition(p);
+    }
+    refs.RunDeferred();
+    Handle<GameObject> h(go);
+    RunCreationHooks(go);
+    g_current = saved;
+    return h.Get();
+}
+
+GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) return nullptr;
+    Engine* saved = g_current;
+    g_current = this;
+    RefContext writeRefs(original);
+    nlohmann::json tree = ToJson(original, writeRefs);
+    if (!parent) {
+        // A copy at the top level keeps the original's world placement.
+        Transform* t = original->transform();
+        Vector3 p = t->position(), e = t->eulerAngles(), s = t->lossyScale();
+        tree["position"] = {p.x, p.y, p.z};
+        tree["rotation"] = {e.x, e.y, e.z};
+        tree["scale"] = {s.x, s.y, s.z};
+    }
+    GameObject* go = BuildFromJson(tree, parent, writeRefs, true);
+    if (worldPositionStays && parent) go->transform_.SetPosition(original->transform()->position());
+    writeRefs.RunDeferred();
+    Handle<GameObject> h(go);
+    RunCreationHooks(go);
+    g_current = saved;
+    return h.Get();
+}
+
+void Engine::Destroy(GameObject* go) {
+    if (!go || !go->IsAlive() || go->destroyPending_) return;
+    go->destroyPending_ = true;
+    destroyQueue_.emplace_back(go);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || !c->IsAlive()) return;
+    componentDestroyQueue_.emplace_back(c);
+}
+
+namespace {
+void CollectTree(GameObject* g, std::vector<GameObject*>& out) {
+    out.push_back(g);
+    for (auto& ch : g->children()) CollectTree(ch.get(), out);
+}
+}  // namespace
+
+void Engine::DestroyImmediate(GameObject* go) {
+    if (!go || !go->IsAlive()) return;
+    Handle<GameObject> h(go);
+    go->destroyPending_ = true;
+    // Deactivate first so that components undo their activation, then tell them they end.
+    if (go->activeInHierarchy()) {
+        bool saved = go->activeSelf_;
+        go->activeSelf_ = false;
+        go->NotifyActivation(true);
+        go->activeSelf_ = saved;
+    }
+    if (!h) return;
+    std::vector<GameObject*> tree;
+    CollectTree(go, tree);
+    std::vector<Handle<Component>> comps;
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+    }
+    for (auto& hc : comps) {
+        Component* c = hc.Get();
+        if (!c || !c->created_ || c->destroyNotified_) continue;
+        c->destroyNotified_ = true;
+        c->OnDestroy();
+    }
+    if (!h) return;
+    // Detach and bury; handles read null from here on.
+    tree.clear();
+    CollectTree(go, tree);
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) {
+            routines.StopAllFor(c.get());
+            UnregisterComponent(c.get());
+            c->Kill();
+        }
+        g->Kill();
+    }
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* p = go->parent_) {
+        auto& sib = p->children_;
+        for (auto it = sib.begin(); it != sib.end(); ++it) {
+            if (it->get() == go) {
+                owned = std::move(*it);
+                sib.erase(it);
+                break;
+            }
+        }
+    } else {
+        owned = ReleaseRoot(go);
+    }
+    if (owned) Bury(std::move(owned));
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* r = go->root();
+    r->persistent_ = true;
+}
+
+void Engine::FlushDestroyed() {
+    // Destruction hooks may destroy more; keep going until the queues are empty.
+    for (int pass = 0; pass < 100 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++pass) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& hc : comps) {
+            if (Component* c = hc.Get()) c->gameObject()->RemoveComponent(c);
+        }
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : objs) DestroyImmediate(h.Get());
+    }
+}
+
+void Engine::FreeGraveyard() {
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+}
+
+GameObject* Engine::FindRoot(const std::string& name) const {
+    for (auto& r : roots_) {
+        if (r->IsAlive() && r->name() == name) return r.get();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::Find(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (!r->IsAlive() || r->name() != head) continue;
+        GameObject* g = slash == std::string::npos ? r.get() : r->Find(path.substr(slash + 1));
+        if (g && g->activeInHierarchy()) return g;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    std::vector<GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->IsAlive() || !g->activeSelf()) continue;
+        if (g->tag() == tag) out.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+bool Engine::LoadSceneImmediate(const std::string& name) {
+    Engine* saved = g_current;
+    g_current = this;
+    DoSceneSwap(name);
+    FlushDestroyed();
+    g_current = saved;
+    return sceneName_ == name;
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    pendingLoad_ = std::make_shared<SceneLoad>();
+    pendingLoad_->name = name;
+    pendingLoad_->progress = 0;
+    pendingScene_ = name;
+    return pendingLoad_;
+}
+
+void Engine::DoSceneSwap(const std::string& name) {
+    auto prefab = resources.LoadPrefab("scenes/" + name);
+    if (!prefab) {
+        LogError("scene {0} could not be loaded", name);
+        if (pendingLoad_) {
+            pendingLoad_->progress = 1;
+            pendingLoad_->isDone = true;
+            pendingLoad_.reset();
+        }
+        return;
+    }
+    // Remove every object that is not marked to survive.
+    std::vector<Handle<GameObject>> doomed;
+    for (auto& r : roots_) {
+        if (!r->persistent_) doomed.emplace_back(r.get());
+    }
+    for (auto& h : doomed) DestroyImmediate(h.Get());
+    sceneName_ = name;
+    std::vector<Handle<GameObject>> created;
+    if (auto it = prefab->tree.find("objects"); it != prefab->tree.end() && it->is_array()) {
+        for (auto& node : *it) {
+            RefContext refs(nullptr);
+            GameObject* go = BuildFromJson(node, nullptr, refs, true);
+            refs.RunDeferred();
+            created.emplace_back(go);
+        }
+    }
+    for (auto& h : created) {
+        if (GameObject* g = h.Get()) RunCreationHooks(g);
+    }
+    FlushDestroyed();
+    RunPhase(Phase::SceneSwapped);
+    if (pendingLoad_) {
+        pendingLoad_->progress = 1;
+        pendingLoad_->isDone = true;
+        pendingLoad_.reset();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/resource_store.hpp"
+#include "engine/engine_service.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/random/random.hpp"
+#include "engine/routine/routine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+// Progress of an asynchronous scene load: below 1 until the new scene is in place.
+struct SceneLoad {
+    std::string name;
+    float progress = 0;
+    bool isDone = false;
+};
+
+struct EngineOptions {
+    uint64_t seed = 1;
+    std::string assetRoot = ResourceStore::DefaultRoot();
+};
+
+// The engine context: scenes, clock, generator, routines, input, resources, log, platform services
+// and the registered subsystems. The app and each test make their own; the newest one made is
+// the current one.
+class Engine {
+public:
+    explicit Engine(EngineOptions opts = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    Time time;
+    Random random;
+    Log log;
+    Input input;
+    ResourceStore resources;
+    Platform platform;
+    RoutineScheduler routines{*this};
+
+    // --- frame loop -------------------------------------------------------------------------
+    // Runs one frame of `dt` real seconds in the fixed frame order.
+    void RunFrame(float dt);
+    void RunFrames(int count, float dt);
+    bool quitRequested = false;
+
+    // --- objects ----------------------------------------------------------------------------
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    void Destroy(GameObject* go);           // removed at the end of the frame
+    void Destroy(Component* c);             // a component alone
+    void DestroyImmediate(GameObject* go);  // removed now
+    void DontDestroyOnLoad(GameObject* go);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    GameObject* FindRoot(const std::string& name) const;
+    GameObject* Find(const std::string& path) const;  // "Root/Child", active objects only
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+
+    // Live components of type T on active objects, in creation order.
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_) {
+            if (!c || !c->IsAlive()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (t->gameObject()->activeInHierarchy() && !t->gameObject()->destroyPending()) return t;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (!c || !c->IsAlive()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (t->gameObject()->activeInHierarchy()) out.push_back(t);
+            }
+        }
+        return out;
+    }
+
+    // --- scenes -----------------------------------------------------------------------------
+    // Loads "scenes/NAME" at once (start-up, tests). Replaces every object not marked to survive.
+    bool LoadSceneImmediate(const std::string& name);
+    // Swaps the scene at the end of the current frame.
+    void LoadScene(const std::string& name);
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // --- services ---------------------------------------------------------------------------
+    template <typename T>
+    T* Get() {
+        auto key = std::type_index(typeid(T));
+        if (auto it = serviceCache_.find(key); it != serviceCache_.end()) return static_cast<T*>(it->second);
+        for (auto& s : services_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                serviceCache_[key] = t;
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    void RunPhase(Phase p);
+
+    // Plain per-engine storage for singletons, keyed by type.
+    std::unordered_map<std::type_index, std::shared_ptr<void>>& singletons() { return singletons_; }
+
+    // --- bookkeeping used by GameObject --------------------------------------------------
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void AdoptRoot(std::unique_ptr<GameObject> go);
+    std::unique_ptr<GameObject> ReleaseRoot(GameObject* go);
+    void Bury(std::unique_ptr<GameObject> go) { graveyard_.push_back(std::move(go)); }
+    void Bury(std::unique_ptr<Component> c) { componentGraveyard_.push_back(std::move(c)); }
+    // Runs creation and activation hooks on every component of a new tree.
+    void RunCreationHooks(GameObject* root);
+
+private:
+    void DoSceneSwap(const std::string& name);
+    void FlushDestroyed();
+    void FreeGraveyard();
+    GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs, bool root);
+    nlohmann::json ToJson(GameObject* go, class RefContext& refs);
+
+    Engine* previous_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<std::unique_ptr<EngineService>> services_;
+    std::unordered_map<std::type_index, EngineService*> serviceCache_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    std::shared_ptr<SceneLoad> pendingLoad_;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.hpp"
+
+namespace game::arena {
+
+// Grows with the features that use it; start-up only needs these calls for now.
+class ScoreMgr : public core::Singleton<ScoreMgr> {
+public:
+    void Init() {}
+};
+
+}  // namespace game::arena

@@ -1,0 +1,90 @@
+#include "game/core/launch.hpp"
+
+#include "engine/engine.hpp"
+#include "game/arena/arena_mgr.hpp"
+#include "game/arena/battle_time_mgr.hpp"
+#include "game/arena/bubble_mgr.hpp"
+#include "game/arena/camera_mgr.hpp"
+#include "game/arena/game_hard_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/player_mgr.hpp"
+#include "game/arena/rank_mgr.hpp"
+#include "game/arena/score_mgr.hpp"
+#include "game/core/co_delegator.hpp"
+#include "game/core/game_state_mgr.hpp"
+#include "game/core/object_util.hpp"
+#include "game/core/particle_mgr.hpp"
+#include "game/core/pool_mgr.hpp"
+#include "game/platform/back_key_mgr.hpp"
+#include "game/platform/sound_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
+#include "game/progression/grade_mgr.hpp"
+#include "game/progression/remote_config_mgr.hpp"
+#include "game/progression/shop_mgr.hpp"
+#include "game/progression/sign_mgr.hpp"
+#include "game/progression/task_mgr.hpp"
+#include "game/progression/tip_mgr.hpp"
+#include "game/refdata/ref_data_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
+
+namespace game::core {
+
+FISH_REGISTER_COMPONENT(Launch);
+
+void Launch::OnCreate() {
+    engine::LogInfo(" Launch Awake Begin......");
+    engine::Engine* e = engine::Engine::Current();
+    refdata::RefLanguage::SetLanguage(e->platform.device.language);
+    ObjectUtil::GetOrAddComponent<CoDelegator>(gameObject());
+    ObjectUtil::GetOrAddComponent<platform::SoundMgr>(gameObject());
+    e->DontDestroyOnLoad(gameObject());
+}
+
+void Launch::OnFirstFrame() { CoDelegator::Run(Startup()); }
+
+engine::Routine Launch::Startup() {
+    // Step 0: the loading screen, then the design tables.
+    auto& refData = refdata::RefDataMgr::Instance();
+    refData.PreInit();
+    GameStateMgr::Instance().ChangeState(GameState::Loading);
+    engine::RoutineHandle tables = CoDelegator::Run(refData.Init());
+    co_await tables;
+    // Step 1.
+    InitManagers();
+}
+
+void Launch::InitManagers() {
+    progression::RemoteConfigMgr::Instance().Init();
+    PoolMgr::Instance().Init();
+    progression::TipMgr::Instance().Init();
+    progression::SignMgr::Instance().Init();
+    progression::TaskMgr::Instance().Init();
+    arena::GameHardMgr::Instance().Init();
+    arena::MatchMgr::Instance().Init();
+    progression::GradeMgr::Instance().Init();
+    progression::GoldMgr::Instance().Init();
+    arena::ArenaMgr::Instance().Init();
+    arena::PlayerMgr::Instance().BuildSlots();
+    arena::PlayerMgr::Instance().AddListeners();
+    arena::CameraMgr::Instance()->Init();
+    arena::ScoreMgr::Instance().Init();
+    arena::RankMgr::Instance().Init();
+    progression::ShopMgr::Instance().Init();
+    progression::TaskMgr::Instance().Init();
+    progression::SignMgr::Instance().Init();
+    ParticleMgr::Instance().Init();
+    arena::BubbleMgr::Instance().Init();
+    GameStateMgr::Instance().ChangeState(GameState::Main);
+}
+
+void Launch::OnFrame() {
+    arena::MatchMgr::Instance().Tick();
+    arena::BubbleMgr::Instance().Tick();
+    platform::BackKeyMgr::Instance().CheckBackKey();
+    if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
+        arena::BattleTimeMgr::Instance().Tick();
+        arena::ArenaMgr::Instance().OnUpdate();
+    }
+}
+
+}  // namespace game::core

@@ -1,0 +1,159 @@
+#include <string>
+#include <vector>
+
+#include "engine/assets/component_registry.hpp"
+#include "engine/assets/field_io.hpp"
+#include "engine/scene/layers.hpp"
+#include "support/test_engine.hpp"
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public engine::Component {
+public:
+    std::string label = "r";
+    engine::Handle<engine::GameObject> buddy;
+    void Serialize(engine::FieldIO& io) override {
+        io("label", label);
+        io("buddy", buddy);
+    }
+    void Note(const char* what) {
+        if (g_calls) g_calls->push_back(label + ":" + what);
+    }
+    void OnCreate() override { Note("create"); }
+    void OnActivate() override { Note("activate"); }
+    void OnDeactivate() override { Note("deactivate"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+FISH_REGISTER_COMPONENT(Recorder);
+
+class LifecycleTest : public EngineTest {
+protected:
+    LifecycleTest() { g_calls = &calls; }
+    ~LifecycleTest() override { g_calls = nullptr; }
+    Recorder* Add(engine::GameObject* go, const char* label) {
+        auto* r = go->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossFramesAndDescendants) {
+    auto* parent = E().CreateGameObject("parent");
+    auto* child = E().CreateGameObject("child", parent->transform());
+    child->SetActive(false);
+    auto* pr = parent->AddComponent<Recorder>();  // label "r" at create time
+    pr->label = "p";
+    auto* cr = child->AddComponent<Recorder>();
+    cr->label = "c";
+    // The inactive child's component is not created yet.
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:create", "r:activate"}));
+    calls.clear();
+
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:first", "p:frame", "p:late"}));
+    calls.clear();
+
+    child->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:create", "c:activate"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:first", "p:frame", "c:frame", "p:late", "c:late"}));
+    calls.clear();
+
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:deactivate", "c:deactivate"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p:activate", "c:activate"}));
+}
+
+TEST_F(LifecycleTest, HandlesReadNullOnceTheObjectIsRemoved) {
+    auto* go = E().CreateGameObject("doomed");
+    auto* child = E().CreateGameObject("kid", go->transform());
+    auto* r = Add(child, "k");
+    engine::Handle<engine::GameObject> hg(go);
+    engine::Handle<Recorder> hr(r);
+    engine::Handle<engine::Transform> ht(child->transform());
+    E().Destroy(go);
+    // Still in the hierarchy until the end of the frame.
+    EXPECT_TRUE(hg);
+    EXPECT_EQ(E().FindRoot("doomed"), go);
+    Frames(1);
+    EXPECT_FALSE(hg);
+    EXPECT_FALSE(hr);
+    EXPECT_FALSE(ht);
+    EXPECT_EQ(E().FindRoot("doomed"), nullptr);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "k:destroy"), calls.end());
+}
+
+TEST_F(LifecycleTest, TemplateCopyRunsHooksAndPointsReferencesIntoTheCopy) {
+    engine::Prefab p;
+    p.tree = nlohmann::json::parse(R"({
+        "name": "Fish", "tag": "Player", "layer": "Env", "position": [1, 2, 0],
+        "components": [{"type": "Recorder", "label": "root", "buddy": "Lead"}],
+        "children": [{"name": "Lead", "active": false, "components": [{"type": "Recorder", "label": "lead"}]}]
+    })");
+    auto* go = E().Instantiate(p);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->tag(), "Player");
+    EXPECT_EQ(go->layer(), engine::Layers::Env);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:create", "root:activate"}));
+    auto* rec = go->GetComponent<Recorder>();
+    EXPECT_EQ(rec->buddy.Get(), go->Find("Lead"));
+
+    auto* copy = E().Instantiate(go);
+    auto* copyRec = copy->GetComponent<Recorder>();
+    EXPECT_EQ(copyRec->label, "root");
+    EXPECT_EQ(copyRec->buddy.Get(), copy->Find("Lead"));
+    EXPECT_NE(copyRec->buddy.Get(), go->Find("Lead"));
+    EXPECT_FALSE(copy->Find("Lead")->activeSelf());
+    EXPECT_FLOAT_EQ(copy->transform()->position().x, 1);
+}
+
+class SelfDestroyer : public engine::Component {
+public:
+    void OnCreate() override { engine::Engine::Current()->DestroyImmediate(gameObject()); }
+};
+
+TEST_F(LifecycleTest, ImmediateDestroyFromOwnCreateStopsFurtherHooks) {
+    auto* go = E().CreateGameObject("x");
+    go->SetActive(false);
+    go->AddComponent<SelfDestroyer>();
+    auto* r = Add(go, "after");
+    engine::Handle<engine::GameObject> h(go);
+    go->SetActive(true);
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    (void)r;
+    Frames(1);
+}
+
+TEST_F(LifecycleTest, ReparentKeepsWorldOrLocalPlacement) {
+    auto* a = E().CreateGameObject("a");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 1});
+    auto* b = E().CreateGameObject("b");
+    b->transform()->SetPosition({12, 4, 0});
+    b->transform()->SetParent(a->transform(), true);
+    EXPECT_FLOAT_EQ(b->transform()->position().x, 12);
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().x, 1);
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().y, 2);
+    auto* c = E().CreateGameObject("c");
+    c->transform()->SetLocalPosition({1, 1, 0});
+    c->transform()->SetParent(a->transform(), false);
+    EXPECT_FLOAT_EQ(c->transform()->position().x, 12);
+    EXPECT_EQ(a->Find("c"), c);
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(a->transform()->GetChild(0), c->transform());
+}
+
+}  // namespace
