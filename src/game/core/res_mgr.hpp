@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/resource_store.hpp"
+#include "game/core/singleton.hpp"
+
+namespace game::core {
+
+// Loads templates and design text from the fixed resource folders; a missing asset logs a fixed
+// error line and gives nothing.
+class ResMgr : public Singleton<ResMgr> {
+public:
+    using Template = std::shared_ptr<const engine::Prefab>;
+    using RefDataCallback = std::function<void(const std::optional<std::string>&)>;
+
+    Template LoadUITemplate(const std::string& name);
+    Template LoadWindowTemplate(const std::string& name);
+    Template LoadTemplate(const std::string& name);
+    // Calls back at once with the table's text, or with nothing when it is missing.
+    void LoadRefData(const std::string& name, const RefDataCallback& callback);
+
+private:
+    Template Load(const std::string& path, const char* errorPrefix);
+};
+
+}  // namespace game::core
