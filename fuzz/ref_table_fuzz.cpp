@@ -20,12 +20,13 @@ using namespace game::refdata;
 namespace {
 
 constexpr const char* kTuning =
-    "\tGrowStartNum\tGrowNum\tSeekPlayerOdds\tSeekAIOdds\tFleeOdds\tDefaultSpeed\tOffsetSpeed\tSearchPlayerDis\t"
-    "SeekTime\tSeekColdTime\tFleeCD\tTimeOffset";
+    "\tGrowStartNum\tGrowNum\tSeekPlayerOdds\tSeekAIOdds\tFleeOdds\tDefaultSpeed\tOffsetSpeed"
+    "\tSearchPlayerDis\tSeekTime\tSeekColdTime\tFleeCD\tTimeOffset";
 
 const std::string kHeaders[] = {
-    "Day\tRewardType\tRewardNum", "ItemId\tUnLockType\tParam\tDesc", "TaskId\tTaskType\tCondition",
-    "Key\tCN",                    std::string("EasyAI") + kTuning,    std::string("DefaultAI") + kTuning,
+    "Day\tRewardType\tRewardNum",    "ItemId\tUnLockType\tParam\tDesc",
+    "TaskId\tTaskType\tCondition",   "Key\tCN",
+    std::string("EasyAI") + kTuning, std::string("DefaultAI") + kTuning,
     std::string("HardAI") + kTuning,
 };
 
@@ -58,16 +59,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unsigned choice = data[0] % 8;
     // Most inputs go under a real header so that the row classes read their cells; the rest are
     // parsed as they are, header and all.
-    std::string text = choice < 7 ? "fuzz\n" + kHeaders[choice] + "\n" + std::string(input) : std::string(input);
+    std::string text =
+        choice < 7 ? "fuzz\n" + kHeaders[choice] + "\n" + std::string(input) : std::string(input);
     RefParsedRows rows = RefTableParser::ParseText("fuzz", text);
     switch (choice) {
-        case 0: FillAndRead<RefSign>(rows); break;
-        case 1: FillAndRead<RefShop>(rows); break;
-        case 2: FillAndRead<RefTask>(rows); break;
-        case 3: FillAndRead<RefLanguage>(rows); break;
-        case 4: FillAndRead<RefEasyAI>(rows); break;
-        case 5: FillAndRead<RefDefaultAI>(rows); break;
-        case 6: FillAndRead<RefHardAI>(rows); break;
+        case 0:
+            FillAndRead<RefSign>(rows);
+            break;
+        case 1:
+            FillAndRead<RefShop>(rows);
+            break;
+        case 2:
+            FillAndRead<RefTask>(rows);
+            break;
+        case 3:
+            FillAndRead<RefLanguage>(rows);
+            break;
+        case 4:
+            FillAndRead<RefEasyAI>(rows);
+            break;
+        case 5:
+            FillAndRead<RefDefaultAI>(rows);
+            break;
+        case 6:
+            FillAndRead<RefHardAI>(rows);
+            break;
         default:
             for (const auto& [first, row] : rows.rows()) {
                 for (const auto& [column, cell] : row) {

@@ -52,9 +52,12 @@ TEST_F(LanguageTest, OnlyChineseAndSimplifiedChineseGetTheChineseTexts) {
         const char* lines;
     };
     const Case cases[] = {
-        {SystemLanguage::English, "Score", "Two\nLines"},  {SystemLanguage::Chinese, "得分", "两\n行"},
-        {SystemLanguage::ChineseSimplified, "得分", "两\n行"}, {SystemLanguage::ChineseTraditional, "Score", "Two\nLines"},
-        {SystemLanguage::Japanese, "Score", "Two\nLines"}, {SystemLanguage::Unknown, "Score", "Two\nLines"},
+        {SystemLanguage::English, "Score", "Two\nLines"},
+        {SystemLanguage::Chinese, "得分", "两\n行"},
+        {SystemLanguage::ChineseSimplified, "得分", "两\n行"},
+        {SystemLanguage::ChineseTraditional, "Score", "Two\nLines"},
+        {SystemLanguage::Japanese, "Score", "Two\nLines"},
+        {SystemLanguage::Unknown, "Score", "Two\nLines"},
     };
     for (const auto& c : cases) {
         RefLanguage::SetLanguage(c.lang);

@@ -41,7 +41,8 @@ TEST_F(LoaderTest, ABadIntKeyIsZero) {
 }
 
 TEST_F(LoaderTest, ARepeatedKeyReplacesTheEarlierRowInItsPlace) {
-    Fill<RefShop>(std::string(kShopHeader) + "1001\tNone\t0\tfirst\n1002\tGold\t5\tb\n01001\tGold\t7\tsecond\n");
+    Fill<RefShop>(std::string(kShopHeader) +
+                  "1001\tNone\t0\tfirst\n1002\tGold\t5\tb\n01001\tGold\t7\tsecond\n");
     EXPECT_EQ(KeysOf<RefShop>(), (std::vector<int>{1001, 1002}));
     EXPECT_EQ(RefShop::Get(1001)->desc, "second");
     EXPECT_EQ(RefShop::Get(1001)->unlockType, UnlockType::Gold);
@@ -64,7 +65,8 @@ TEST_F(LoaderTest, AMissingEnumColumnFailsEveryRowInTurn) {
         std::string n = std::to_string(3 + i);
         EXPECT_EQ(got[3 * i].second, "表\"RefTask\"：第" + n + "行第TaskType列数据填写错误: ");
         EXPECT_EQ(got[3 * i + 1].first, engine::LogLevel::Exception);
-        EXPECT_EQ(got[3 * i + 2].second, "task表第" + n + "行解析错误 字段填写错误或是枚举不存在或是存在空行");
+        EXPECT_EQ(got[3 * i + 2].second,
+                  "task表第" + n + "行解析错误 字段填写错误或是枚举不存在或是存在空行");
     }
     EXPECT_EQ(RefBase::curRow, nullptr);
 }
@@ -128,9 +130,9 @@ TEST_F(LoaderTest, LookupsOfMissingKeysLogAndGiveNothing) {
     EXPECT_EQ(RefEasyAI::Get(2), nullptr);
     EXPECT_EQ(RefDefaultAI::Get(3), nullptr);
     EXPECT_EQ(RefHardAI::Get(4), nullptr);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"error RefTask key:99", "error RefSign key:-1", "error RefShop key:1",
-                                                  "error RefEasyAI key:2", "error RefDefaultAI key:3",
-                                                  "error RefHardAI key:4"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"error RefTask key:99", "error RefSign key:-1",
+                                                  "error RefShop key:1", "error RefEasyAI key:2",
+                                                  "error RefDefaultAI key:3", "error RefHardAI key:4"}));
 }
 
 TEST_F(LoaderTest, KeyColumnsAreNamedPerClass) {
@@ -172,10 +174,14 @@ TEST_F(TableManagerTest, LoadsTheSevenTablesInOrderOnePerFrame) {
     auto frames = RunInit();
     EXPECT_EQ(frames[0], 0);  // the first table loads as the routine starts
     for (int i = 1; i < 7; ++i) EXPECT_GT(frames[i], frames[i - 1]) << "table " << i;
-    const char* order[] = {"RefDataMgr Init Start!!!",   "LoadTable:<sign> end !!! cnt:",
-                           "LoadTable:<shop> end !!! cnt:", "LoadTable:<task> end !!! cnt:",
-                           "LoadTable:<language> end !!! cnt:", "LoadTable:<easyai> end !!! cnt:",
-                           "LoadTable:<defaultai> end !!! cnt:", "LoadTable:<hardai> end !!! cnt:",
+    const char* order[] = {"RefDataMgr Init Start!!!",
+                           "LoadTable:<sign> end !!! cnt:",
+                           "LoadTable:<shop> end !!! cnt:",
+                           "LoadTable:<task> end !!! cnt:",
+                           "LoadTable:<language> end !!! cnt:",
+                           "LoadTable:<easyai> end !!! cnt:",
+                           "LoadTable:<defaultai> end !!! cnt:",
+                           "LoadTable:<hardai> end !!! cnt:",
                            "RefDataMgr Init End!!!"};
     int last = -1;
     for (const char* line : order) {

@@ -124,7 +124,8 @@ TEST_F(ParserTest, TheFirstRowWithAFirstCellWinsAndTheCellIsComparedUntrimmed) {
     // The spaced copy is a different first cell but trims to the same row key.
     EXPECT_EQ(rows.rows()[1].second.at("Id"), "1");
     EXPECT_EQ(Errors(),
-              std::vector<std::string>{"An element with the same key already exists in the dictionary. t : 键:1 , 行:4"});
+              std::vector<std::string>{
+                  "An element with the same key already exists in the dictionary. t : 键:1 , 行:4"});
 }
 
 TEST_F(ParserTest, ShortRowsGetEmptyCellsAndLongRowsAreCut) {
@@ -155,9 +156,20 @@ TEST_F(ParserTest, TrimmingRemovesAsciiAndWideSpacesOnly) {
 
 TEST_F(ParserTest, IntCellsTakeOnlyPlainDecimalsAndGiveZeroSilently) {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12},          {"-12", -12}, {"+7", 7},  {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-        {"2147483648", 0},   {"1.5", 0},   {"1,000", 0}, {"abc", 0},               {"", 0},
-        {"12abc", 0},        {"0x10", 0},  {"--1", 0}, {"1e3", 0},
+        {"12", 12},
+        {"-12", -12},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", 0},
+        {"1.5", 0},
+        {"1,000", 0},
+        {"abc", 0},
+        {"", 0},
+        {"12abc", 0},
+        {"0x10", 0},
+        {"--1", 0},
+        {"1e3", 0},
     };
     for (auto [cell, want] : cases) EXPECT_EQ(Probe(cell).GetInt("V"), want) << cell;
     EXPECT_TRUE(Errors().empty());
@@ -165,11 +177,14 @@ TEST_F(ParserTest, IntCellsTakeOnlyPlainDecimalsAndGiveZeroSilently) {
 
 TEST_F(ParserTest, FloatCellsUseTheNeutralFormatWithGroupSeparators) {
     const std::pair<const char*, float> cases[] = {
-        {"0.35", 0.35f}, {"2.5", 2.5f},       {"-0.75", -0.75f}, {"1e3", 1000.0f},  {"+1.5E-1", 0.15f},
-        {".5", 0.5f},    {"5.", 5.0f},        {"1,000", 1000.0f}, {"12,345,678.5", 12345678.5f},
-        {"0,5", 0.0f},   {"1,00", 0.0f},      {"1234,567", 0.0f}, {",5", 0.0f},     {"1,000,", 0.0f},
-        {"nan", 0.0f},   {"inf", 0.0f},       {"1e50", 0.0f},     {"abc", 0.0f},    {"", 0.0f},
-        {"1e", 0.0f},    {".", 0.0f},         {"-", 0.0f},
+        {"0.35", 0.35f},  {"2.5", 2.5f},      {"-0.75", -0.75f},
+        {"1e3", 1000.0f}, {"+1.5E-1", 0.15f}, {".5", 0.5f},
+        {"5.", 5.0f},     {"1,000", 1000.0f}, {"12,345,678.5", 12345678.5f},
+        {"0,5", 0.0f},    {"1,00", 0.0f},     {"1234,567", 0.0f},
+        {",5", 0.0f},     {"1,000,", 0.0f},   {"nan", 0.0f},
+        {"inf", 0.0f},    {"1e50", 0.0f},     {"abc", 0.0f},
+        {"", 0.0f},       {"1e", 0.0f},       {".", 0.0f},
+        {"-", 0.0f},
     };
     for (auto [cell, want] : cases) EXPECT_FLOAT_EQ(Probe(cell).GetFloat("V"), want) << cell;
     EXPECT_TRUE(Errors().empty());
@@ -206,10 +221,16 @@ TEST_F(ParserTest, EnumCellsNameAMemberOrItsValue) {
         bool error;
     };
     const Case cases[] = {
-        {"gold", UnlockType::Gold, false}, {"TASK", UnlockType::Task, false}, {"None", UnlockType::None, false},
-        {"2", UnlockType::Task, false},    {"", UnlockType::None, false},     {"Silver", UnlockType::None, true},
+        {"gold", UnlockType::Gold, false},
+        {"TASK", UnlockType::Task, false},
+        {"None", UnlockType::None, false},
+        {"2", UnlockType::Task, false},
+        {"", UnlockType::None, false},
+        {"Silver", UnlockType::None, true},
         // A number that is no member's value does not become an undefined member.
-        {"7", UnlockType::None, true},     {"-1", UnlockType::None, true},    {"1,2", UnlockType::None, true},
+        {"7", UnlockType::None, true},
+        {"-1", UnlockType::None, true},
+        {"1,2", UnlockType::None, true},
         {"99999999999999999999", UnlockType::None, true},
     };
     for (const auto& c : cases) {
@@ -218,8 +239,9 @@ TEST_F(ParserTest, EnumCellsNameAMemberOrItsValue) {
         ASSERT_TRUE(v.has_value()) << c.cell;
         EXPECT_EQ(*v, c.want) << c.cell;
         if (c.error) {
-            EXPECT_EQ(Errors(), std::vector<std::string>{std::string("字段名V:填写错误 UnlockType枚举不存在") + c.cell +
-                                                          "这个值, 将返回一个默认值"});
+            EXPECT_EQ(Errors(),
+                      std::vector<std::string>{std::string("字段名V:填写错误 UnlockType枚举不存在") + c.cell +
+                                               "这个值, 将返回一个默认值"});
         } else {
             EXPECT_TRUE(Errors().empty()) << c.cell;
         }

@@ -34,13 +34,15 @@ const char* const kLookedUpKeys[] = {
     "Rampage", "Mega Kill", "No Mercy", "God Like", "Legendary", "Not Logged In",
     "Please log in to the game service first!", "Sure",
     // Bot names, in the order the arena draws them from.
-    "Emma", "Jacob", "Daniel", "Jack", "David", "Nicholas", "Oliver", "Luke", "Aiden", "Jordan", "Joey", "Joan",
-    "Keely", "Giovanna", "Jordyn\t", "Charlotte", "Sidney", "Cian", "Seamus", "Charley", "Zion", "Zoe", "Josiah",
-    "Zain", "Destiny", "Daisy", "Drew", "Erik", "Jodie", "LOL"};
+    "Emma", "Jacob", "Daniel", "Jack", "David", "Nicholas", "Oliver", "Luke", "Aiden", "Jordan", "Joey",
+    "Joan", "Keely", "Giovanna", "Jordyn\t", "Charlotte", "Sidney", "Cian", "Seamus", "Charley", "Zion",
+    "Zoe", "Josiah", "Zain", "Destiny", "Daisy", "Drew", "Erik", "Jodie", "LOL"};
 
 // Cells are trimmed, so a key written with a trailing tab can never be found; it is shown as
 // written. This one bot name is such a key.
-bool NeverMatches(const std::string& key) { return RefText::Trim(key) != key; }
+bool NeverMatches(const std::string& key) {
+    return RefText::Trim(key) != key;
+}
 
 class ShippedTablesTest : public RefDataTest {
 protected:
@@ -87,7 +89,9 @@ TEST_F(ShippedTablesTest, TheShopHasOneSkinPerFishModelAndEveryUnlockWorks) {
         const RefShop& s = *e.row;
         EXPECT_EQ(s.itemId, id++);
         switch (s.unlockType) {
-            case UnlockType::None: EXPECT_FALSE(s.desc.empty()); break;
+            case UnlockType::None:
+                EXPECT_FALSE(s.desc.empty());
+                break;
             case UnlockType::Gold:
                 EXPECT_GT(s.param, lastPrice) << s.itemId;  // prices rise through the shop
                 lastPrice = s.param;
@@ -172,7 +176,8 @@ TEST_F(ShippedTablesTest, EasyIsEasierThanDefaultAndDefaultEasierThanHardAtEvery
         EXPECT_TRUE(harder(e.seekPlayerOdds, d.seekPlayerOdds) && harder(d.seekPlayerOdds, h.seekPlayerOdds));
         EXPECT_TRUE(harder(e.seekAIOdds, d.seekAIOdds) && harder(d.seekAIOdds, h.seekAIOdds));
         EXPECT_TRUE(harder(e.fleeOdds, d.fleeOdds) && harder(d.fleeOdds, h.fleeOdds));
-        EXPECT_TRUE(harder(e.searchPlayerDis, d.searchPlayerDis) && harder(d.searchPlayerDis, h.searchPlayerDis));
+        EXPECT_TRUE(harder(e.searchPlayerDis, d.searchPlayerDis) &&
+                    harder(d.searchPlayerDis, h.searchPlayerDis));
         EXPECT_TRUE(harder(e.seekTime, d.seekTime) && harder(d.seekTime, h.seekTime));
         // A shorter cool-down lets a bot chase again sooner.
         EXPECT_TRUE(harder(d.seekColdTime, e.seekColdTime) && harder(h.seekColdTime, d.seekColdTime));
@@ -190,7 +195,8 @@ TEST_F(ShippedTablesTest, EveryLookedUpKeyHasATextInBothLanguages) {
     }
     for (const auto& e : RefLanguage::Table()) {
         EXPECT_FALSE(e.row->cn.empty()) << e.key;
-        EXPECT_EQ(e.row->key.find("{0}") != std::string::npos, e.row->cn.find("{0}") != std::string::npos) << e.key;
+        EXPECT_EQ(e.row->key.find("{0}") != std::string::npos, e.row->cn.find("{0}") != std::string::npos)
+            << e.key;
     }
 }
 
@@ -211,7 +217,8 @@ void KeysInTemplate(const nlohmann::json& node, std::set<std::string>& keys) {
             }
             for (const auto& c : node["components"]) {
                 if (!c.is_object() || c.value("type", "") != "LangProxy") continue;
-                std::string key = c.contains("key") && c["key"].is_string() ? c["key"].get<std::string>() : "";
+                std::string key =
+                    c.contains("key") && c["key"].is_string() ? c["key"].get<std::string>() : "";
                 keys.insert(key.empty() ? shown : key);
             }
         }
@@ -276,7 +283,8 @@ TEST_F(StartUpTablesTest, ManagersStartOnlyAfterAllSevenTablesLoaded) {
     using game::core::GameStateMgr;
     int frames = 0;
     bool sawLoading = false;
-    while (frames < 600 && (!GameStateMgr::Exists() || GameStateMgr::Instance().curState != GameState::Main)) {
+    while (frames < 600 &&
+           (!GameStateMgr::Exists() || GameStateMgr::Instance().curState != GameState::Main)) {
         Frames(1);
         ++frames;
         if (GameStateMgr::Instance().curState == GameState::Loading) {
@@ -290,10 +298,14 @@ TEST_F(StartUpTablesTest, ManagersStartOnlyAfterAllSevenTablesLoaded) {
     }
     EXPECT_TRUE(sawLoading);
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
-    const char* order[] = {"RefDataMgr Init Start!!!",       "LoadTable:<sign> end !!! cnt:7",
-                           "LoadTable:<shop> end !!! cnt:19", "LoadTable:<task> end !!! cnt:",
-                           "LoadTable:<language> end !!! cnt:", "LoadTable:<easyai> end !!! cnt:",
-                           "LoadTable:<defaultai> end !!! cnt:", "LoadTable:<hardai> end !!! cnt:",
+    const char* order[] = {"RefDataMgr Init Start!!!",
+                           "LoadTable:<sign> end !!! cnt:7",
+                           "LoadTable:<shop> end !!! cnt:19",
+                           "LoadTable:<task> end !!! cnt:",
+                           "LoadTable:<language> end !!! cnt:",
+                           "LoadTable:<easyai> end !!! cnt:",
+                           "LoadTable:<defaultai> end !!! cnt:",
+                           "LoadTable:<hardai> end !!! cnt:",
                            "RefDataMgr Init End!!!"};
     int last = -1;
     for (const char* line : order) {

@@ -24,7 +24,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "refdata");
         fs::path shipped = fs::path(E().resources.root()) / "refdata";
-        for (const auto& f : fs::directory_iterator(shipped)) fs::copy_file(f.path(), root_ / "refdata" / f.path().filename());
+        for (const auto& f : fs::directory_iterator(shipped))
+            fs::copy_file(f.path(), root_ / "refdata" / f.path().filename());
         E().resources.SetRoot(root_.string());
     }
     ~RefDataTest() override {
@@ -35,7 +36,9 @@ protected:
     void WriteTable(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "refdata" / (name + ".txt"), std::ios::binary) << text;
     }
-    void RemoveTable(const std::string& name) { std::filesystem::remove(root_ / "refdata" / (name + ".txt")); }
+    void RemoveTable(const std::string& name) {
+        std::filesystem::remove(root_ / "refdata" / (name + ".txt"));
+    }
 
     // Captured lines at a level, in order.
     std::vector<std::string> Lines(engine::LogLevel level) const {
@@ -57,7 +60,8 @@ protected:
 
     template <typename T>
     void Fill(const std::string& text) {
-        auto rows = game::refdata::RefTableParser::ParseText(game::refdata::RefTableParser::TableName(T::kClassName), text);
+        auto rows = game::refdata::RefTableParser::ParseText(
+            game::refdata::RefTableParser::TableName(T::kClassName), text);
         game::refdata::RefTableParser::FillTable<T>(T::Table(), rows);
     }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/log/log.hpp"
-#include "game/refdata/ref_enum.hpp"
+#include "game/refdata/ref_enum_info.hpp"
 #include "game/refdata/ref_table_parser.hpp"
 #include "game/refdata/ref_text.hpp"
 
@@ -80,7 +80,8 @@ std::string_view RefBase::TypeName() {
     } else if constexpr (std::is_same_v<T, int32_t>) {
         return "int";
     } else {
-        static_assert(std::is_same_v<T, int64_t>, "tables hold enumerations, text, float, int, bool or int64");
+        static_assert(std::is_same_v<T, int64_t>,
+                      "tables hold enumerations, text, float, int, bool or int64");
         return "int64";
     }
 }
@@ -109,7 +110,8 @@ std::optional<T> RefBase::ParseValue(std::string_view text) {
         value = RefText::ParseInt32(s);
         reason = "not a decimal integer in the 32-bit range";
     } else {
-        static_assert(std::is_same_v<T, int64_t>, "tables hold enumerations, text, float, int, bool or int64");
+        static_assert(std::is_same_v<T, int64_t>,
+                      "tables hold enumerations, text, float, int, bool or int64");
         value = RefText::ParseInt64(s);
         reason = "not a decimal integer in the 64-bit range";
     }
@@ -149,13 +151,14 @@ template <typename E>
 std::optional<E> RefBase::GetEnum(std::string_view column) {
     const std::string* cell = Cell(column);
     if (!cell) {
-        failure = engine::Format("{0} row {1}: the column {2} of {3} is missing", ClassName(), lineIndex, column,
-                                 RefEnumInfo<E>::name);
+        failure = engine::Format("{0} row {1}: the enumeration column {2} ({3}) is missing from the header",
+                                 ClassName(), lineIndex, column, RefEnumInfo<E>::name);
         return std::nullopt;
     }
     if (cell->empty()) return E{};
     if (auto member = RefEnumParse<E>(*cell)) return member;
-    engine::LogError("字段名{0}:填写错误 {1}枚举不存在{2}这个值, 将返回一个默认值", column, RefEnumInfo<E>::name, *cell);
+    engine::LogError("字段名{0}:填写错误 {1}枚举不存在{2}这个值, 将返回一个默认值", column,
+                     RefEnumInfo<E>::name, *cell);
     return E{};
 }
 

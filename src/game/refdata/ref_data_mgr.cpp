@@ -13,7 +13,9 @@
 
 namespace game::refdata {
 
-engine::Routine RefDataMgr::Init() { return InitRoutine(); }
+engine::Routine RefDataMgr::Init() {
+    return InitRoutine();
+}
 
 engine::Routine RefDataMgr::InitRoutine() {
     engine::LogInfo("RefDataMgr Init Start!!!");

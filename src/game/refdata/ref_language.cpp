@@ -44,7 +44,9 @@ void RefLanguage::SetLanguage(engine::SystemLanguage systemLanguage) {
     core::EventMgr::Dispatch(core::GameEvent::LangChange);
 }
 
-engine::SystemLanguage RefLanguage::CurLanguage() { return State().current; }
+engine::SystemLanguage RefLanguage::CurLanguage() {
+    return State().current;
+}
 
 std::string RefLanguage::Get(const std::string& key) {
     if (key.empty()) return key;
@@ -55,7 +57,8 @@ std::string RefLanguage::Get(const std::string& key) {
     }
     // Only simplified (and plain) Chinese has texts of its own; traditional Chinese reads English.
     auto lang = CurLanguage();
-    bool chinese = lang == engine::SystemLanguage::Chinese || lang == engine::SystemLanguage::ChineseSimplified;
+    bool chinese =
+        lang == engine::SystemLanguage::Chinese || lang == engine::SystemLanguage::ChineseSimplified;
     std::string text = WithLineBreaks(chinese ? row->cn : row->key);
     return text.empty() ? key : text;
 }

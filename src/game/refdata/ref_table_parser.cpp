@@ -49,8 +49,8 @@ RefParsedRows RefTableParser::ParseText(const std::string& name, std::string_vie
         std::string firstCell(cells[0]);
         if (!result.Add(firstCell, std::move(row))) {
             engine::LogError("{0} {1} : 键:{2} , 行:{3}",
-                             "An element with the same key already exists in the dictionary.", name, firstCell,
-                             n);
+                             "An element with the same key already exists in the dictionary.", name,
+                             firstCell, n);
         }
     }
     return result;

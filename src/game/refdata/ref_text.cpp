@@ -26,7 +26,9 @@ size_t SpaceAtBack(std::string_view s) {
     return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 template <typename I>
 std::optional<I> ParseInteger(std::string_view s) {
@@ -86,8 +88,12 @@ bool RefText::IsDigits(std::string_view s) {
     return true;
 }
 
-std::optional<int32_t> RefText::ParseInt32(std::string_view s) { return ParseInteger<int32_t>(s); }
-std::optional<int64_t> RefText::ParseInt64(std::string_view s) { return ParseInteger<int64_t>(s); }
+std::optional<int32_t> RefText::ParseInt32(std::string_view s) {
+    return ParseInteger<int32_t>(s);
+}
+std::optional<int64_t> RefText::ParseInt64(std::string_view s) {
+    return ParseInteger<int64_t>(s);
+}
 
 std::optional<float> RefText::ParseFloat(std::string_view s, bool allowGroups) {
     std::string plain;
