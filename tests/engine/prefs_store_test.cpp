@@ -122,9 +122,9 @@ TEST_F(PrefsStoreTest, CreatesMissingDataFolders) {
 TEST_F(PrefsStoreTest, UnparseableFileIsKeptAsideAndTheGameStartsFromDefaults) {
     const std::vector<std::string> bad = {
         "{\"int\": {\"gold\": 5",  // cut short
-        "",                          // empty
-        "[1, 2, 3]",                 // not an object
-        "{\"int\": 5}",              // a section of the wrong shape
+        "",                        // empty
+        "[1, 2, 3]",               // not an object
+        "{\"int\": 5}",            // a section of the wrong shape
         std::string("\x00\xff\xfe garbage", 12),
     };
     for (const auto& text : bad) {
@@ -269,7 +269,8 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesOldOrNewFileNeverATornOne) {
             reported = v;
         }
         volatile unsigned spin = 0;
-        for (unsigned n = std::uniform_int_distribution<unsigned>(0, 400000)(rng); n > 0; --n) spin = spin + n;
+        for (unsigned n = std::uniform_int_distribution<unsigned>(0, 400000)(rng); n > 0; --n)
+            spin = spin + n;
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);

@@ -55,11 +55,12 @@ TEST_F(GameUtilTest, TimeTextsAreTwoDigitMinutesAndSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {0, false, "--:--"}, {0, true, "00:00"},   {59.99f, false, "00:59"}, {75.9f, true, "01:15"},
-        {600, true, "10:00"}, {3599, true, "59:59"}, {3600, false, "60:00"},  {6000, true, "100:00"},
-        {0.5f, false, "00:00"},  // not zero, so no dashes
-        {-0.01f, false, "00:00"},
-        {std::nanf(""), true, "00:00"},  // never undefined
+        {0, false, "--:--"},      {0, true, "00:00"},
+        {59.99f, false, "00:59"}, {75.9f, true, "01:15"},
+        {600, true, "10:00"},     {3599, true, "59:59"},
+        {3600, false, "60:00"},   {6000, true, "100:00"},
+        {0.5f, false, "00:00"},                                    // not zero, so no dashes
+        {-0.01f, false, "00:00"}, {std::nanf(""), true, "00:00"},  // never undefined
     };
     for (const auto& c : cases) EXPECT_EQ(U().FormatTime(c.seconds, c.showZero), c.text) << c.seconds;
 }
@@ -71,8 +72,8 @@ TEST(GameUtilLerp, TruncatesTheProductAndClampsT) {
         int want;
     };
     const Case cases[] = {
-        {10, 20, 0.55f, 15}, {10, 20, 1.5f, 20}, {10, 20, -1, 10}, {10, 20, 0, 10}, {10, 20, 1, 20},
-        {200, 100, 0.55f, 145},  // counting down: the product is truncated, not the sum
+        {10, 20, 0.55f, 15}, {10, 20, 1.5f, 20},     {10, 20, -1, 10}, {10, 20, 0, 10},
+        {10, 20, 1, 20},     {200, 100, 0.55f, 145},  // counting down: the product is truncated, not the sum
         {0, 3, 0.999f, 2},
     };
     for (const auto& c : cases) {
@@ -143,9 +144,9 @@ TEST(GameUtilGeometry, VectorAngleFromScreenUpStaysDefined) {
         float length, want;
     };
     const Case cases[] = {
-        {{0, 3}, 3, 0},     {{3, 0}, 3, 90},   {{-3, 0}, 3, 90},  {{0, -3}, 3, 180},
-        {{0, 3.2f}, 3, 0},  // a fish just outside the ring
-        {{0, -4}, 3, 180},  {{1, 1}, 0, 0},    {{2, 2}, std::sqrt(8.f), 45},
+        {{0, 3}, 3, 0},    {{3, 0}, 3, 90},   {{-3, 0}, 3, 90},
+        {{0, -3}, 3, 180}, {{0, 3.2f}, 3, 0},  // a fish just outside the ring
+        {{0, -4}, 3, 180}, {{1, 1}, 0, 0},    {{2, 2}, std::sqrt(8.f), 45},
     };
     for (const auto& c : cases) {
         float a = GameUtil::VectorAngle(c.v, c.length);

@@ -40,16 +40,24 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
     return defaultValue;
 }
 
-bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool PrefsStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 void PrefsStore::Put(const std::string& key, Value v) {
     values_[key] = std::move(v);
     Persist();
 }
 
-void PrefsStore::SetInt(const std::string& key, int value) { Put(key, value); }
-void PrefsStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void PrefsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void PrefsStore::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PrefsStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 
 void PrefsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) Persist();
@@ -66,7 +74,9 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 // Writes the whole buffer, riding out short writes and interrupted calls.
 bool WriteAll(int fd, const std::string& data) {
@@ -268,8 +278,10 @@ bool FilePrefsStore::SetAside(const std::string& reason) {
     }
     // The bad file stays where it is, so nothing may be written over it.
     writable_ = false;
-    LogError("Preference file {0} {1} and cannot be moved aside ({2}); starting with defaults, progress will not be saved",
-             path_, reason, ErrnoText(err));
+    LogError(
+        "Preference file {0} {1} and cannot be moved aside ({2}); starting with defaults, progress will not "
+        "be saved",
+        path_, reason, ErrnoText(err));
     return false;
 }
 

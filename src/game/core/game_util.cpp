@@ -22,7 +22,9 @@ int GameUtil::RandomIndexByWeight(const std::vector<int>& weights) {
     return -1;
 }
 
-bool GameUtil::RollPercent(int percent) { return RandomIndexByWeight({percent, 100 - percent}) == 0; }
+bool GameUtil::RollPercent(int percent) {
+    return RandomIndexByWeight({percent, 100 - percent}) == 0;
+}
 
 int GameUtil::RandomInclusive(int min, int max) {
     auto& random = engine::Engine::Current()->random;
@@ -110,8 +112,12 @@ I LerpIntImpl(I from, I to, float t) {
 
 }  // namespace
 
-int GameUtil::LerpInt(int from, int to, float t) { return LerpIntImpl<int>(from, to, t); }
-int64_t GameUtil::LerpInt(int64_t from, int64_t to, float t) { return LerpIntImpl<int64_t>(from, to, t); }
+int GameUtil::LerpInt(int from, int to, float t) {
+    return LerpIntImpl<int>(from, to, t);
+}
+int64_t GameUtil::LerpInt(int64_t from, int64_t to, float t) {
+    return LerpIntImpl<int64_t>(from, to, t);
+}
 
 engine::Color GameUtil::HexToColor(const std::string& text) {
     auto nibble = [](char c) -> int {
@@ -168,7 +174,9 @@ std::vector<engine::Vector2> GameUtil::CirclePoints(float radius, int count) {
     return points;
 }
 
-float GameUtil::BlendFactor(float sharpness, float dt) { return 1.f - std::pow(2.7182817f, -sharpness * dt); }
+float GameUtil::BlendFactor(float sharpness, float dt) {
+    return 1.f - std::pow(2.7182817f, -sharpness * dt);
+}
 
 float GameUtil::SmoothApproach(float current, float target, float sharpness, float dt, float minSpeed) {
     float gap = std::fabs(target - current);

@@ -4,7 +4,9 @@
 
 namespace game::core {
 
-void ObjectUtil::LogMissingChild(std::string_view path) { engine::LogError("{0} is null!", path); }
+void ObjectUtil::LogMissingChild(std::string_view path) {
+    engine::LogError("{0} is null!", path);
+}
 
 void ObjectUtil::SetScaleX(engine::Transform* t, float x) {
     auto s = t->localScale();

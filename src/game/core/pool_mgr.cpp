@@ -13,8 +13,8 @@ void PoolMgr::Init() {
     root = go->transform();
 }
 
-engine::GameObject* PoolMgr::Spawn(const std::string& folder, const std::string& name, engine::Transform* parent,
-                                   bool resetLocal, bool forceLoad) {
+engine::GameObject* PoolMgr::Spawn(const std::string& folder, const std::string& name,
+                                   engine::Transform* parent, bool resetLocal, bool forceLoad) {
     const std::string key = name + "(Clone)";
     engine::GameObject* go = nullptr;
     if (auto it = freeLists.find(key); it != freeLists.end()) {

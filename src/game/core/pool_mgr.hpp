@@ -30,16 +30,16 @@ public:
     // The same for a name given as a number (a skin id) or an enumeration member: its text form
     // names the object, so 1001 and "1001" share one key.
     template <typename N>
-        requires(!std::is_convertible_v<const N&, std::string>)
-    engine::GameObject* Spawn(const std::string& folder, const N& name, engine::Transform* parent,
-                              bool resetLocal = false, bool forceLoad = false) {
+    requires(!std::is_convertible_v<const N&, std::string>) engine::GameObject* Spawn(
+        const std::string& folder, const N& name, engine::Transform* parent, bool resetLocal = false,
+        bool forceLoad = false) {
         return Spawn(folder, NameText(name), parent, resetLocal, forceLoad);
     }
     // Under the pool's root.
     // (The flags are deduced so that a call passing a parent never lands here.)
     template <typename N, typename R = bool, typename F = bool>
-        requires std::is_same_v<R, bool> && std::is_same_v<F, bool>
-    engine::GameObject* Spawn(const std::string& folder, const N& name, R resetLocal = false, F forceLoad = false) {
+    requires std::is_same_v<R, bool> && std::is_same_v<F, bool> engine::GameObject* Spawn(
+        const std::string& folder, const N& name, R resetLocal = false, F forceLoad = false) {
         return Spawn(folder, name, GetRoot(), resetLocal, forceLoad);
     }
 
@@ -59,15 +59,11 @@ public:
 private:
     static std::string NameText(const std::string& s) { return s; }
     template <typename N>
-        requires std::is_integral_v<N>
-    static std::string NameText(N n) {
-        return std::to_string(n);
-    }
+    requires std::is_integral_v<N>
+    static std::string NameText(N n) { return std::to_string(n); }
     template <typename N>
-        requires std::is_enum_v<N>
-    static std::string NameText(N n) {
-        return std::string(EnumName(n));
-    }
+    requires std::is_enum_v<N>
+    static std::string NameText(N n) { return std::string(EnumName(n)); }
 };
 
 }  // namespace game::core

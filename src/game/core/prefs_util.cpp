@@ -16,20 +16,28 @@ engine::PrefsStore& Store() {
 
 }  // namespace
 
-int PrefsUtil::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int PrefsUtil::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 
-void PrefsUtil::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void PrefsUtil::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
 
 bool PrefsUtil::GetBool(const std::string& key, bool defaultValue) {
     return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void PrefsUtil::SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+void PrefsUtil::SetBool(const std::string& key, bool value) {
+    Store().SetInt(key, value ? 1 : 0);
+}
 
 std::string PrefsUtil::GetString(const std::string& key, const std::string& defaultValue) {
     return Store().GetString(key, defaultValue);
 }
 
-void PrefsUtil::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+void PrefsUtil::SetString(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
 
 }  // namespace game::core

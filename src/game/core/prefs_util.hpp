@@ -19,15 +19,13 @@ public:
     static void SetString(const std::string& key, const std::string& value);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static int GetInt(E member, int defaultValue) {
         return GetInt(std::string(EnumName(member)), defaultValue);
     }
     template <typename E>
-        requires std::is_enum_v<E>
-    static void SetInt(E member, int value) {
-        SetInt(std::string(EnumName(member)), value);
-    }
+    requires std::is_enum_v<E>
+    static void SetInt(E member, int value) { SetInt(std::string(EnumName(member)), value); }
 };
 
 }  // namespace game::core
