@@ -10,7 +10,7 @@ class Marker : public engine::Component {};
 class Other : public engine::Component {};
 
 class ObjectUtilTest : public EngineTest {
-  protected:
+protected:
     ObjectUtilTest() {
         root = E().CreateGameObject("Window");
         auto* panel = E().CreateGameObject("OperatePanel", root->transform());

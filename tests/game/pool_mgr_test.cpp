@@ -22,7 +22,7 @@ void Near(Vector3 a, Vector3 b) {
 
 // Pool templates in a private assets folder.
 class PoolTest : public EngineTest {
-  protected:
+protected:
     PoolTest() {
         std::string tmpl = (fs::path(::testing::TempDir()) / "pool_assets_XXXXXX").string();
         assets = mkdtemp(tmpl.data());

@@ -12,7 +12,7 @@ using game::core::ResMgr;
 namespace {
 
 class ResMgrTest : public EngineTest {
-  protected:
+protected:
     ResMgrTest() {
         std::string tmpl = (fs::path(::testing::TempDir()) / "res_assets_XXXXXX").string();
         assets = mkdtemp(tmpl.data());
