@@ -33,6 +33,10 @@ public:
     void DeactivateInputField();
 
     void OnSelect() override { ActivateInputField(); }
+    void OnPointerDown(const PointerEventData& d) override {
+        Selectable::OnPointerDown(d);
+        ActivateInputField();
+    }
     void OnDeselect() override { DeactivateInputField(); }
 
 private:

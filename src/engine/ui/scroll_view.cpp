@@ -6,6 +6,7 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/horizontal_layout_group.hpp"
 
 namespace engine::ui {
@@ -111,7 +112,8 @@ void ScrollView::OnBeginDrag(const PointerEventData& d) {
     if (!view || !c || !IsActiveAndEnabled()) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = view->WorldToLocal(Vector3(d.worldPosition));
+    // Measured from the press, so the content stays under the finger across the drag threshold.
+    pointerStart_ = view->WorldToLocal(Vector3(Canvas::ScreenToWorld(d.pressPosition)));
     contentStart_ = view->WorldToLocal(c->transform()->position());
 }
 
