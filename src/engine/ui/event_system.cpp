@@ -24,10 +24,10 @@ namespace {
 std::vector<PointerHandler*> HandlersOf(GameObject* g, PointerEventKind kind) {
     std::vector<PointerHandler*> out;
     for (auto& c : g->components()) {
-        if (!c->IsAlive() || !c->enabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->HandledPointerEvents() & Bit(kind))) {
-            out.push_back(h);
-        }
+        if (!c->IsAlive()) continue;
+        auto* h = dynamic_cast<PointerHandler*>(c.get());
+        if (!h || !(h->HandledPointerEvents() & Bit(kind))) continue;
+        if (c->enabled() || h->ReceivesWhenDisabled()) out.push_back(h);
     }
     return out;
 }

@@ -36,6 +36,9 @@ public:
     virtual ~PointerHandler() = default;
     // Bits of the event kinds handled.
     virtual unsigned HandledPointerEvents() const = 0;
+    // Whether the handler is told while its component is disabled (feedback that plays a sound
+    // on every press, for example).
+    virtual bool ReceivesWhenDisabled() const { return false; }
     virtual void OnPointerEnter(const PointerEventData&) {}
     virtual void OnPointerExit(const PointerEventData&) {}
     virtual void OnPointerDown(const PointerEventData&) {}
