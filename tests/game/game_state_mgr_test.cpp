@@ -15,7 +15,7 @@ using uitest::Hooks;
 
 namespace {
 
-#define FISH_STATE_WINDOW(Name)                            \
+#define FISH_STATE_WINDOW(Name)                           \
     class Name : public uitest::RecordingWindow<Name> {}; \
     FISH_REGISTER_COMPONENT(Name)
 
@@ -28,7 +28,7 @@ FISH_STATE_WINDOW(G4Win);
 FISH_STATE_WINDOW(G5Win);
 
 class GameStateTest : public uitest::UiTest {
-protected:
+  protected:
     void SetUp() override {
         MakeUiRoot();
         // The routine host lives on an object that survives loads, as the start-up object does.
@@ -121,7 +121,8 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     engine::RoutineHandle other = game::core::CoDelegator::Run(Forever(&otherSteps));
 
     ProgressProbe probe;
-    game::core::EventMgr::AddListener(game::core::GameEvent::LoadingProgress, &probe, &ProgressProbe::OnProgress);
+    game::core::EventMgr::AddListener(game::core::GameEvent::LoadingProgress, &probe,
+                                      &ProgressProbe::OnProgress);
     Frames(1);
     GameStateMgr::Instance().ChangeState(GameState::GameOver);
     uint64_t startFrame = E().time.frameCount;

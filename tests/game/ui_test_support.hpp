@@ -20,10 +20,10 @@ inline std::vector<std::string>& Hooks() {
 
 template <typename T>
 class RecordingWindow : public game::ui::BaseWindowWrapper<T> {
-public:
+  public:
     int inits = 0;
 
-protected:
+  protected:
     void Note(const char* hook) { Hooks().push_back(this->TypeName() + ":" + hook); }
     void OnInit() override {
         ++inits;
@@ -44,7 +44,7 @@ protected:
 // An engine whose assets live in a scratch folder, so each test writes the templates it needs.
 // The shipped UI templates ("WindowClose", "WindowMask") and particle effects are copied in.
 class UiTest : public EngineTest {
-protected:
+  protected:
     UiTest() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /
@@ -72,10 +72,12 @@ protected:
     }
     // A window template: its class and WindowInfo fields (JSON members, without braces).
     void WriteWindow(const std::string& cls, const std::string& info, const std::string& children = "") {
-        Write("ui/Win_" + cls + ".json",
-              R"({"name":")" + cls + R"(","layer":"UI","components":[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},{"type":"CanvasGroup"},{"type":"WindowInfo")" +
-                  (info.empty() ? "" : "," + info) + R"(},{"type":")" + cls + R"("}],"children":[)" + children +
-                  "]}");
+        Write(
+            "ui/Win_" + cls + ".json",
+            R"({"name":")" + cls +
+                R"(","layer":"UI","components":[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},{"type":"CanvasGroup"},{"type":"WindowInfo")" +
+                (info.empty() ? "" : "," + info) + R"(},{"type":")" + cls + R"("}],"children":[)" + children +
+                "]}");
     }
     // The UI root with its four canvases, as the scene carries it.
     engine::GameObject* MakeUiRoot() {

@@ -25,7 +25,7 @@ using game::ui::ButtonScale;
 namespace {
 
 class WidgetTest : public EngineTest {
-protected:
+  protected:
     GameObject* canvas_ = nullptr;
     WidgetTest() {
         canvas_ = E().CreateGameObject("Canvas");
@@ -110,10 +110,20 @@ TEST_F(WidgetTest, AnimTextJumpsOrCountsAsItShould) {
 
 TEST(AnimTextFormatTest, BigNumbersAndInterpolation) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"},           {-5000, "-5000"},        {999, "999"},           {1000, "1.0k"},
-        {1050, "1.1k"},     {1150, "1.2k"},          {1250, "1.3k"},         {1450, "1.5k"},
-        {999999, "1000.0k"}, {1000000, "1.0m"},      {1234567, "1.2m"},      {2500000000, "2.5b"},
-        {999999995904, "1.0t"}, {999999999999, "1.0t"},
+        {0, "0"},
+        {-5000, "-5000"},
+        {999, "999"},
+        {1000, "1.0k"},
+        {1050, "1.1k"},
+        {1150, "1.2k"},
+        {1250, "1.3k"},
+        {1450, "1.5k"},
+        {999999, "1000.0k"},
+        {1000000, "1.0m"},
+        {1234567, "1.2m"},
+        {2500000000, "2.5b"},
+        {999999995904, "1.0t"},
+        {999999999999, "1.0t"},
     };
     for (auto& [n, text] : cases) EXPECT_EQ(AnimText::FormatBigNumber(n), text) << n;
     EXPECT_EQ(AnimText::LerpInt(10, 20, 0.55f), 15);
@@ -176,7 +186,8 @@ TEST_F(WidgetTest, TriggerListenersGoToTheFirstEntryAndLeaveEveryEntry) {
     ASSERT_EQ(trigger->triggers.size(), 3u);
     trigger->Fire(ui::EventTriggerType::PointerDown, {});
     EXPECT_EQ(p.calls, 3);
-    ObjectUtilUi::RemoveTriggerListener(trigger, ui::EventTriggerType::PointerDown, &p, &TriggerProbe::OnDown);
+    ObjectUtilUi::RemoveTriggerListener(trigger, ui::EventTriggerType::PointerDown, &p,
+                                        &TriggerProbe::OnDown);
     EXPECT_EQ(trigger->triggers.size(), 3u);  // entries stay, empty
     trigger->Fire(ui::EventTriggerType::PointerDown, {});
     EXPECT_EQ(p.calls, 3);
@@ -205,8 +216,8 @@ TEST_F(WidgetTest, ScrollToItemCentresTheItemWithinTheEnds) {
     EXPECT_FLOAT_EQ(tw.duration(), 0.35f);
     Frames(30);
     EXPECT_NEAR(scroll->normalizedPosition().x, 0.5f, 1e-4f);
-    EXPECT_NEAR(game::core::GameUtilUi::GetWorldCenter(items[4]).x, game::core::GameUtilUi::GetWorldCenter(vr).x,
-                1e-4f);
+    EXPECT_NEAR(game::core::GameUtilUi::GetWorldCenter(items[4]).x,
+                game::core::GameUtilUi::GetWorldCenter(vr).x, 1e-4f);
     game::core::GameUtilUi::ScrollToItem(items[8], scroll, vr, cr);  // past the end: clamped
     Frames(30);
     EXPECT_NEAR(scroll->normalizedPosition().x, 1.f, 1e-4f);

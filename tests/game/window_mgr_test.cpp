@@ -13,7 +13,7 @@ using uitest::Hooks;
 
 namespace {
 
-#define FISH_TEST_WINDOW(Name)                             \
+#define FISH_TEST_WINDOW(Name)                            \
     class Name : public uitest::RecordingWindow<Name> {}; \
     FISH_REGISTER_COMPONENT(Name)
 
@@ -30,7 +30,7 @@ FISH_TEST_WINDOW(Other);
 
 // A window that opens another window of its own group while it closes.
 class ReopenerWin : public uitest::RecordingWindow<ReopenerWin> {
-protected:
+  protected:
     void OnBeforeClose() override {
         RecordingWindow::OnBeforeClose();
         WindowMgr::Instance().Open("GroupC");
@@ -42,7 +42,7 @@ const std::vector<std::string> kOpenHooks = {"OnBeforeOpen", "AddListeners", "On
 const std::vector<std::string> kCloseHooks = {"RemoveListeners", "OnBeforeClose", "OnClose"};
 
 class WindowMgrTest : public uitest::UiTest {
-protected:
+  protected:
     void SetUp() override { MakeUiRoot(); }
     BaseWindow* Win(const std::string& name) { return WindowMgr::Instance().GetWindow(name); }
     // Runs frames until the window's hooks include `hook`, at most 60.
@@ -64,7 +64,7 @@ TEST_F(WindowMgrTest, HookOrderForEveryAnimationKind) {
         bool closeAtOnce;  // OnClose inside the Close call
     };
     const Case cases[] = {
-        {"NoneWin", 0, true, true},  {"PosWin", 1, true, false},    {"ScaleWin", 2, false, false},
+        {"NoneWin", 0, true, true},    {"PosWin", 1, true, false},   {"ScaleWin", 2, false, false},
         {"AlphaWin", 3, false, false}, {"BothWin", 4, false, false}, {"CustomWin", 5, true, true},
     };
     for (const Case& c : cases) {

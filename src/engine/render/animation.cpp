@@ -16,9 +16,12 @@ FISH_REGISTER_COMPONENT(Animation);
 namespace {
 const char* PropertyName(AnimationChannel::Property p) {
     switch (p) {
-        case AnimationChannel::Property::Active: return "active";
-        case AnimationChannel::Property::Scale: return "scale";
-        case AnimationChannel::Property::Alpha: return "alpha";
+        case AnimationChannel::Property::Active:
+            return "active";
+        case AnimationChannel::Property::Scale:
+            return "scale";
+        case AnimationChannel::Property::Alpha:
+            return "alpha";
     }
     return "scale";
 }
@@ -46,8 +49,12 @@ void AnimationClip::Sample(GameObject* root, float t) const {
         if (!g || ch.keys.empty()) continue;
         Vector3 v = ValueAt(ch, t);
         switch (ch.property) {
-            case AnimationChannel::Property::Active: g->SetActive(v.x >= 0.5f); break;
-            case AnimationChannel::Property::Scale: g->transform()->SetLocalScale(v); break;
+            case AnimationChannel::Property::Active:
+                g->SetActive(v.x >= 0.5f);
+                break;
+            case AnimationChannel::Property::Scale:
+                g->transform()->SetLocalScale(v);
+                break;
             case AnimationChannel::Property::Alpha:
                 if (auto* cg = g->GetComponent<ui::CanvasGroup>()) {
                     cg->alpha = v.x;
@@ -84,7 +91,9 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j) {
             if (auto kt = cj.find("keys"); kt != cj.end() && kt->is_array()) {
                 for (auto& kj : *kt) {
                     if (!kj.is_array() || kj.size() < 2) continue;
-                    auto num = [&](size_t i) { return i < kj.size() && kj[i].is_number() ? kj[i].get<float>() : 0.f; };
+                    auto num = [&](size_t i) {
+                        return i < kj.size() && kj[i].is_number() ? kj[i].get<float>() : 0.f;
+                    };
                     AnimationKey key{num(0), {num(1), num(2), kj.size() > 3 ? num(3) : 1.f}};
                     ch.keys.push_back(key);
                 }
@@ -148,7 +157,9 @@ int Animation::IndexOf(const std::string& name) const {
     return -1;
 }
 
-bool Animation::Play() { return Play(clip.empty() && !clips.empty() ? clips.front().name : clip); }
+bool Animation::Play() {
+    return Play(clip.empty() && !clips.empty() ? clips.front().name : clip);
+}
 
 bool Animation::Play(const std::string& name) {
     int i = IndexOf(name);
@@ -165,6 +176,8 @@ void Animation::OnActivate() {
     if (playAutomatically && !clips.empty()) Play();
 }
 
-void Animation::OnFrame() { player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime); }
+void Animation::OnFrame() {
+    player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime);
+}
 
 }  // namespace engine

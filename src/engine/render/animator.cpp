@@ -54,6 +54,8 @@ std::string Animator::currentClip() const {
     return clips[static_cast<size_t>(player_.clip)].name;
 }
 
-void Animator::OnFrame() { player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime); }
+void Animator::OnFrame() {
+    player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime);
+}
 
 }  // namespace engine

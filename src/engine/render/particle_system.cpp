@@ -57,9 +57,13 @@ void ParticleSystem::Play() {
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
@@ -98,7 +102,9 @@ void ParticleSystem::Simulate(float dt) {
     Emit(n);
 }
 
-void ParticleSystem::OnFrame() { Simulate(Engine::Current()->time.deltaTime); }
+void ParticleSystem::OnFrame() {
+    Simulate(Engine::Current()->time.deltaTime);
+}
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
     return Color::Lerp(startColor, endColor, p.lifetime > 0 ? p.age / p.lifetime : 1);

@@ -14,7 +14,9 @@ namespace engine {
 
 FISH_REGISTER_SERVICE(TweenService, 30);
 
-TweenService& Tweens() { return *Engine::Current()->Get<TweenService>(); }
+TweenService& Tweens() {
+    return *Engine::Current()->Get<TweenService>();
+}
 
 // --- handle ------------------------------------------------------------------------------------
 
@@ -35,12 +37,24 @@ void Tween::Kill() {
     state_->done = true;
     state_->onComplete = nullptr;
 }
-bool Tween::IsActive() const { return state_ && !state_->done; }
-bool Tween::IsComplete() const { return state_ && state_->complete; }
-float Tween::duration() const { return state_ ? state_->duration : 0; }
-float Tween::elapsed() const { return state_ ? state_->elapsed : 0; }
-Ease Tween::ease() const { return state_ ? state_->ease : kDefaultEase; }
-bool Tween::realTime() const { return state_ && state_->realTime; }
+bool Tween::IsActive() const {
+    return state_ && !state_->done;
+}
+bool Tween::IsComplete() const {
+    return state_ && state_->complete;
+}
+float Tween::duration() const {
+    return state_ ? state_->duration : 0;
+}
+float Tween::elapsed() const {
+    return state_ ? state_->elapsed : 0;
+}
+Ease Tween::ease() const {
+    return state_ ? state_->ease : kDefaultEase;
+}
+bool Tween::realTime() const {
+    return state_ && state_->realTime;
+}
 
 // --- service -----------------------------------------------------------------------------------
 
@@ -79,8 +93,8 @@ Tween TweenService::To(const Object* target, TweenProperty property, std::functi
 
 Tween TweenService::Move(Transform* t, Vector3 to, float duration) {
     return To(
-        t->gameObject(), TweenProperty::Position, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); },
-        to, duration);
+        t->gameObject(), TweenProperty::Position, [t] { return t->position(); },
+        [t](Vector3 v) { t->SetPosition(v); }, to, duration);
 }
 
 Tween TweenService::LocalMove(Transform* t, Vector3 to, float duration) {
@@ -95,7 +109,9 @@ Tween TweenService::Scale(Transform* t, Vector3 to, float duration) {
         [t](Vector3 v) { t->SetLocalScale(v); }, to, duration);
 }
 
-Tween TweenService::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
+Tween TweenService::Scale(Transform* t, float to, float duration) {
+    return Scale(t, Vector3{to, to, to}, duration);
+}
 
 Tween TweenService::ScaleX(Transform* t, float to, float duration) {
     return To(
@@ -125,8 +141,8 @@ Tween TweenService::AnchorPos(ui::RectTransform* r, Vector2 to, float duration) 
 
 Tween TweenService::Size(ui::RectTransform* r, Vector2 to, float duration) {
     return To(
-        r, TweenProperty::SizeDelta, [r] { return Vector3(r->sizeDelta); }, [r](Vector3 v) { r->sizeDelta = v; },
-        Vector3(to), duration);
+        r, TweenProperty::SizeDelta, [r] { return Vector3(r->sizeDelta); },
+        [r](Vector3 v) { r->sizeDelta = v; }, Vector3(to), duration);
 }
 
 Tween TweenService::Fade(ui::CanvasGroup* g, float to, float duration) {
@@ -141,13 +157,14 @@ Tween TweenService::Fade(ui::Graphic* g, float to, float duration) {
 
 Tween TweenService::Fill(ui::Image* img, float to, float duration) {
     return To(
-        img, TweenProperty::Fill, [img] { return img->fillAmount(); }, [img](float v) { img->SetFillAmount(v); }, to,
-        duration);
+        img, TweenProperty::Fill, [img] { return img->fillAmount(); },
+        [img](float v) { img->SetFillAmount(v); }, to, duration);
 }
 
 Tween TweenService::Value(ui::Slider* s, float to, float duration) {
     return To(
-        s, TweenProperty::SliderValue, [s] { return s->value(); }, [s](float v) { s->SetValue(v); }, to, duration);
+        s, TweenProperty::SliderValue, [s] { return s->value(); }, [s](float v) { s->SetValue(v); }, to,
+        duration);
 }
 
 Tween TweenService::NormalizedPos(ui::ScrollView* s, Vector2 to, float duration) {
@@ -194,11 +211,13 @@ int TweenService::Count() const {
 }
 
 int TweenService::Count(const Object* target) const {
-    return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [target](auto& s) { return !s->done && s->target == target; }));
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
+                                          [target](auto& s) { return !s->done && s->target == target; }));
 }
 
-int TweenService::Count(const Transform* target) const { return target ? Count(target->gameObject()) : 0; }
+int TweenService::Count(const Transform* target) const {
+    return target ? Count(target->gameObject()) : 0;
+}
 
 void TweenService::Run(Engine& e, Phase p) {
     if (p == Phase::Shutdown) {

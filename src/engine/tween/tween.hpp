@@ -45,7 +45,7 @@ struct TweenState;
 // A default handle, or one whose tween finished or was killed, reads as inactive; calls on it do
 // nothing.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> s) : state_(std::move(s)) {}
 
@@ -63,7 +63,7 @@ public:
     bool realTime() const;
     bool operator==(const Tween& o) const { return state_ == o.state_; }
 
-private:
+  private:
     std::shared_ptr<TweenState> state_;
 };
 
@@ -75,8 +75,8 @@ struct TweenState {
     float elapsed = 0;
     Ease ease = kDefaultEase;
     bool realTime = false;
-    bool done = false;      // finished or killed; removed at the next advance
-    bool complete = false;  // reached its end value
+    bool done = false;                 // finished or killed; removed at the next advance
+    bool complete = false;             // reached its end value
     std::function<void(float)> apply;  // eased progress -> property
     std::function<void()> onComplete;
 };
@@ -86,13 +86,13 @@ struct TweenState {
 // dropped silently (no completion) when their target is destroyed. A tween started during a frame
 // first advances in that frame's tween step.
 class TweenService : public EngineService {
-public:
+  public:
     explicit TweenService(Engine& e) : engine_(e) {}
     void Run(Engine& e, Phase p) override;
 
     // The general forms: the start value is read now through `get`.
-    Tween To(const Object* target, TweenProperty property, std::function<float()> get, std::function<void(float)> set,
-             float to, float duration);
+    Tween To(const Object* target, TweenProperty property, std::function<float()> get,
+             std::function<void(float)> set, float to, float duration);
     Tween To(const Object* target, TweenProperty property, std::function<Vector3()> get,
              std::function<void(Vector3)> set, Vector3 to, float duration);
 
@@ -123,7 +123,7 @@ public:
     int Count(const Object* target) const;
     int Count(const Transform* target) const;
 
-private:
+  private:
     Tween Add(std::shared_ptr<TweenState> s);
     Engine& engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;

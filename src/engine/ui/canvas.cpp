@@ -11,9 +11,13 @@ namespace engine::ui {
 
 FISH_REGISTER_COMPONENT(Canvas);
 
-void Canvas::Serialize(FieldIO& io) { io("sortingOrder", sortingOrder); }
+void Canvas::Serialize(FieldIO& io) {
+    io("sortingOrder", sortingOrder);
+}
 
-void Canvas::OnCreate() { Sync(); }
+void Canvas::OnCreate() {
+    Sync();
+}
 
 void Canvas::Sync() {
     // A canvas inside another one is part of that canvas's tree.
@@ -32,7 +36,8 @@ void Canvas::Sync() {
 
 Vector2 Canvas::Size(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) return {kReferenceWidth, kReferenceHeight};
-    return {kReferenceWidth, kReferenceWidth * static_cast<float>(screenHeight) / static_cast<float>(screenWidth)};
+    return {kReferenceWidth,
+            kReferenceWidth * static_cast<float>(screenHeight) / static_cast<float>(screenWidth)};
 }
 
 Vector2 Canvas::Size() {

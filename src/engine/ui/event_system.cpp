@@ -17,8 +17,12 @@ EventSystem* CurrentEventSystem() {
     return e ? e->Get<EventSystem>() : nullptr;
 }
 
-bool EventSystem::pressedThisFrame() const { return engine_.input.pressedThisFrame(); }
-bool EventSystem::releasedThisFrame() const { return engine_.input.releasedThisFrame(); }
+bool EventSystem::pressedThisFrame() const {
+    return engine_.input.pressedThisFrame();
+}
+bool EventSystem::releasedThisFrame() const {
+    return engine_.input.releasedThisFrame();
+}
 
 namespace {
 std::vector<PointerHandler*> HandlersOf(GameObject* g, PointerEventKind kind) {
@@ -57,14 +61,30 @@ void EventSystem::Deliver(GameObject* target, PointerEventKind kind) {
     for (PointerHandler* h : HandlersOf(target, kind)) {
         if (!keep) return;
         switch (kind) {
-            case PointerEventKind::Enter: h->OnPointerEnter(data_); break;
-            case PointerEventKind::Exit: h->OnPointerExit(data_); break;
-            case PointerEventKind::Down: h->OnPointerDown(data_); break;
-            case PointerEventKind::Up: h->OnPointerUp(data_); break;
-            case PointerEventKind::Click: h->OnPointerClick(data_); break;
-            case PointerEventKind::BeginDrag: h->OnBeginDrag(data_); break;
-            case PointerEventKind::Drag: h->OnDrag(data_); break;
-            case PointerEventKind::EndDrag: h->OnEndDrag(data_); break;
+            case PointerEventKind::Enter:
+                h->OnPointerEnter(data_);
+                break;
+            case PointerEventKind::Exit:
+                h->OnPointerExit(data_);
+                break;
+            case PointerEventKind::Down:
+                h->OnPointerDown(data_);
+                break;
+            case PointerEventKind::Up:
+                h->OnPointerUp(data_);
+                break;
+            case PointerEventKind::Click:
+                h->OnPointerClick(data_);
+                break;
+            case PointerEventKind::BeginDrag:
+                h->OnBeginDrag(data_);
+                break;
+            case PointerEventKind::Drag:
+                h->OnDrag(data_);
+                break;
+            case PointerEventKind::EndDrag:
+                h->OnEndDrag(data_);
+                break;
         }
     }
 }
@@ -73,7 +93,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
     std::vector<engine::Handle<GameObject>> now;
     for (GameObject* g = hit; g; g = g->parent()) now.emplace_back(g);
     auto contains = [](const std::vector<engine::Handle<GameObject>>& list, GameObject* g) {
-        return std::any_of(list.begin(), list.end(), [g](const engine::Handle<GameObject>& h) { return h.Get() == g; });
+        return std::any_of(list.begin(), list.end(),
+                           [g](const engine::Handle<GameObject>& h) { return h.Get() == g; });
     };
     auto before = hovered_;
     hovered_ = now;
@@ -168,7 +189,8 @@ void EventSystem::Run(Engine& e, Phase p) {
     if (p != Phase::Input) return;
     for (Canvas* c : Canvas::RootCanvases(e)) c->Sync();
     // Objects that went away or out of sight are no longer hovered, pressed or selected.
-    std::erase_if(hovered_, [](const engine::Handle<GameObject>& h) { return !h || !h->activeInHierarchy(); });
+    std::erase_if(hovered_,
+                  [](const engine::Handle<GameObject>& h) { return !h || !h->activeInHierarchy(); });
     if (GameObject* s = selected_.Get(); s && !s->activeInHierarchy()) SetSelectedGameObject(nullptr);
     for (const PointerEvent& ev : e.input.pointerEvents()) HandleEvent(ev);
 }

@@ -12,9 +12,13 @@ void Graphic::Serialize(FieldIO& io) {
     io("raycastTarget", raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
-float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::EffectiveAlpha(gameObject()); }
+float Graphic::EffectiveAlpha() const {
+    return color.a * CanvasGroup::EffectiveAlpha(gameObject());
+}
 
 bool Graphic::Raycast(Vector2 world) const {
     RectTransform* r = rectTransform();

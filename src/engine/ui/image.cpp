@@ -21,6 +21,8 @@ void Image::Serialize(FieldIO& io) {
     fillAmount_ = std::clamp(fillAmount_, 0.f, 1.f);
 }
 
-void Image::SetFillAmount(float v) { fillAmount_ = std::clamp(v, 0.f, 1.f); }
+void Image::SetFillAmount(float v) {
+    fillAmount_ = std::clamp(v, 0.f, 1.f);
+}
 
 }  // namespace engine::ui

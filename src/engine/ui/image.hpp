@@ -10,14 +10,15 @@ namespace engine::ui {
 // `name` of atlas `Atlas`); an empty name draws a plain rectangle of the colour. A filled image
 // shows only `fillAmount` of itself, cut along `fillMethod` from `fillOrigin`.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
     std::string sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, clockwise
+    int fillOrigin =
+        0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, clockwise
     bool fillClockwise = true;
     bool preserveAspect = false;
 
@@ -26,7 +27,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 

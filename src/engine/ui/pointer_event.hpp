@@ -12,7 +12,9 @@ namespace engine::ui {
 // The kinds of pointer events the event system delivers.
 enum class PointerEventKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
 
-constexpr unsigned Bit(PointerEventKind k) { return 1u << static_cast<unsigned>(k); }
+constexpr unsigned Bit(PointerEventKind k) {
+    return 1u << static_cast<unsigned>(k);
+}
 constexpr unsigned kAllPointerEvents = 0xFFu;
 
 // What a pointer handler is told. Positions are screen pixels (origin bottom left, y up);
@@ -32,7 +34,7 @@ struct PointerEventData {
 // kind to the first object, from the one hit upwards, that has a handler for that kind, and there
 // to every handler of that kind on the object.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     // Bits of the event kinds handled.
     virtual unsigned HandledPointerEvents() const = 0;

@@ -35,7 +35,8 @@ Vector2 RectTransform::ParentPivot() const {
 Vector2 RectTransform::AnchorReference() const {
     Vector2 ps = ParentSize();
     Vector2 pp = ParentPivot();
-    Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+              anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {(a.x - pp.x) * ps.x, (a.y - pp.y) * ps.y};
 }
 
@@ -53,7 +54,8 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 
 Vector2 RectTransform::size() const {
     Vector2 ps = ParentSize();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 void RectTransform::SetSize(Vector2 s) {

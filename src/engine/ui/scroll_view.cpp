@@ -15,7 +15,9 @@ FISH_REGISTER_COMPONENT(ScrollView);
 
 namespace {
 constexpr float kFitEpsilon = 0.001f;
-float& Axis(Vector2& v, int i) { return i == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int i) {
+    return i == 0 ? v.x : v.y;
+}
 }  // namespace
 
 void ScrollView::Serialize(FieldIO& io) {
@@ -83,8 +85,12 @@ void ScrollView::SetNormalizedPosition(Vector2 p) {
     ct->SetPosition(ct->position() + (w1 - w0));
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-void ScrollView::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollView::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
+void ScrollView::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 void ScrollView::ClampContent(bool& hitX, bool& hitY) {
     hitX = hitY = false;
@@ -133,7 +139,9 @@ void ScrollView::OnDrag(const PointerEventData& d) {
     ClampContent(hx, hy);
 }
 
-void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollView::OnDeactivate() {
     dragging_ = false;

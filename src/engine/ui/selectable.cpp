@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-void Selectable::Serialize(FieldIO& io) { io("interactable", interactable); }
+void Selectable::Serialize(FieldIO& io) {
+    io("interactable", interactable);
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && enabled() && CanvasGroup::AllowsInteraction(gameObject());

@@ -46,7 +46,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(t, 0.f, 1.f));
+}
 
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
@@ -89,6 +91,8 @@ void Slider::OnPointerDown(const PointerEventData& d) {
     SetFromPointer(d);
 }
 
-void Slider::OnDrag(const PointerEventData& d) { SetFromPointer(d); }
+void Slider::OnDrag(const PointerEventData& d) {
+    SetFromPointer(d);
+}
 
 }  // namespace engine::ui

@@ -18,14 +18,15 @@ namespace engine::ui {
 // listener may add or remove listeners while it runs.
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     void AddListener(Fn fn) { entries_.push_back(Entry{{}, std::move(fn)}); }
 
     template <typename T>
     void AddListener(T* target, void (T::*method)(Args...)) {
-        entries_.push_back(Entry{MakeKey(target, method), [target, method](Args... a) { (target->*method)(a...); }});
+        entries_.push_back(
+            Entry{MakeKey(target, method), [target, method](Args... a) { (target->*method)(a...); }});
     }
     // Removes every listener equal to (target, method).
     template <typename T>
@@ -48,7 +49,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Key {
         const void* target = nullptr;
         std::type_index type = typeid(void);
@@ -56,7 +57,9 @@ private:
         std::weak_ptr<char> token;
         bool bound = false;
         bool watched = false;
-        bool operator==(const Key& o) const { return target == o.target && type == o.type && method == o.method; }
+        bool operator==(const Key& o) const {
+            return target == o.target && type == o.type && method == o.method;
+        }
         bool Gone() const { return watched && token.expired(); }
     };
     struct Entry {

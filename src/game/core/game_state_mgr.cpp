@@ -12,8 +12,11 @@ void GameStateMgr::ChangeState(GameState state) {
     auto& windows = ui::WindowMgr::Instance();
     for (int g = 0; g < kStateGroups; ++g) windows.CloseGroup(g);
     switch (state) {
-        case GameState::None: break;
-        case GameState::Loading: windows.Open("LoadingWindow"); break;
+        case GameState::None:
+            break;
+        case GameState::Loading:
+            windows.Open("LoadingWindow");
+            break;
         case GameState::Main:
             windows.Open("MainWindow");
             arena::MatchMgr::Instance().BackMenu();
@@ -22,8 +25,12 @@ void GameStateMgr::ChangeState(GameState state) {
             windows.Open("BattleWindow");
             arena::MatchMgr::Instance().StartBattle();
             break;
-        case GameState::GameOver: windows.Open("GameOverWindow"); break;
-        default: engine::LogError("Undefined:{0}", static_cast<int>(state)); break;
+        case GameState::GameOver:
+            windows.Open("GameOverWindow");
+            break;
+        default:
+            engine::LogError("Undefined:{0}", static_cast<int>(state));
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ engine::Vector3 GameUtilUi::WorldToLocal(engine::ui::RectTransform* rect, engine
 }
 
 engine::Tween GameUtilUi::ScrollToItem(engine::ui::RectTransform* item, engine::ui::ScrollView* scrollView,
-                                       engine::ui::RectTransform* viewport, engine::ui::RectTransform* content) {
+                                       engine::ui::RectTransform* viewport,
+                                       engine::ui::RectTransform* content) {
     if (!item || !scrollView || !viewport || !content) return {};
     // Reading the position first also lays the content out, so the centres below are current.
     engine::Vector2 target = scrollView->normalizedPosition();

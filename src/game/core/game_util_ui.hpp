@@ -12,7 +12,7 @@ namespace game::core {
 
 // The general helpers that act on UI rectangles and scroll views.
 class GameUtilUi {
-public:
+  public:
     static constexpr float kScrollTime = 0.35f;
 
     // World position of a rectangle's centre.
@@ -22,7 +22,8 @@ public:
     // Scrolls so that the item's centre comes onto the viewport's centre (clamped to the ends);
     // an axis on which the content fits the viewport stays where it is.
     static engine::Tween ScrollToItem(engine::ui::RectTransform* item, engine::ui::ScrollView* scrollView,
-                                      engine::ui::RectTransform* viewport, engine::ui::RectTransform* content);
+                                      engine::ui::RectTransform* viewport,
+                                      engine::ui::RectTransform* content);
 };
 
 }  // namespace game::core

@@ -28,7 +28,8 @@ void ObjectUtilUi::SetNumberText(engine::ui::Text* text, float value) {
 }
 
 void ObjectUtilUi::SetDateText(engine::ui::Text* text, const engine::LocalDate& date) {
-    if (text && text->IsAlive()) text->SetText(engine::Format("{0}-{1}-{2}", date.year, date.month, date.day));
+    if (text && text->IsAlive())
+        text->SetText(engine::Format("{0}-{1}-{2}", date.year, date.month, date.day));
 }
 
 void ObjectUtilUi::SetAlpha(engine::ui::Graphic* graphic, float alpha) {

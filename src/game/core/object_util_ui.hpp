@@ -17,7 +17,7 @@ namespace game::core {
 
 // The scene-object helpers that act on UI widgets. A widget that does not exist is left alone.
 class ObjectUtilUi {
-public:
+  public:
     static void SetLangText(engine::ui::Text* text, const std::string& key);
     // General format, at most seven significant digits, "." as the decimal point.
     static void SetNumberText(engine::ui::Text* text, float value);
@@ -30,8 +30,8 @@ public:
 
     // Appends to the first entry of the kind, or adds an entry; no duplicate check.
     template <typename T>
-    static void AddTriggerListener(engine::ui::EventTrigger* trigger, engine::ui::EventTriggerType kind, T* target,
-                                   void (T::*method)(const engine::ui::PointerEventData&)) {
+    static void AddTriggerListener(engine::ui::EventTrigger* trigger, engine::ui::EventTriggerType kind,
+                                   T* target, void (T::*method)(const engine::ui::PointerEventData&)) {
         if (!trigger) return;
         for (auto& e : trigger->triggers) {
             if (e.eventID == kind) {

@@ -12,12 +12,18 @@ namespace game::core {
 
 const char* ParticleMgr::TypeName(ParticleType type) {
     switch (type) {
-        case ParticleType::Bubbles: return "Bubbles";
-        case ParticleType::Join: return "Join";
-        case ParticleType::Eat: return "Eat";
-        case ParticleType::Merge: return "Merge";
-        case ParticleType::One: return "One";
-        case ParticleType::Star: return "Star";
+        case ParticleType::Bubbles:
+            return "Bubbles";
+        case ParticleType::Join:
+            return "Join";
+        case ParticleType::Eat:
+            return "Eat";
+        case ParticleType::Merge:
+            return "Merge";
+        case ParticleType::One:
+            return "One";
+        case ParticleType::Star:
+            return "Star";
     }
     return "";
 }

@@ -6,12 +6,18 @@ namespace game::progression {
 
 const char* SettingMgr::SoundName(SoundType sound) {
     switch (sound) {
-        case SoundType::Click: return "Click";
-        case SoundType::Death: return "Death";
-        case SoundType::Eat: return "Eat";
-        case SoundType::End: return "End";
-        case SoundType::Evo: return "Evo";
-        case SoundType::Partner: return "Partner";
+        case SoundType::Click:
+            return "Click";
+        case SoundType::Death:
+            return "Death";
+        case SoundType::Eat:
+            return "Eat";
+        case SoundType::End:
+            return "End";
+        case SoundType::Evo:
+            return "Evo";
+        case SoundType::Partner:
+            return "Partner";
     }
     return "";
 }

@@ -34,10 +34,8 @@ std::string AnimText::FormatBigNumber(int64_t n) {
         const char* suffix;
     };
     // The "t" row uses 10^12 as single precision holds it.
-    static const Row rows[] = {{999999995904.0, 999999995904.0, "t"},
-                               {1e9, 1e9, "b"},
-                               {1e6, 1e6, "m"},
-                               {1e3, 1e3, "k"}};
+    static const Row rows[] = {
+        {999999995904.0, 999999995904.0, "t"}, {1e9, 1e9, "b"}, {1e6, 1e6, "m"}, {1e3, 1e3, "k"}};
     for (const Row& r : rows) {
         if (static_cast<double>(n) < r.threshold) continue;
         double q = static_cast<double>(n) / r.divisor;
@@ -85,6 +83,8 @@ void AnimText::OnDeactivate() {
     jumpNext = true;
 }
 
-void AnimText::RefreshText() { SetText(headStr + FormatBigNumber(shownValue)); }
+void AnimText::RefreshText() {
+    SetText(headStr + FormatBigNumber(shownValue));
+}
 
 }  // namespace game::ui

@@ -11,7 +11,7 @@ namespace game::ui {
 // after creation or after each deactivation, and values within `jumpRange` of the shown one, are
 // shown at once.
 class AnimText : public engine::ui::Text {
-public:
+  public:
     std::string headStr;
     float animTime = 0.5f;
     float elapsed = 0.5f;

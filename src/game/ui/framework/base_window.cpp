@@ -80,9 +80,13 @@ void BaseWindow::DoClose(bool animate) {
     }
 }
 
-void BaseWindow::CloseWindow() { WindowMgr::Instance().Close(WindowName()); }
+void BaseWindow::CloseWindow() {
+    WindowMgr::Instance().Close(WindowName());
+}
 
-void BaseWindow::OnClose() { gameObject()->SetActive(false); }
+void BaseWindow::OnClose() {
+    gameObject()->SetActive(false);
+}
 
 engine::ui::CanvasGroup* BaseWindow::Group() {
     auto* g = gameObject()->GetComponent<engine::ui::CanvasGroup>();
@@ -123,7 +127,9 @@ void BaseWindow::PlayOpenAnim() {
         case WindowAnimType::Scale:
             OnOpenBegin();
             t->SetLocalScale(engine::Vector3::zero());
-            openAnim_ = tw.Scale(t, engine::Vector3::one(), animDuration).SetRealTime().OnComplete([this] { OnOpen(); });
+            openAnim_ = tw.Scale(t, engine::Vector3::one(), animDuration).SetRealTime().OnComplete([this] {
+                OnOpen();
+            });
             break;
         case WindowAnimType::Alpha: {
             OnOpenBegin();
@@ -137,7 +143,9 @@ void BaseWindow::PlayOpenAnim() {
             auto* g = Group();
             g->alpha = 0;
             t->SetLocalScale(engine::Vector3::zero());
-            openAnim_ = tw.Scale(t, engine::Vector3::one(), animDuration).SetRealTime().OnComplete([this] { OnOpen(); });
+            openAnim_ = tw.Scale(t, engine::Vector3::one(), animDuration).SetRealTime().OnComplete([this] {
+                OnOpen();
+            });
             openFade_ = tw.Fade(g, 1, animDuration).SetRealTime();
             break;
         }
@@ -158,12 +166,14 @@ void BaseWindow::PlayCloseAnim() {
     WindowInfo* info = windowInfo();
     engine::Transform* t = transform();
     switch (info->animType) {
-        case WindowAnimType::None: OnClose(); break;
+        case WindowAnimType::None:
+            OnClose();
+            break;
         case WindowAnimType::Position:
             t->SetLocalPosition(info->openPos);
-            tw.LocalMove(t, info->defaultPos, info->animTime).SetEase(engine::Ease::OutExpo).OnComplete([this] {
-                OnClose();
-            });
+            tw.LocalMove(t, info->defaultPos, info->animTime)
+                .SetEase(engine::Ease::OutExpo)
+                .OnComplete([this] { OnClose(); });
             break;
         case WindowAnimType::Scale:
             closeAnim_ = tw.Scale(t, engine::Vector3::zero(), animDuration)

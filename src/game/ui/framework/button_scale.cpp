@@ -49,7 +49,8 @@ void ButtonScale::Press(bool down) {
     engine::Vector3 target = originScale;
     if (down) {
         target = engine::Vector3::Scale(originScale, pressed);
-    } else if (auto* es = engine::ui::CurrentEventSystem(); es && es->currentSelectedGameObject() == gameObject()) {
+    } else if (auto* es = engine::ui::CurrentEventSystem();
+               es && es->currentSelectedGameObject() == gameObject()) {
         target = engine::Vector3::Scale(originScale, hover);
     }
     TweenTo(target, pressedDuration);

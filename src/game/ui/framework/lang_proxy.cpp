@@ -10,7 +10,9 @@ namespace game::ui {
 
 FISH_REGISTER_COMPONENT(LangProxy);
 
-void LangProxy::Serialize(engine::FieldIO& io) { io("key", key); }
+void LangProxy::Serialize(engine::FieldIO& io) {
+    io("key", key);
+}
 
 void LangProxy::OnCreate() {
     text_ = gameObject()->GetComponent<engine::ui::Text>();
@@ -19,8 +21,12 @@ void LangProxy::OnCreate() {
     core::EventMgr::AddListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange);
 }
 
-void LangProxy::OnDestroy() { core::EventMgr::RemoveListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange); }
+void LangProxy::OnDestroy() {
+    core::EventMgr::RemoveListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange);
+}
 
-void LangProxy::OnLangChange(const core::EventArgs&) { core::ObjectUtilUi::SetLangText(text_.Get(), langKey); }
+void LangProxy::OnLangChange(const core::EventArgs&) {
+    core::ObjectUtilUi::SetLangText(text_.Get(), langKey);
+}
 
 }  // namespace game::ui

@@ -10,7 +10,9 @@ namespace game::ui {
 
 FISH_REGISTER_COMPONENT(TextRenderOrder);
 
-void TextRenderOrder::Serialize(engine::FieldIO& io) { io("OrderLayer", OrderLayer); }
+void TextRenderOrder::Serialize(engine::FieldIO& io) {
+    io("OrderLayer", OrderLayer);
+}
 
 bool TextRenderOrder::SetOrderLayer() {
     for (auto& c : gameObject()->components()) {

@@ -46,10 +46,14 @@ void UIRootTwoD::OnCreate() {
 
 engine::Transform* UIRootTwoD::CanvasFor(WindowType type) const {
     switch (type) {
-        case WindowType::Normal: return normalCanvas.Get();
-        case WindowType::Modal: return modalCanvas.Get();
-        case WindowType::Tips: return tipCanvas.Get();
-        case WindowType::System: return systemCanvas.Get();
+        case WindowType::Normal:
+            return normalCanvas.Get();
+        case WindowType::Modal:
+            return modalCanvas.Get();
+        case WindowType::Tips:
+            return tipCanvas.Get();
+        case WindowType::System:
+            return systemCanvas.Get();
     }
     return nullptr;
 }

@@ -64,7 +64,8 @@ BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
 }
 
 void WindowMgr::SortWindow(BaseWindow* window) {
-    if (UIRootTwoD* root = UIRootTwoD::Instance()) root->SortWindow(window->transform(), window->windowInfo()->windowType);
+    if (UIRootTwoD* root = UIRootTwoD::Instance())
+        root->SortWindow(window->transform(), window->windowInfo()->windowType);
 }
 
 void WindowMgr::CloseGroup(int group) {
