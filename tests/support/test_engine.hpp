@@ -9,9 +9,8 @@
 
 // A fresh engine per test: seeded, log captured and quiet, 60 frames a second.
 class EngineTest : public ::testing::Test {
-  protected:
-    EngineTest()
-        : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7})), backend_(*engine_) {
+protected:
+    EngineTest() : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7})), backend_(*engine_) {
         engine_->log.SetCapture(true);
         engine_->log.SetThreshold(engine::LogLevel::Exception);
         engine_->log.SetSink([](const engine::LogEntry&) {});

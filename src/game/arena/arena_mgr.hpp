@@ -6,7 +6,7 @@ namespace game::arena {
 
 // Grows with the features that use it; start-up only needs these calls for now.
 class ArenaMgr : public core::Singleton<ArenaMgr> {
-  public:
+public:
     void Init() {}
     void OnUpdate() {}
     void Clear() {}

@@ -8,7 +8,7 @@ namespace game::core {
 
 // Helpers for finding and adding components on scene objects.
 class ObjectUtil {
-  public:
+public:
     template <typename T>
     static T* GetOrAddComponent(engine::GameObject* go) {
         if (!go) return nullptr;

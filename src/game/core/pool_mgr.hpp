@@ -14,7 +14,7 @@ namespace game::core {
 // every scene load. (The particle effects and the scene loader rely on Spawn, Despawn, GetRoot
 // and Clear.)
 class PoolMgr : public core::Singleton<PoolMgr> {
-  public:
+public:
     void Init() {
         if (!root_) root_ = engine::Engine::Current()->CreateGameObject("Pool")->transform();
     }
@@ -67,7 +67,7 @@ class PoolMgr : public core::Singleton<PoolMgr> {
         return n;
     }
 
-  private:
+private:
     engine::Handle<engine::Transform> root_;
     std::map<std::string, std::deque<engine::Handle<engine::GameObject>>> freeLists_;
 };
