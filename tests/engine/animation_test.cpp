@@ -22,7 +22,7 @@ const char* kClipTemplate = R"({"name":"Badge","components":[
   "children":[{"name":"star"}]})";
 
 class AnimationTest : public EngineTest {
-  protected:
+protected:
     GameObject* Make(const std::string& component, const std::string& extra) {
         std::string text = kClipTemplate;
         text.replace(text.find("COMPONENT"), 9, component);

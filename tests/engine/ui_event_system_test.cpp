@@ -19,7 +19,7 @@ using namespace engine::ui;
 namespace {
 
 class UiEventTest : public EngineTest {
-  protected:
+protected:
     UiEventTest() {
         E().platform.device.screenWidth = 375;  // half the reference: 0.5 px per canvas unit
         E().platform.device.screenHeight = 812;

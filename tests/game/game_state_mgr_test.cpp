@@ -28,7 +28,7 @@ FISH_STATE_WINDOW(G4Win);
 FISH_STATE_WINDOW(G5Win);
 
 class GameStateTest : public uitest::UiTest {
-  protected:
+protected:
     void SetUp() override {
         MakeUiRoot();
         // The routine host lives on an object that survives loads, as the start-up object does.
@@ -116,7 +116,7 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     pool.Init();
     engine::GameObject* pooled = E().CreateGameObject("Thing(Clone)");
     pool.Despawn(pooled, false);
-    ASSERT_EQ(pool.FreeTotal(), 1u);
+    ASSERT_EQ(pool.freeLists["Thing(Clone)"].size(), 1u);
     int otherSteps = 0;
     engine::RoutineHandle other = game::core::CoDelegator::Run(Forever(&otherSteps));
 
@@ -138,13 +138,13 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     ASSERT_EQ(probe.seen.size(), 2u);
     EXPECT_EQ(probe.seen[1].first, startFrame + 1);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
-    EXPECT_EQ(pool.FreeTotal(), 1u);
+    EXPECT_EQ(pool.freeLists["Thing(Clone)"].size(), 1u);
     Frames(1);  // the new scene is in place: no more progress, the target state is entered
     EXPECT_EQ(probe.seen.size(), 2u);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_TRUE(Open("MainWindow"));
     EXPECT_NE(E().FindRoot("NewThing"), nullptr);
-    EXPECT_EQ(pool.FreeTotal(), 0u);
+    EXPECT_EQ(pool.freeLists["Thing(Clone)"].size(), 0u);
     EXPECT_TRUE(other.Done());
     int stepsAtLoad = otherSteps;
     Frames(3);

@@ -17,7 +17,7 @@ using game::core::PoolMgr;
 namespace {
 
 class ParticleMgrTest : public EngineTest {
-  protected:
+protected:
     ParticleMgrTest() {
         PoolMgr::Instance().Init();
         ParticleMgr::Instance().Init();

@@ -20,10 +20,10 @@ inline std::vector<std::string>& Hooks() {
 
 template <typename T>
 class RecordingWindow : public game::ui::BaseWindowWrapper<T> {
-  public:
+public:
     int inits = 0;
 
-  protected:
+protected:
     void Note(const char* hook) { Hooks().push_back(this->TypeName() + ":" + hook); }
     void OnInit() override {
         ++inits;
@@ -44,7 +44,7 @@ class RecordingWindow : public game::ui::BaseWindowWrapper<T> {
 // An engine whose assets live in a scratch folder, so each test writes the templates it needs.
 // The shipped UI templates ("WindowClose", "WindowMask") and particle effects are copied in.
 class UiTest : public EngineTest {
-  protected:
+protected:
     UiTest() {
         static std::atomic<int> counter{0};
         root_ = std::filesystem::temp_directory_path() /

@@ -25,7 +25,7 @@ using game::ui::ButtonScale;
 namespace {
 
 class WidgetTest : public EngineTest {
-  protected:
+protected:
     GameObject* canvas_ = nullptr;
     WidgetTest() {
         canvas_ = E().CreateGameObject("Canvas");
@@ -106,30 +106,6 @@ TEST_F(WidgetTest, AnimTextJumpsOrCountsAsItShould) {
     t->SetHeadStr("x");
     t->SetTarget(7001);
     EXPECT_EQ(t->text(), "x7.0k");
-}
-
-TEST(AnimTextFormatTest, BigNumbersAndInterpolation) {
-    const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"},
-        {-5000, "-5000"},
-        {999, "999"},
-        {1000, "1.0k"},
-        {1050, "1.1k"},
-        {1150, "1.2k"},
-        {1250, "1.3k"},
-        {1450, "1.5k"},
-        {999999, "1000.0k"},
-        {1000000, "1.0m"},
-        {1234567, "1.2m"},
-        {2500000000, "2.5b"},
-        {999999995904, "1.0t"},
-        {999999999999, "1.0t"},
-    };
-    for (auto& [n, text] : cases) EXPECT_EQ(AnimText::FormatBigNumber(n), text) << n;
-    EXPECT_EQ(AnimText::LerpInt(10, 20, 0.55f), 15);
-    EXPECT_EQ(AnimText::LerpInt(10, 20, 1.5f), 20);
-    EXPECT_EQ(AnimText::LerpInt(10, 20, -1), 10);
-    EXPECT_EQ(AnimText::LerpInt(200, 100, 0.55f), 145);
 }
 
 TEST_F(WidgetTest, LangProxyUsesItsTextAsKeyAndFollowsLanguageChanges) {

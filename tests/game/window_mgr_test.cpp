@@ -30,7 +30,7 @@ FISH_TEST_WINDOW(Other);
 
 // A window that opens another window of its own group while it closes.
 class ReopenerWin : public uitest::RecordingWindow<ReopenerWin> {
-  protected:
+protected:
     void OnBeforeClose() override {
         RecordingWindow::OnBeforeClose();
         WindowMgr::Instance().Open("GroupC");
@@ -42,7 +42,7 @@ const std::vector<std::string> kOpenHooks = {"OnBeforeOpen", "AddListeners", "On
 const std::vector<std::string> kCloseHooks = {"RemoveListeners", "OnBeforeClose", "OnClose"};
 
 class WindowMgrTest : public uitest::UiTest {
-  protected:
+protected:
     void SetUp() override { MakeUiRoot(); }
     BaseWindow* Win(const std::string& name) { return WindowMgr::Instance().GetWindow(name); }
     // Runs frames until the window's hooks include `hook`, at most 60.

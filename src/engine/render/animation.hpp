@@ -62,7 +62,7 @@ struct ClipPlayer {
 // Plays its default clip (the first when none is named) from the start whenever it becomes
 // active, when `playAutomatically` is set.
 class Animation : public Component {
-  public:
+public:
     std::vector<AnimationClip> clips;
     std::string clip;
     bool playAutomatically = true;
@@ -77,7 +77,7 @@ class Animation : public Component {
     bool isPlaying() const { return player_.playing; }
     const ClipPlayer& player() const { return player_; }
 
-  private:
+private:
     int IndexOf(const std::string& name) const;
     ClipPlayer player_;
 };

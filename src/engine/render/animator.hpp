@@ -12,7 +12,7 @@ namespace engine {
 // clip it starts from the beginning; `entryClip` (optional) plays whenever the animator becomes
 // active. A trigger set while the animator is inactive is dropped, not kept for later.
 class Animator : public Component {
-  public:
+public:
     struct Trigger {
         std::string name;
         std::string clip;
@@ -31,7 +31,7 @@ class Animator : public Component {
     // The clip playing or last played, or "".
     std::string currentClip() const;
 
-  private:
+private:
     bool PlayClip(const std::string& clip);
     ClipPlayer player_;
 };

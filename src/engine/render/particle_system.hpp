@@ -18,7 +18,7 @@ namespace engine {
 // `sprite` ("Atlas/name"). Effects draw their own random numbers so that they never shift the
 // game's random sequence.
 class ParticleSystem : public Component {
-  public:
+public:
     struct Particle {
         Vector2 position;  // local to the effect's object
         Vector2 velocity;
@@ -60,7 +60,7 @@ class ParticleSystem : public Component {
     // Advances by dt seconds (the frame step calls it with the scaled frame time).
     void Simulate(float dt);
 
-  private:
+private:
     void Emit(int count);
     float Next01();
 

@@ -45,7 +45,7 @@ struct TweenState;
 // A default handle, or one whose tween finished or was killed, reads as inactive; calls on it do
 // nothing.
 class Tween {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenState> s) : state_(std::move(s)) {}
 
@@ -63,7 +63,7 @@ class Tween {
     bool realTime() const;
     bool operator==(const Tween& o) const { return state_ == o.state_; }
 
-  private:
+private:
     std::shared_ptr<TweenState> state_;
 };
 
@@ -86,7 +86,7 @@ struct TweenState {
 // dropped silently (no completion) when their target is destroyed. A tween started during a frame
 // first advances in that frame's tween step.
 class TweenService : public EngineService {
-  public:
+public:
     explicit TweenService(Engine& e) : engine_(e) {}
     void Run(Engine& e, Phase p) override;
 
@@ -123,7 +123,7 @@ class TweenService : public EngineService {
     int Count(const Object* target) const;
     int Count(const Transform* target) const;
 
-  private:
+private:
     Tween Add(std::shared_ptr<TweenState> s);
     Engine& engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -8,7 +8,7 @@ namespace engine::ui {
 // A click target: a press and release over it calls the click listeners (over a copy of the
 // list), when the button is interactable.
 class Button : public Selectable {
-  public:
+public:
     Signal<> onClick;
 
     unsigned HandledPointerEvents() const override {

@@ -23,7 +23,7 @@ class Graphic;
 // siblings over earlier ones, children over their parent); on one object, graphics in component
 // order. Hit testing walks the same list from the top down.
 class Canvas : public Component {
-  public:
+public:
     static constexpr float kReferenceWidth = 750;
     static constexpr float kReferenceHeight = 1334;
     static constexpr float kUnitsPerWorldUnit = 100;

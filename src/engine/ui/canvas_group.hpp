@@ -6,7 +6,7 @@ namespace engine::ui {
 
 // Fades, disables or lets clicks through a whole subtree: the alphas of nested groups multiply.
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -28,7 +28,7 @@ class Graphic;
 //         end of the drag.
 // An event goes to the first object, from the hit one upwards, that handles its kind.
 class EventSystem : public EngineService {
-  public:
+public:
     static constexpr float kDragThreshold = 10;
 
     explicit EventSystem(Engine& e) : engine_(e) {}
@@ -46,7 +46,7 @@ class EventSystem : public EngineService {
     // The topmost raycast target at a screen point.
     GameObject* RaycastTop(Vector2 screen) const;
 
-  private:
+private:
     void HandleEvent(const PointerEvent& ev);
     void UpdateHover(GameObject* hit);
     void Deliver(GameObject* target, PointerEventKind kind);

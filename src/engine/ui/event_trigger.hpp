@@ -24,7 +24,7 @@ enum class EventTriggerType {
 // event data. A trigger takes every pointer event kind (as such triggers do), so pointer events
 // over it do not reach handlers above it. Entries may repeat a kind; every matching entry runs.
 class EventTrigger : public Component, public PointerHandler {
-  public:
+public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         Signal<const PointerEventData&> callback;

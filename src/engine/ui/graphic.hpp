@@ -11,7 +11,7 @@ class RectTransform;
 // `raycastTarget` catches the pointer over its rectangle (transparent ones too), which is how
 // full-window buttons and backdrops work.
 class Graphic : public Component {
-  public:
+public:
     Color color = Color::white();
     bool raycastTarget = true;
 

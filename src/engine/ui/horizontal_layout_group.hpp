@@ -7,7 +7,7 @@ namespace engine::ui {
 // Lays out the active children of its object left to right, vertically centred, with padding and
 // spacing, and (with `fitWidth`) makes its own width fit them, as a scroll view's content needs.
 class HorizontalLayoutGroup : public Component {
-  public:
+public:
     float paddingLeft = 0;
     float paddingRight = 0;
     float spacing = 0;

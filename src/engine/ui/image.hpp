@@ -10,7 +10,7 @@ namespace engine::ui {
 // `name` of atlas `Atlas`); an empty name draws a plain rectangle of the colour. A filled image
 // shows only `fillAmount` of itself, cut along `fillMethod` from `fillOrigin`.
 class Image : public Graphic {
-  public:
+public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
@@ -27,7 +27,7 @@ class Image : public Graphic {
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);
 
-  private:
+private:
     float fillAmount_ = 1;
 };
 

@@ -14,7 +14,7 @@ namespace engine::ui {
 // something else ends the edit and calls the end-of-edit listeners with the text. The placeholder
 // shows while the text is empty.
 class InputField : public Selectable {
-  public:
+public:
     int characterLimit = 0;
     Handle<Text> textComponent;
     Handle<Text> placeholder;
@@ -39,7 +39,7 @@ class InputField : public Selectable {
     }
     void OnDeselect() override { DeactivateInputField(); }
 
-  private:
+private:
     void UpdateLabel();
     std::string text_;
     bool focused_ = false;

@@ -34,7 +34,7 @@ struct PointerEventData {
 // kind to the first object, from the one hit upwards, that has a handler for that kind, and there
 // to every handler of that kind on the object.
 class PointerHandler {
-  public:
+public:
     virtual ~PointerHandler() = default;
     // Bits of the event kinds handled.
     virtual unsigned HandledPointerEvents() const = 0;

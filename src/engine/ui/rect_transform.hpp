@@ -21,7 +21,7 @@ struct Rect {
 // "position"; the anchored position is that place measured from the anchors' reference point, so
 // moving either one moves the other.
 class RectTransform : public Component {
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -49,7 +49,7 @@ class RectTransform : public Component {
     Vector2 ParentSize() const;
     Vector2 ParentPivot() const;
 
-  private:
+private:
     Vector2 AnchorReference() const;
 };
 

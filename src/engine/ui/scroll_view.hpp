@@ -14,7 +14,7 @@ namespace engine::ui {
 // (clamped to its ends); on release it glides on with its velocity, which decays by
 // `decelerationRate` per second. Velocity is in canvas units per second (real time).
 class ScrollView : public Component, public PointerHandler {
-  public:
+public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;  // empty: the scroll view's own rectangle
     bool horizontal = true;
@@ -49,7 +49,7 @@ class ScrollView : public Component, public PointerHandler {
     void OnDrag(const PointerEventData& d) override;
     void OnEndDrag(const PointerEventData& d) override;
 
-  private:
+private:
     struct Bounds {
         Vector2 viewMin, viewSize, contentMin, contentSize;
     };

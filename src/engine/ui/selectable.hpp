@@ -8,7 +8,7 @@ namespace engine::ui {
 // A widget that can be pressed and becomes the selected object: a press on it selects it (when it
 // is interactable), a press elsewhere deselects it.
 class Selectable : public Component, public PointerHandler {
-  public:
+public:
     bool interactable = true;
 
     void Serialize(FieldIO& io) override;
@@ -31,7 +31,7 @@ class Selectable : public Component, public PointerHandler {
     void OnPointerUp(const PointerEventData&) override { pointerDown_ = false; }
     void OnDeactivate() override;
 
-  private:
+private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
 };

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 // A copy of the object's text drawn behind it, offset by the effect distance, in the effect colour.
 class Shadow : public Component {
-  public:
+public:
     Color effectColor{0, 0, 0, 0.5f};
     Vector2 effectDistance{1, -1};
     void Serialize(FieldIO& io) override;

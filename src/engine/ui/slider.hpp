@@ -10,7 +10,7 @@ namespace engine::ui {
 // A value between a minimum and a maximum, shown by a fill rectangle (its right anchor follows the
 // value) and a handle; pressing or dragging over the slider's rectangle sets the value.
 class Slider : public Selectable {
-  public:
+public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     float minValue = 0;
@@ -37,7 +37,7 @@ class Slider : public Selectable {
     void OnPointerDown(const PointerEventData& d) override;
     void OnDrag(const PointerEventData& d) override;
 
-  private:
+private:
     float Clamp(float v) const;
     void UpdateVisuals();
     void SetFromPointer(const PointerEventData& d);

@@ -29,7 +29,7 @@ struct TextRun {
 // "<color=red>", "<color=#RRGGBB>" or "<color=#RRGGBBAA>" up to "</color>", nested. A tag that
 // does not parse is shown as written. An `Outline` or `Shadow` on the same object draws behind it.
 class Text : public Graphic {
-  public:
+public:
     int fontSize = 30;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
@@ -47,7 +47,7 @@ class Text : public Graphic {
     // A named colour of the tags ("red", "yellow", ...), or false when the name is unknown.
     static bool ParseColor(const std::string& name, Color& out);
 
-  private:
+private:
     std::string text_;
 };
 

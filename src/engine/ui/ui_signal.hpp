@@ -18,7 +18,7 @@ namespace engine::ui {
 // listener may add or remove listeners while it runs.
 template <typename... Args>
 class Signal {
-  public:
+public:
     using Fn = std::function<void(Args...)>;
 
     void AddListener(Fn fn) { entries_.push_back(Entry{{}, std::move(fn)}); }
@@ -49,7 +49,7 @@ class Signal {
         return n;
     }
 
-  private:
+private:
     struct Key {
         const void* target = nullptr;
         std::type_index type = typeid(void);

@@ -12,7 +12,7 @@ namespace game::core {
 
 // The general helpers that act on UI rectangles and scroll views.
 class GameUtilUi {
-  public:
+public:
     static constexpr float kScrollTime = 0.35f;
 
     // World position of a rectangle's centre.

@@ -17,7 +17,7 @@ namespace game::core {
 
 // The scene-object helpers that act on UI widgets. A widget that does not exist is left alone.
 class ObjectUtilUi {
-  public:
+public:
     static void SetLangText(engine::ui::Text* text, const std::string& key);
     // General format, at most seven significant digits, "." as the decimal point.
     static void SetNumberText(engine::ui::Text* text, float value);

@@ -20,7 +20,7 @@ enum class ParticleType { Bubbles = 0, Join = 1, Eat = 2, Merge = 3, One = 4, St
 // Plays the short effects asked for with CreateParticle: taken from the pool, placed, played and
 // given back when their duration has passed. A game over abandons the pending returns.
 class ParticleMgr : public Singleton<ParticleMgr> {
-  public:
+public:
     std::vector<engine::RoutineHandle> recycleRoutines;
 
     static const char* TypeName(ParticleType type);

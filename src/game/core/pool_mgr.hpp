@@ -1,75 +1,69 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 
-#include "engine/engine.hpp"
-#include "game/core/res_mgr.hpp"
+#include "engine/assets/resource_store.hpp"
+#include "engine/scene/game_object.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::core {
 
-// Reuses scene objects by name under one root ("Pool"); first returned, first reused. Emptied on
-// every scene load. (The particle effects and the scene loader rely on Spawn, Despawn, GetRoot
-// and Clear.)
+// Reuses scene objects by name instead of making and destroying them during a match. An object's
+// pool key is its name: the spawn name followed by "(Clone)". Templates come from
+// "Prefab/<folder>/<name>". Reuse is first in, first out per key; nothing is ever destroyed here.
 class PoolMgr : public core::Singleton<PoolMgr> {
 public:
-    void Init() {
-        if (!root_) root_ = engine::Engine::Current()->CreateGameObject("Pool")->transform();
-    }
-    engine::Transform* GetRoot() const { return root_.Get(); }
+    // Makes the "Pool" object in the current scene; it goes away with that scene.
+    void Init();
+    // The "Pool" object's transform, or null once its scene is gone (objects then go to the top
+    // level of the scene instead).
+    engine::Transform* GetRoot() const { return root.Get(); }
 
+    // A pooled or new object of that name under `parent` (the top level for null), active.
+    // Null when a new one is needed and its template is missing.
     engine::GameObject* Spawn(const std::string& folder, const std::string& name, engine::Transform* parent,
-                              bool resetLocal, bool forceLoad) {
-        std::string key = name + "(Clone)";
-        engine::GameObject* go = nullptr;
-        auto& list = freeLists_[key];
-        while (!list.empty() && !go) {
-            go = list.front().Get();  // an object destroyed while pooled is skipped
-            list.pop_front();
-        }
-        if (go) {
-            go->transform()->SetParent(parent, true);
-        } else {
-            auto tmpl = ResMgr::Instance().LoadTemplate(folder + "/" + name);
-            if (!tmpl) return nullptr;
-            go = engine::Engine::Current()->Instantiate(*tmpl, parent, false);
-            if (!go) return nullptr;
-        }
-        go->SetName(key);
-        if (resetLocal) {
-            go->transform()->SetLocalPosition({});
-            go->transform()->SetLocalEulerAngles({});
-        }
-        go->SetActive(true);
-        return go;
+                              bool resetLocal = false, bool forceLoad = false);
+    // The same for a name given as a number (a skin id) or an enumeration member: its text form
+    // names the object, so 1001 and "1001" share one key.
+    template <typename N>
+    requires(!std::is_convertible_v<const N&, std::string>) engine::GameObject* Spawn(
+        const std::string& folder, const N& name, engine::Transform* parent, bool resetLocal = false,
+        bool forceLoad = false) {
+        return Spawn(folder, NameText(name), parent, resetLocal, forceLoad);
     }
-    engine::GameObject* Spawn(const std::string& folder, const std::string& name, bool resetLocal = false,
-                              bool forceLoad = false) {
+    // Under the pool's root.
+    // (The flags are deduced so that a call passing a parent never lands here.)
+    template <typename N, typename R = bool, typename F = bool>
+    requires std::is_same_v<R, bool> && std::is_same_v<F, bool> engine::GameObject* Spawn(
+        const std::string& folder, const N& name, R resetLocal = false, F forceLoad = false) {
         return Spawn(folder, name, GetRoot(), resetLocal, forceLoad);
     }
-    engine::GameObject* Despawn(engine::GameObject* go, bool toRoot) {
-        if (!go) return nullptr;
-        freeLists_[go->name()].emplace_back(go);
-        go->SetActive(false);
-        if (toRoot) go->transform()->SetParent(GetRoot(), true);
-        return go;
-    }
-    void Clear() { freeLists_.clear(); }
-    size_t FreeCount(const std::string& key) const {
-        auto it = freeLists_.find(key);
-        return it == freeLists_.end() ? 0 : it->second.size();
-    }
-    size_t FreeTotal() const {
-        size_t n = 0;
-        for (auto& [k, v] : freeLists_) n += v.size();
-        return n;
-    }
+
+    // Files the object under its current name and deactivates it; with toRoot it moves under the
+    // pool's root, keeping its world placement. Returns the object.
+    engine::GameObject* Despawn(engine::GameObject* go, bool toRoot = false);
+
+    // Forgets every pooled object (a scene load removes the objects themselves).
+    void Clear();
+
+    size_t FreeCount(const std::string& key) const;
+
+    std::unordered_map<std::string, std::deque<engine::Handle<engine::GameObject>>> freeLists;
+    std::unordered_map<std::string, std::shared_ptr<const engine::Prefab>> templateCache;
+    engine::Handle<engine::Transform> root;
 
 private:
-    engine::Handle<engine::Transform> root_;
-    std::map<std::string, std::deque<engine::Handle<engine::GameObject>>> freeLists_;
+    static std::string NameText(const std::string& s) { return s; }
+    template <typename N>
+    requires std::is_integral_v<N>
+    static std::string NameText(N n) { return std::to_string(n); }
+    template <typename N>
+    requires std::is_enum_v<N>
+    static std::string NameText(N n) { return std::string(EnumName(n)); }
 };
 
 }  // namespace game::core

@@ -10,7 +10,7 @@ namespace game::core {
 
 // Reloads a scene behind the loading screen, then switches to a target state.
 class SceneLoader : public Singleton<SceneLoader> {
-  public:
+public:
     void LoadScene(const std::string& scene, GameState target, bool sync);
     // Replaces the scene at once, then empties the pool and the arena like the asynchronous path.
     void LoadSync(const std::string& scene, GameState target);

@@ -9,7 +9,7 @@ enum class SoundType { Click = 0, Death = 1, Eat = 2, End = 3, Evo = 4, Partner 
 
 // The player's sound and vibration switches in front of the sound player.
 class SettingMgr : public core::Singleton<SettingMgr> {
-  public:
+public:
     static const char* SoundName(SoundType sound);
     // Plays the sound when sound is switched on.
     void PlaySound(SoundType sound, bool isMusic);

@@ -11,7 +11,7 @@ namespace game::ui {
 // after creation or after each deactivation, and values within `jumpRange` of the shown one, are
 // shown at once.
 class AnimText : public engine::ui::Text {
-  public:
+public:
     std::string headStr;
     float animTime = 0.5f;
     float elapsed = 0.5f;
@@ -29,10 +29,6 @@ class AnimText : public engine::ui::Text {
     void SetAnimTime(float t) { animTime = t; }
     void SetHeadStr(const std::string& s) { headStr = s; }
     void RefreshText();
-
-    // Interpolation and big-number text the count uses (the game's general helpers share them).
-    static int64_t LerpInt(int64_t from, int64_t to, float t);
-    static std::string FormatBigNumber(int64_t n);
 };
 
 }  // namespace game::ui

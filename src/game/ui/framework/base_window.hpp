@@ -24,7 +24,7 @@ namespace game::ui {
 // window's `animTime` of game time, ease-out exponential. Starting one animation stops the other
 // (and its end step), so a window reopened while it closes is never hidden by the old close.
 class BaseWindow : public engine::Component {
-  public:
+public:
     static constexpr float animDuration = 0.3f;
 
     bool hasOpen = false;
@@ -44,7 +44,7 @@ class BaseWindow : public engine::Component {
     // The class name the window manager knows this window by.
     std::string WindowName() const { return TypeName(); }
 
-  protected:
+protected:
     virtual void OnBeforeClose() {}
     virtual void OnClose();
     virtual void RemoveListeners() {}
@@ -54,7 +54,7 @@ class BaseWindow : public engine::Component {
     virtual void AddListeners() {}
     virtual void OnOpenBegin() {}
 
-  private:
+private:
     void CreateEmptyClose();
     void CreateMask();
     engine::GameObject* MakeChild(const char* templateName, const char* childName);

@@ -14,7 +14,7 @@ namespace game::ui {
 // manager on first use and cached while it lives.
 template <typename T>
 class BaseWindowWrapper : public BaseWindow {
-  public:
+public:
     static T* Instance() {
         auto& slot = Slot();
         if (T* t = slot.Get()) return t;
@@ -23,7 +23,7 @@ class BaseWindowWrapper : public BaseWindow {
         return slot.Get();
     }
 
-  private:
+private:
     // The cache lives in the current engine so every engine starts without one.
     static engine::Handle<T>& Slot() {
         auto& map = engine::Engine::Current()->singletons();

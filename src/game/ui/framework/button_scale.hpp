@@ -12,7 +12,7 @@ namespace game::ui {
 // the scale it had when the component started. Every press plays the click sound, also when the
 // component is disabled or `showPressed` is off.
 class ButtonScale : public engine::Component, public engine::ui::PointerHandler {
-  public:
+public:
     engine::Handle<engine::Transform> tweenTarget;
     bool showHover = true;
     engine::Vector3 hover{1.03f, 1.03f, 1.03f};
@@ -38,7 +38,7 @@ class ButtonScale : public engine::Component, public engine::ui::PointerHandler 
     void OnPointerDown(const engine::ui::PointerEventData&) override { Press(true); }
     void OnPointerUp(const engine::ui::PointerEventData&) override { Press(false); }
 
-  private:
+private:
     void Start();
     void TweenTo(engine::Vector3 scale, float duration);
 };

@@ -12,7 +12,7 @@ namespace game::ui {
 // Shows its text in the current language, and again on every language change. An empty `key`
 // takes the text's own content as the key.
 class LangProxy : public engine::Component {
-  public:
+public:
     std::string key;
     std::string langKey;
 
@@ -21,7 +21,7 @@ class LangProxy : public engine::Component {
     void OnDestroy() override;
     void OnLangChange(const core::EventArgs& args);
 
-  private:
+private:
     engine::Handle<engine::ui::Text> text_;
 };
 

@@ -6,7 +6,7 @@ namespace game::ui {
 
 // Sets the drawing order of the mesh-rendered text on its object (scene data may call it).
 class TextRenderOrder : public engine::Component {
-  public:
+public:
     int OrderLayer = 0;
 
     void Serialize(engine::FieldIO& io) override;

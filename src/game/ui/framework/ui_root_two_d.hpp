@@ -11,7 +11,7 @@ namespace game::ui {
 // their sorting orders). It survives scene loads; a second root (the reloaded scene's) removes
 // itself at once.
 class UIRootTwoD : public engine::Component {
-  public:
+public:
     engine::Handle<engine::Transform> normalCanvas;
     engine::Handle<engine::Transform> modalCanvas;
     engine::Handle<engine::Transform> tipCanvas;

@@ -13,7 +13,7 @@ enum class WindowAnimType { None = 0, Position = 1, Scale = 2, Alpha = 3, ScaleA
 
 // The settings of one window, set in its template beside the window component.
 class WindowInfo : public engine::Component {
-  public:
+public:
     WindowType windowType = WindowType::Normal;
     WindowAnimType animType = WindowAnimType::None;
     float animTime = 0.3f;

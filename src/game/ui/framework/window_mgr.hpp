@@ -15,7 +15,7 @@ namespace game::ui {
 // the one instance for the run, opens and closes windows by class name and remembers the open ones
 // in opening order. A creation that failed is remembered and not tried again.
 class WindowMgr : public core::Singleton<WindowMgr> {
-  public:
+public:
     struct Entry {
         engine::Handle<BaseWindow> window;
         bool failed = false;
