@@ -9,6 +9,7 @@ class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
     void Init() {}
     void OnUpdate() {}
+    void Clear() {}
 };
 
 }  // namespace game::arena
