@@ -31,11 +31,13 @@ std::shared_ptr<const Sprite> SpriteStore::Load(const std::string& atlas, const 
 }
 
 std::shared_ptr<const Sprite> SpriteStore::Load(const std::string& path) {
+    // The resource path "Atlas/UI/btnClassic", or the short form "UI/btnClassic" that UI
+    // components and effects write.
     const std::string prefix = "Atlas/";
-    if (path.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    size_t start = path.compare(0, prefix.size(), prefix) == 0 ? prefix.size() : 0;
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash < prefix.size()) return nullptr;
-    return Load(path.substr(prefix.size(), slash - prefix.size()), path.substr(slash + 1));
+    if (slash == std::string::npos || slash <= start) return nullptr;
+    return Load(path.substr(start, slash - start), path.substr(slash + 1));
 }
 
 std::shared_ptr<const Sprite> LoadSprite(const std::string& path) {

@@ -11,8 +11,8 @@ namespace engine {
 
 class Engine;
 
-// Loads sprites through the resource store: "Atlas/UI/btnClassic" is sprite btnClassic of
-// assets/Atlas/UI.json. Atlases are read once per engine and kept.
+// Loads sprites through the resource store: "Atlas/UI/btnClassic" (or "UI/btnClassic") is sprite
+// btnClassic of assets/Atlas/UI.json. Atlases are read once per engine and kept.
 class SpriteStore : public EngineService {
 public:
     explicit SpriteStore(Engine& e) : engine_(e) {}
