@@ -79,7 +79,7 @@ TEST_F(AtlasFileTest, MissingOrBrokenAtlasesAndSpritesGiveNothing) {
     EXPECT_NE(store->Load("Atlas/T/a"), nullptr);
     EXPECT_EQ(store->Load("T/a"), store->Load("Atlas/T/a"));  // the short form UI components write
     for (const char* path : {"Atlas/T/missing", "Atlas/Nope/a", "Atlas/Broken/a", "Atlas/../T/a", "../T/a", "Atlas/a", "a", ""}) {
-        EXPECT_EQ(store->Load(path), nullptr) << path;
+        EXPECT_EQ(store->Load(path), nullptr) << "[" << path << "]";
     }
     EXPECT_TRUE(Logged("atlas Broken is not valid JSON"));
 }
