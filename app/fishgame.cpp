@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/prefs_store.hpp"
 #include "runner_options.hpp"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
+    e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
 
     engine::SdlOptions sdl;
     if (screenshot) {
