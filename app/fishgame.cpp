@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!opts.match.empty() && ModeIndex(opts.match) < 0) {
-        std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n", opts.match.c_str());
+        std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
+                     opts.match.c_str());
         return 2;
     }
     bool screenshot = !opts.screenshot.empty();
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!e.LoadSceneImmediate("Main")) {
-        std::fprintf(stderr, "fishgame: the scene Main could not be loaded from %s\n", e.resources.root().c_str());
+        std::fprintf(stderr, "fishgame: the scene Main could not be loaded from %s\n",
+                     e.resources.root().c_str());
         return 1;
     }
     if (!opts.match.empty()) RequestMatch(e, opts.match);

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w && static_cast<int>(colours.size()) < 1000; ++x) colours.insert(row[x]);
     }
-    std::printf("png_check: %s is %dx%d with %s%zu colours\n", argv[1], s->w, s->h, colours.size() >= 1000 ? "at least " : "",
-                colours.size());
+    std::printf("png_check: %s is %dx%d with %s%zu colours\n", argv[1], s->w, s->h,
+                colours.size() >= 1000 ? "at least " : "", colours.size());
     SDL_FreeSurface(s);
     return static_cast<int>(colours.size()) >= minColours ? 0 : 1;
 }

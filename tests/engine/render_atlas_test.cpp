@@ -1,6 +1,6 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/render/sprite_store.hpp"
 #include "support/test_engine.hpp"
@@ -32,7 +32,9 @@ protected:
         E().resources.SetRoot(dir_.string());
     }
     ~AtlasFileTest() override { fs::remove_all(dir_); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "Atlas" / (name + ".json")) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / "Atlas" / (name + ".json")) << text;
+    }
     fs::path dir_;
 };
 
@@ -78,7 +80,8 @@ TEST_F(AtlasFileTest, MissingOrBrokenAtlasesAndSpritesGiveNothing) {
     auto* store = E().Get<SpriteStore>();
     EXPECT_NE(store->Load("Atlas/T/a"), nullptr);
     EXPECT_EQ(store->Load("T/a"), store->Load("Atlas/T/a"));  // the short form UI components write
-    for (const char* path : {"Atlas/T/missing", "Atlas/Nope/a", "Atlas/Broken/a", "Atlas/../T/a", "../T/a", "Atlas/a", "a", ""}) {
+    for (const char* path : {"Atlas/T/missing", "Atlas/Nope/a", "Atlas/Broken/a", "Atlas/../T/a", "../T/a",
+                             "Atlas/a", "a", ""}) {
         EXPECT_EQ(store->Load(path), nullptr) << "[" << path << "]";
     }
     EXPECT_TRUE(Logged("atlas Broken is not valid JSON"));

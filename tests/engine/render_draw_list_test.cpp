@@ -1,7 +1,7 @@
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
@@ -46,7 +46,8 @@ float Area(const DrawItem& item) {
 // an atlas whose sprite "sq" is a 100 px square (one world unit) with its pivot in the centre.
 class DrawListTest : public EngineTest {
 protected:
-    DrawListTest() : dir_(std::filesystem::temp_directory_path() / ("fish_draw_" + std::to_string(::getpid()))) {
+    DrawListTest()
+        : dir_(std::filesystem::temp_directory_path() / ("fish_draw_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(dir_ / "Atlas");
         std::ofstream(dir_ / "Atlas" / "T.json") << R"({"sprites": {
             "sq": {"size": [100, 100], "shapes": [{"type": "roundRect", "rect": [0, 0, 100, 100], "color": "FFFFFFFF"}]},
@@ -105,9 +106,9 @@ TEST_F(DrawListTest, FlipsAndHalfTurnsMirrorAboutThePivot) {
         engine::Vector3 euler;
         bool left, below;
     } cases[] = {
-        {false, false, {0, 0, 0}, false, false},   {true, false, {0, 0, 0}, true, false},
-        {false, true, {0, 0, 0}, false, true},     {false, false, {180, 0, 0}, false, true},
-        {false, false, {0, 180, 0}, true, false},  {false, false, {0, 0, 180}, true, true},
+        {false, false, {0, 0, 0}, false, false},  {true, false, {0, 0, 0}, true, false},
+        {false, true, {0, 0, 0}, false, true},    {false, false, {180, 0, 0}, false, true},
+        {false, false, {0, 180, 0}, true, false}, {false, false, {0, 0, 180}, true, true},
     };
     for (const auto& c : cases) {
         auto* r = Sprite("corner", 0, engine::Layers::Default, "Atlas/T/corner");
@@ -139,9 +140,11 @@ TEST_F(DrawListTest, ArenaBySortingOrderThenCreationThenCanvasesThenUiLayer) {
         ctx.list.Stamp(first, DrawSpace::Arena /* corrected by the service */, 0, "canvas");
     });
     render_->Build();
-    EXPECT_EQ(Sources(), (std::vector<std::string>{"b-1", "d0", "a2", "c2", "canvas", "ui-100", "ui-3", "ui5"}));
+    EXPECT_EQ(Sources(),
+              (std::vector<std::string>{"b-1", "d0", "a2", "c2", "canvas", "ui-100", "ui-3", "ui5"}));
     const auto& items = render_->drawList().items();
-    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].space, i < 4 ? DrawSpace::Arena : DrawSpace::Canvas) << i;
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i].space, i < 4 ? DrawSpace::Arena : DrawSpace::Canvas) << i;
     EXPECT_EQ(items[2].sortingOrder, 2);
 }
 
@@ -173,18 +176,20 @@ TEST_F(DrawListTest, FillAmountCutsTheSprite) {
         int origin;
         float area;
     } cases[] = {
-        {engine::FillMethod::None, 0.3f, 0, 10000},         {engine::FillMethod::Horizontal, 0.25f, 0, 2500},
-        {engine::FillMethod::Vertical, 0.5f, 1, 5000},       {engine::FillMethod::Radial360, 0.25f, 0, 2500},
-        {engine::FillMethod::Radial360, 0.75f, 2, 7500},     {engine::FillMethod::Horizontal, 0, 0, 0},
+        {engine::FillMethod::None, 0.3f, 0, 10000},      {engine::FillMethod::Horizontal, 0.25f, 0, 2500},
+        {engine::FillMethod::Vertical, 0.5f, 1, 5000},   {engine::FillMethod::Radial360, 0.25f, 0, 2500},
+        {engine::FillMethod::Radial360, 0.75f, 2, 7500}, {engine::FillMethod::Horizontal, 0, 0, 0},
         {engine::FillMethod::Radial360, 1.f, 0, 10000},
     };
     for (const auto& c : cases) {
         list.Clear();
         engine::SpriteFill fill{c.method, c.amount, c.origin, true};
-        EXPECT_NEAR(Area(list.AddSprite(*s, unit, engine::Color::white(), fill)), c.area, 1) << int(c.method) << " " << c.amount;
+        EXPECT_NEAR(Area(list.AddSprite(*s, unit, engine::Color::white(), fill)), c.area, 1)
+            << int(c.method) << " " << c.amount;
     }
     list.Clear();
-    Box b = Bounds(list.AddSprite(*s, unit, engine::Color::white(), {engine::FillMethod::Horizontal, 0.25f, 1, true}));
+    Box b = Bounds(
+        list.AddSprite(*s, unit, engine::Color::white(), {engine::FillMethod::Horizontal, 0.25f, 1, true}));
     EXPECT_FLOAT_EQ(b.minX, 75);  // filled from the right
 }
 
@@ -210,7 +215,7 @@ TEST_F(DrawListTest, TrailKeepsRecentPointsAndFadesFromStartToEnd) {
     const DrawItem& item = render_->Build().items()[0];
     ASSERT_GE(item.vertices.size(), 4u);
     EXPECT_EQ(item.vertices[0].color, t->startColor);  // at the object
-    EXPECT_LT(item.vertices.back().color.a, 0.7f);      // towards the oldest point
+    EXPECT_LT(item.vertices.back().color.a, 0.7f);     // towards the oldest point
     // Standing still, the history runs out after `time` seconds.
     Frames(10);
     EXPECT_LE(t->points().size(), 1u);

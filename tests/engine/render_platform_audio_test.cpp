@@ -1,6 +1,6 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/platform/audio_device.hpp"
 #include "engine/platform/audio_source.hpp"
@@ -21,7 +21,8 @@ TEST_F(EngineTest, HeadlessRecordsSoundsAndVibration) {
     ASSERT_NE(haptics, nullptr);
     haptics->Play(engine::HapticKind::Light);
     haptics->Play(engine::HapticKind::Plain);
-    EXPECT_EQ(haptics->played, (std::vector<engine::HapticKind>{engine::HapticKind::Light, engine::HapticKind::Plain}));
+    EXPECT_EQ(haptics->played,
+              (std::vector<engine::HapticKind>{engine::HapticKind::Light, engine::HapticKind::Plain}));
 }
 
 TEST_F(EngineTest, ShippedEffectsLoadWithTheirLength) {

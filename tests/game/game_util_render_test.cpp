@@ -1,6 +1,6 @@
+#include "game/core/game_util_render.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/core/game_util_render.hpp"
 #include "game/core/res_mgr.hpp"
 #include "support/test_engine.hpp"
 
@@ -42,17 +42,17 @@ TEST_F(EngineTest, IsNearScreenIsTheRingAroundTheScreen) {
         float f;
         bool near;
     } cases[] = {
-        {{0, 0, 0}, 2, false},             // on screen
-        {{-5.625f, 0, 0}, 2, true},        // half a screen left of the left edge
-        {{0, 9, 0}, 2, true},              // above the top, inside one more screen
-        {{-2.8125f, 0, 0}, 2, true},       // exactly on the left edge: not strictly on screen
-        {{-14.0625f, 0, 0}, 2, false},     // two screens away
-        {{-8.4375f, 0, 0}, 2, false},      // exactly one screen out: comparisons are strict
-        {{8.4f, 0, 0}, 2, true},
-        {{3, 0, 0}, 1.1f, true},           // f = 1.1 reaches 45 px past the right edge
+        {{0, 0, 0}, 2, false},          // on screen
+        {{-5.625f, 0, 0}, 2, true},     // half a screen left of the left edge
+        {{0, 9, 0}, 2, true},           // above the top, inside one more screen
+        {{-2.8125f, 0, 0}, 2, true},    // exactly on the left edge: not strictly on screen
+        {{-14.0625f, 0, 0}, 2, false},  // two screens away
+        {{-8.4375f, 0, 0}, 2, false},   // exactly one screen out: comparisons are strict
+        {{8.4f, 0, 0}, 2, true},       {{3, 0, 0}, 1.1f, true},  // f = 1.1 reaches 45 px past the right edge
         {{3.5f, 0, 0}, 1.1f, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsNearScreen(c.world, c.f), c.near) << c.world.x << "," << c.world.y << " f=" << c.f;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNearScreen(c.world, c.f), c.near) << c.world.x << "," << c.world.y << " f=" << c.f;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace engine {
 
 // A sound asset: "Sound/Click" is assets/Sound/Click.wav.
 struct AudioClip {
-    std::string name;    // "Click"
-    std::string path;    // "Sound/Click"
-    float length = 0;    // seconds, from the file's header
+    std::string name;  // "Click"
+    std::string path;  // "Sound/Click"
+    float length = 0;  // seconds, from the file's header
 };
 
 // Loads a clip's description through the current engine's resource store; null when the file is
@@ -44,7 +44,9 @@ public:
     }
     void StopMusic() override { calls.push_back({"stopMusic", "", 0, false}); }
     void SetMusicVolume(float volume) override { calls.push_back({"musicVolume", "", volume, false}); }
-    void PlayEffect(const std::string& path, float volume) override { calls.push_back({"effect", path, volume, false}); }
+    void PlayEffect(const std::string& path, float volume) override {
+        calls.push_back({"effect", path, volume, false});
+    }
     void StopAll() override { calls.push_back({"stopAll", "", 0, false}); }
     int Count(const std::string& what) const;
 

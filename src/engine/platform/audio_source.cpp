@@ -54,6 +54,8 @@ void AudioSource::SetMute(bool m) {
     if (AudioDevice* d = Device(); d && playingMusic_) d->SetMusicVolume(Effective());
 }
 
-void AudioSource::OnDeactivate() { Stop(); }
+void AudioSource::OnDeactivate() {
+    Stop();
+}
 
 }  // namespace engine

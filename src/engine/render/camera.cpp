@@ -72,7 +72,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Vector3 c = transform()->position();
     float k = pixelsPerUnit();
-    return {c.x + (screen.x - pixelWidth() * 0.5f) / k, c.y + (screen.y - pixelHeight() * 0.5f) / k, c.z + screen.z};
+    return {c.x + (screen.x - pixelWidth() * 0.5f) / k, c.y + (screen.y - pixelHeight() * 0.5f) / k,
+            c.z + screen.z};
 }
 
 }  // namespace engine

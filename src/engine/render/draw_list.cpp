@@ -11,9 +11,13 @@ namespace {
 
 using Poly = std::vector<Vector2>;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Segments for a curve of `pixels` screen radius: smooth when large, cheap when small.
 int Segments(float pixels, float sweepDegrees) {
@@ -36,7 +40,9 @@ Poly RoundRectPoly(const SpriteShape& s, float screenScale) {
     float r = s.cornerRadius;
     if (r <= 0) return {s.min, {s.max.x, s.min.y}, s.max, {s.min.x, s.max.y}};
     int n = Segments(r * screenScale, 90);
-    const Vector2 centers[4] = {{s.max.x - r, s.min.y + r}, {s.max.x - r, s.max.y - r}, {s.min.x + r, s.max.y - r},
+    const Vector2 centers[4] = {{s.max.x - r, s.min.y + r},
+                                {s.max.x - r, s.max.y - r},
+                                {s.min.x + r, s.max.y - r},
                                 {s.min.x + r, s.min.y + r}};
     Poly p;
     for (int k = 0; k < 4; ++k) {
@@ -83,7 +89,8 @@ void Triangulate(const Poly& poly, std::vector<Vector2>& tris) {
         }
         if (!clipped) break;  // not simple: draw what is left as a fan rather than nothing
     }
-    for (size_t i = 1; i + 1 < idx.size(); ++i) tris.insert(tris.end(), {poly[idx[0]], poly[idx[i]], poly[idx[i + 1]]});
+    for (size_t i = 1; i + 1 < idx.size(); ++i)
+        tris.insert(tris.end(), {poly[idx[0]], poly[idx[i]], poly[idx[i + 1]]});
 }
 
 void Fan(const Poly& poly, std::vector<Vector2>& tris) {
@@ -135,7 +142,8 @@ std::vector<std::vector<HalfPlane>> FillRegions(const SpriteFill& f, Vector2 siz
             }
             return pieces;
         }
-        case FillMethod::None: break;
+        case FillMethod::None:
+            break;
     }
     return {};
 }
@@ -163,7 +171,8 @@ DrawItem& DrawList::AddText(TextDraw text) {
     return item;
 }
 
-DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Color tint, const SpriteFill& fill) {
+DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Color tint,
+                              const SpriteFill& fill) {
     DrawItem& item = items_.emplace_back();
     item.kind = DrawItem::Kind::Triangles;
     item.sprite = sprite.path;
@@ -178,9 +187,15 @@ DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Col
         tris.clear();
         switch (s.type) {
             case SpriteShape::Type::Circle:
-            case SpriteShape::Type::Ellipse: Fan(EllipsePoly(s.center, s.radii, s.rotation, screenScale), tris); break;
-            case SpriteShape::Type::RoundRect: Fan(RoundRectPoly(s, screenScale), tris); break;
-            case SpriteShape::Type::Polygon: Triangulate(s.points, tris); break;
+            case SpriteShape::Type::Ellipse:
+                Fan(EllipsePoly(s.center, s.radii, s.rotation, screenScale), tris);
+                break;
+            case SpriteShape::Type::RoundRect:
+                Fan(RoundRectPoly(s, screenScale), tris);
+                break;
+            case SpriteShape::Type::Polygon:
+                Triangulate(s.points, tris);
+                break;
         }
         if (filling) {
             std::vector<Vector2> kept;

@@ -54,7 +54,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 struct SpriteFill {
     FillMethod method = FillMethod::None;
     float amount = 1;
-    int origin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left
+    int origin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2
+                     // top, 3 left
     bool clockwise = true;
 };
 
@@ -66,7 +67,8 @@ public:
 
     // Adds a sprite whose rectangle (0..width, 0..height in sprite pixels) is mapped to the screen
     // by `toScreen`; every shape colour is multiplied by `tint`.
-    DrawItem& AddSprite(const Sprite& sprite, const Affine2& toScreen, Color tint, const SpriteFill& fill = {});
+    DrawItem& AddSprite(const Sprite& sprite, const Affine2& toScreen, Color tint,
+                        const SpriteFill& fill = {});
     DrawItem& AddTriangles(std::vector<DrawVertex> vertices, std::vector<int> indices);
     DrawItem& AddText(TextDraw text);
     // Gives every item added from `first` on the same space, order and source.

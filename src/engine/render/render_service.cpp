@@ -17,7 +17,8 @@ void RenderService::Run(Engine& e, Phase p) {
 }
 
 Camera* RenderService::MainCamera() {
-    if (Camera* c = mainCamera_.Get(); c && c->IsActiveAndEnabled() && !c->gameObject()->destroyPending()) return c;
+    if (Camera* c = mainCamera_.Get(); c && c->IsActiveAndEnabled() && !c->gameObject()->destroyPending())
+        return c;
     Camera* first = nullptr;
     for (Camera* c : engine_.FindObjectsOfType<Camera>()) {
         if (!c->enabled() || c->gameObject()->destroyPending()) continue;
@@ -43,7 +44,8 @@ int RenderService::AddCanvasFeed(CanvasFeed feed) {
 }
 
 void RenderService::RemoveCanvasFeed(int id) {
-    feeds_.erase(std::remove_if(feeds_.begin(), feeds_.end(), [id](auto& f) { return f.first == id; }), feeds_.end());
+    feeds_.erase(std::remove_if(feeds_.begin(), feeds_.end(), [id](auto& f) { return f.first == id; }),
+                 feeds_.end());
 }
 
 Affine2 RenderService::CanvasToScreen(int w, int h) {
@@ -62,7 +64,8 @@ Vector2 RenderService::ScreenToCanvasWorldPoint(Vector2 s) const {
     return {(s.x - d.screenWidth * 0.5f) / k, (s.y - d.screenHeight * 0.5f) / k};
 }
 
-void RenderService::DrawRenderers(const std::vector<Renderer*>& rs, DrawSpace space, const Affine2& m, float ppu) {
+void RenderService::DrawRenderers(const std::vector<Renderer*>& rs, DrawSpace space, const Affine2& m,
+                                  float ppu) {
     RenderContext ctx{engine_, list_, space, m, ppu, engine_.time.time};
     for (Renderer* r : rs) {
         size_t first = list_.size();
@@ -84,7 +87,8 @@ const DrawList& RenderService::Build() {
     std::stable_sort(arena.begin(), arena.end(), byOrder);
     std::stable_sort(overlay.begin(), overlay.end(), byOrder);
 
-    if (Camera* cam = MainCamera()) DrawRenderers(arena, DrawSpace::Arena, cam->WorldToScreenMatrix(), cam->pixelsPerUnit());
+    if (Camera* cam = MainCamera())
+        DrawRenderers(arena, DrawSpace::Arena, cam->WorldToScreenMatrix(), cam->pixelsPerUnit());
 
     Affine2 canvas = CanvasToScreen(d.screenWidth, d.screenHeight);
     float canvasPpu = kCanvasUnitsPerWorld * static_cast<float>(d.screenWidth) / kCanvasWidth;

@@ -33,7 +33,7 @@ using CanvasFeed = std::function<void(CanvasDrawContext&)>;
 // Headless runs skip the build unless a test asks for it.
 class RenderService : public EngineService {
 public:
-    static constexpr float kCanvasWidth = 750;         // canvas units across the screen
+    static constexpr float kCanvasWidth = 750;          // canvas units across the screen
     static constexpr float kCanvasUnitsPerWorld = 100;  // canvas units per canvas world unit
 
     explicit RenderService(Engine& e) : engine_(e) {}

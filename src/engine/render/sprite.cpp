@@ -28,7 +28,8 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
         for (auto& e : j) {
             if (!e.is_number()) return false;
         }
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
+        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+               j.size() > 3 ? j[3].get<float>() : 1.f};
         return true;
     }
     return false;
@@ -138,7 +139,8 @@ std::shared_ptr<Atlas> ParseAtlas(const std::string& atlasName, const nlohmann::
         sp->name = name;
         sp->path = "Atlas/" + atlasName + "/" + name;
         sp->pixelsPerUnit = ppu;
-        if (node.contains("size") && (!ReadVec2(node["size"], sp->size) || sp->size.x <= 0 || sp->size.y <= 0)) {
+        if (node.contains("size") &&
+            (!ReadVec2(node["size"], sp->size) || sp->size.x <= 0 || sp->size.y <= 0)) {
             LogError("atlas {0}: sprite {1} needs a positive size", atlasName, name);
             continue;
         }

@@ -9,7 +9,9 @@ namespace engine {
 
 FISH_REGISTER_COMPONENT(SpriteRenderer);
 
-void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }
+void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> s) {
+    sprite_ = std::move(s);
+}
 
 void SpriteRenderer::Serialize(FieldIO& io) {
     Renderer::Serialize(io);

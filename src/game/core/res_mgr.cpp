@@ -30,7 +30,8 @@ void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callbac
     if (callback) callback(text);
 }
 
-std::shared_ptr<const engine::Sprite> ResMgr::LoadUISprite(const std::string& atlas, const std::string& name) {
+std::shared_ptr<const engine::Sprite> ResMgr::LoadUISprite(const std::string& atlas,
+                                                           const std::string& name) {
     std::string path = "Atlas/" + atlas + "/" + name;
     auto sprite = engine::LoadSprite(path);
     if (!sprite) engine::LogError("Load_UISprite: sprite = {0}, failed!", path);

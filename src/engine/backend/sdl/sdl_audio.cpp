@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(const ResourceStore& store) : store_(store) {

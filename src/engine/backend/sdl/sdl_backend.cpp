@@ -14,10 +14,18 @@
 namespace engine {
 
 namespace {
-SDL_Renderer* R(void* r) { return static_cast<SDL_Renderer*>(r); }
-SDL_Window* W(void* w) { return static_cast<SDL_Window*>(w); }
-void LogDebugLine(std::string text) { LogWrite(LogLevel::Debug, std::move(text)); }
-Uint8 U8(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+SDL_Renderer* R(void* r) {
+    return static_cast<SDL_Renderer*>(r);
+}
+SDL_Window* W(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
+void LogDebugLine(std::string text) {
+    LogWrite(LogLevel::Debug, std::move(text));
+}
+Uint8 U8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 }  // namespace
 
 SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move(opts)) {
@@ -37,8 +45,8 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         return;
     }
     LogDebugLine("window: SDL video driver " + driver);
-    SDL_Window* w = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
-                                     opts_.height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* w = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     opts_.width, opts_.height, SDL_WINDOW_RESIZABLE);
     if (!w) {
         error_ = SDL_GetError();
         return;
@@ -96,23 +104,28 @@ void SdlBackend::PumpEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: engine_.quitRequested = true; break;
+            case SDL_QUIT:
+                engine_.quitRequested = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                    auto kind = ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                    auto kind =
+                        ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
                     engine_.input.PushPointer({kind, ToPointer(float(ev.button.x), float(ev.button.y))});
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                    engine_.input.PushPointer({PointerEvent::Kind::Move, ToPointer(float(ev.motion.x), float(ev.motion.y))});
+                    engine_.input.PushPointer(
+                        {PointerEvent::Kind::Move, ToPointer(float(ev.motion.x), float(ev.motion.y))});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
                 // The first finger down is the pointer until it lifts; other fingers are ignored.
-                if (ev.type == SDL_FINGERDOWN && finger_ < 0) finger_ = static_cast<long long>(ev.tfinger.fingerId);
+                if (ev.type == SDL_FINGERDOWN && finger_ < 0)
+                    finger_ = static_cast<long long>(ev.tfinger.fingerId);
                 if (static_cast<long long>(ev.tfinger.fingerId) != finger_) break;
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(W(window_), &ww, &wh);
@@ -124,22 +137,34 @@ void SdlBackend::PumpEvents() {
                 if (ev.type == SDL_FINGERUP) finger_ = -1;
                 break;
             }
-            case SDL_TEXTINPUT: engine_.input.PushText(ev.text.text); break;
+            case SDL_TEXTINPUT:
+                engine_.input.PushText(ev.text.text);
+                break;
             case SDL_KEYDOWN:
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: engine_.input.PushKey(Key::Escape); break;
-                    case SDLK_BACKSPACE: engine_.input.PushKey(Key::Backspace); break;
+                    case SDLK_AC_BACK:
+                        engine_.input.PushKey(Key::Escape);
+                        break;
+                    case SDLK_BACKSPACE:
+                        engine_.input.PushKey(Key::Backspace);
+                        break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: engine_.input.PushKey(Key::Enter); break;
-                    case SDLK_SPACE: engine_.input.PushKey(Key::Space); break;
-                    default: break;
+                    case SDLK_KP_ENTER:
+                        engine_.input.PushKey(Key::Enter);
+                        break;
+                    case SDLK_SPACE:
+                        engine_.input.PushKey(Key::Space);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -174,7 +199,8 @@ void SdlBackend::Draw(const DrawList& list) {
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     const auto& d = engine_.platform.device;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d.screenWidth, d.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, d.screenWidth, d.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         LogError("screenshot: no memory for {0}x{1} pixels", d.screenWidth, d.screenHeight);
         return false;
@@ -208,7 +234,8 @@ bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
         engine_.RunFrame(dt);
         Draw(engine_.Get<RenderService>()->drawList());
         bool lastFrame = maxFrames >= 0 && i + 1 == maxFrames;
-        if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested)) shotOk = SaveScreenshot(screenshotPath);
+        if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested))
+            shotOk = SaveScreenshot(screenshotPath);
         SDL_RenderPresent(R(renderer_));
         if (opts_.fixedFrameTime <= 0) {
             // Software renderers do not wait for the display; keep to about 60 frames a second.

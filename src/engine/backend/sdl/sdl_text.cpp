@@ -51,8 +51,8 @@ std::string SdlText::FindChineseFont(int& faceIndex, std::string& why) {
         FcCharSet* cs = nullptr;
         int index = 0;
         // fontconfig always answers with some font; make sure it really has Chinese glyphs.
-        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x4E2D) &&
-                      FcCharSetHasChar(cs, 0x9C7C);
+        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch &&
+                      FcCharSetHasChar(cs, 0x4E2D) && FcCharSetHasChar(cs, 0x9C7C);
         if (covers && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch && f) {
             file = reinterpret_cast<const char*>(f);
             if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) faceIndex = index;
@@ -167,7 +167,8 @@ void SdlText::Draw(const TextDraw& t, int screenHeight) {
                 if (j < run.text.size() && run.text[j] == ' ') ++j;
             }
             std::string word = run.text.substr(i, j - i);
-            if (wrap > 0 && !lines.back().pieces.empty() && lines.back().width + MeasureWidth(word, pt) > wrap + 0.5f) {
+            if (wrap > 0 && !lines.back().pieces.empty() &&
+                lines.back().width + MeasureWidth(word, pt) > wrap + 0.5f) {
                 lines.emplace_back();
                 if (word == " ") word.clear();
             }
@@ -180,12 +181,16 @@ void SdlText::Draw(const TextDraw& t, int screenHeight) {
     float boxH = t.boxSize.y > 0 ? t.boxSize.y : blockH;
     float boxW = t.boxSize.x;
     // Top of the block, measured from the box centre, y up.
-    float top = t.valign == TextVAlign::Top ? boxH * 0.5f : t.valign == TextVAlign::Bottom ? -boxH * 0.5f + blockH : blockH * 0.5f;
+    float top = t.valign == TextVAlign::Top      ? boxH * 0.5f
+                : t.valign == TextVAlign::Bottom ? -boxH * 0.5f + blockH
+                                                 : blockH * 0.5f;
     float rad = t.rotation * kDeg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
-        float x = t.align == TextAlign::Left ? -boxW * 0.5f : t.align == TextAlign::Right ? boxW * 0.5f - l.width : -l.width * 0.5f;
+        float x = t.align == TextAlign::Left    ? -boxW * 0.5f
+                  : t.align == TextAlign::Right ? boxW * 0.5f - l.width
+                                                : -l.width * 0.5f;
         float yMid = top - lineH * (static_cast<float>(li) + 0.5f);
         for (const auto& p : l.pieces) {
             Cached* c = Piece(p.text, pt);
