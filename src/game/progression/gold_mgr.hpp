@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/event_mgr.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
@@ -8,6 +9,14 @@ namespace game::progression {
 class GoldMgr : public core::Singleton<GoldMgr> {
 public:
     void Init() {}
+
+    int GetGold() const { return gold; }
+    void SetGold(int value) {
+        gold = value;
+        core::EventMgr::Dispatch(core::GameEvent::GoldChange, {gold});
+    }
+
+    int gold = 0;
 };
 
 }  // namespace game::progression
