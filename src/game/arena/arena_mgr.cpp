@@ -1,5 +1,7 @@
 #include "game/arena/arena_mgr.hpp"
 
+#include <cmath>
+
 #include "engine/engine.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/partner.hpp"

@@ -26,8 +26,6 @@ using engine::Vector3;
 
 namespace {
 
-bool InGame() { return MatchMgr::Instance().state == MatchState::Game; }
-
 float FrameTime() { return engine::Engine::Current()->time.deltaTime; }
 
 // Remote balance values count only when set; 0 means "not delivered".

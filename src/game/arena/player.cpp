@@ -1,5 +1,6 @@
 #include "game/arena/player.hpp"
 
+#include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/arena/arena_mgr.hpp"
