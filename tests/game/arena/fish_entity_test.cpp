@@ -4,6 +4,7 @@
 
 #include "fish_arena.hpp"
 #include "game/progression/remote_config_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 
 namespace fishtest {
 namespace {
@@ -112,7 +113,9 @@ TEST_F(FishEntityTest, HeadRadiusAndTierAtTheRingBoundaries) {
         player->UpdateSize();
         EXPECT_EQ(player->CountPartners(), c.children);
         EXPECT_NEAR(head->radius(), c.radius, 1e-4f) << c.children;
-        if (c.tier > 0) EXPECT_EQ(player->SizeLevel(), c.tier) << c.children;
+        if (c.tier > 0) {
+            EXPECT_EQ(player->SizeLevel(), c.tier) << c.children;
+        }
         EXPECT_NEAR(player->showPos.z, c.radius, 1e-4f);
     }
     // The shield follows the radius.
