@@ -87,7 +87,7 @@ TEST_F(FishEntityTest, ShieldBlinksOverTheLastSecondAndAHalf) {
     };
     // x is the protection time left: exact 0 and 1 switch, up to 1.5 it blinks, above keeps.
     for (Case c : {Case{1, true}, Case{0, false}, Case{1.0667f, true}, Case{1.2f, false}, Case{1.4f, false},
-                   Case{0.5f, false}, Case{0.25f, true}}) {
+                   Case{0.5f, false}, Case{0.27f, true}, Case{0.25f, false}}) {
         player->SetProtectActive(c.x);
         EXPECT_EQ(shield->activeSelf(), c.shown) << c.x;
     }
