@@ -24,7 +24,8 @@ PartnerSpawn ArenaMgr::SpawnPartnerUnder(engine::Transform* parent, PartnerType 
     return out;
 }
 
-engine::Vector3 ArenaMgr::FindFreePosition(float xmin, float xmax, float ymin, float ymax, bool ignorePlayer) {
+engine::Vector3 ArenaMgr::FindFreePosition(float xmin, float xmax, float ymin, float ymax,
+                                           bool ignorePlayer) {
     engine::Vector3 p = RandomPoint(xmin, xmax, ymin, ymax);
     for (int i = 0; i < 50; ++i) {
         if (IsFreePosition(p, ignorePlayer)) break;
@@ -43,10 +44,12 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= 8) return false;
     for (const auto& h : freePartners) {
-        if (Partner* e = h.Get(); e && engine::Vector3::Distance(e->transform()->position(), p) <= 2) return false;
+        if (Partner* e = h.Get(); e && engine::Vector3::Distance(e->transform()->position(), p) <= 2)
+            return false;
     }
     for (const auto& h : trapObjects) {
-        if (engine::GameObject* t = h.Get(); t && engine::Vector3::Distance(t->transform()->position(), p) <= 2.5f) {
+        if (engine::GameObject* t = h.Get();
+            t && engine::Vector3::Distance(t->transform()->position(), p) <= 2.5f) {
             return false;
         }
     }

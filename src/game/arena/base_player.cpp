@@ -26,10 +26,14 @@ using engine::Vector3;
 
 namespace {
 
-float FrameTime() { return engine::Engine::Current()->time.deltaTime; }
+float FrameTime() {
+    return engine::Engine::Current()->time.deltaTime;
+}
 
 // Remote balance values count only when set; 0 means "not delivered".
-float RemoteOr(float remote, float fallback) { return remote != 0 ? remote : fallback; }
+float RemoteOr(float remote, float fallback) {
+    return remote != 0 ? remote : fallback;
+}
 
 }  // namespace
 
@@ -48,7 +52,9 @@ int BasePlayer::GetScore() const {
     return score;
 }
 
-int BasePlayer::GetFishCount() const { return moveState == MoveState::Death ? 0 : GetScore(); }
+int BasePlayer::GetFishCount() const {
+    return moveState == MoveState::Death ? 0 : GetScore();
+}
 
 int BasePlayer::GetChildLv() const {
     if (moveState == MoveState::Death || protectState == ProtectState::Invincible) return -1;
@@ -72,9 +78,13 @@ int BasePlayer::CountPartners() const {
     return n;
 }
 
-int BasePlayer::GetRank() { return ArenaMgr::Instance().GetRankIndex(this); }
+int BasePlayer::GetRank() {
+    return ArenaMgr::Instance().GetRankIndex(this);
+}
 
-std::string BasePlayer::GetName() { return "name"; }
+std::string BasePlayer::GetName() {
+    return "name";
+}
 
 void BasePlayer::SetEatCount(int value) {
     eatCount = value;
@@ -171,7 +181,8 @@ int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
 }
 
 void BasePlayer::RecomputeSpeed() {
-    speed = std::max(baseSpeed - static_cast<float>(GetMidSizeCount()) * speedLossPerMid, baseSpeed * minSpeedRatio);
+    speed = std::max(baseSpeed - static_cast<float>(GetMidSizeCount()) * speedLossPerMid,
+                     baseSpeed * minSpeedRatio);
 }
 
 // --- attacks and movement -------------------------------------------------------------------
@@ -187,7 +198,9 @@ void BasePlayer::BeAttacked(AttackerType kind, BasePlayer* attacker) {
     SetKillName(attacker ? attacker->UserName() : std::string());
 }
 
-void BasePlayer::Move(Vector3 delta) { transform()->SetPosition(transform()->position() + delta); }
+void BasePlayer::Move(Vector3 delta) {
+    transform()->SetPosition(transform()->position() + delta);
+}
 
 void BasePlayer::LookAt(Vector3 point) {
     engine::Transform* head = leadTrans.Get();
@@ -275,7 +288,8 @@ void BasePlayer::ResetSkill() {
 }
 
 void BasePlayer::UpdateSkill() {
-    if (skillState == SkillState::Ready && skillActive) SetSkillCount(SkillCount() - kSkillDrain * FrameTime());
+    if (skillState == SkillState::Ready && skillActive)
+        SetSkillCount(SkillCount() - kSkillDrain * FrameTime());
 }
 
 void BasePlayer::SetSkillState(SkillState s) {
@@ -289,7 +303,9 @@ void BasePlayer::UseSkill() {
     skillActive = true;
 }
 
-void BasePlayer::OnSkillReady() { skillState = SkillState::Ready; }
+void BasePlayer::OnSkillReady() {
+    skillState = SkillState::Ready;
+}
 
 void BasePlayer::OnSkillOver() {
     skillState = SkillState::None;
@@ -396,7 +412,8 @@ void BasePlayer::OnCreate() {
     circleRenderer = ObjectUtil::FindChild<engine::SpriteRenderer>(this, "Lead/Circle");
     leadTrans = ObjectUtil::FindChild<engine::Transform>(this, "Lead");
     shieldObject = ObjectUtil::FindChild<engine::GameObject>(this, "Lead/Protect");
-    if (engine::Transform* head = leadTrans.Get()) leadCollider = head->gameObject()->GetComponent<engine::CircleCollider2D>();
+    if (engine::Transform* head = leadTrans.Get())
+        leadCollider = head->gameObject()->GetComponent<engine::CircleCollider2D>();
     if (auto* info = fishInfoProxy.Get()) info->Init();
     eatCount = 0;
     const auto& mgr = PlayerMgr::Instance();

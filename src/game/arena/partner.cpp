@@ -41,7 +41,9 @@ constexpr const char* kTagTrap = "Trap";
 constexpr const char* kTagTrail = "Trail";
 constexpr const char* kTagUntagged = "Untagged";
 
-bool IsFishTag(const engine::GameObject* go) { return go->CompareTag(kTagPlayer) || go->CompareTag(kTagEnemy); }
+bool IsFishTag(const engine::GameObject* go) {
+    return go->CompareTag(kTagPlayer) || go->CompareTag(kTagEnemy);
+}
 
 // Angles read back in [0, 360).
 float Wrap360(float deg) {
@@ -87,7 +89,9 @@ void Partner::OnCreate() {
     fishRoot_ = core::ObjectUtil::FindChild<engine::Transform>(this, "Fish");
 }
 
-void Partner::OnActivate() { Refresh(); }
+void Partner::OnActivate() {
+    Refresh();
+}
 
 // --- joining and leaving ---------------------------------------------------------------------
 
@@ -106,7 +110,8 @@ bool Partner::JoinPartner(engine::Transform* head, bool withEffect, bool isInit)
 
     if (BasePlayer* old = leader_.Get()) {
         // Recorded before leaving, so the old leader's death credits the taker.
-        old->BeAttacked(fish->baseType == BaseType::Enemy ? AttackerType::Enemey : AttackerType::Player, fish);
+        old->BeAttacked(fish->baseType == BaseType::Enemy ? AttackerType::Enemey : AttackerType::Player,
+                        fish);
         LeaveLeader();
     }
     leader_ = fish;
@@ -197,7 +202,8 @@ void Partner::OnFollowerContact(engine::Collider2D* other) {
                                o->evolveState != EvolveState::Evolution && theirs > mine;
         if (!canChange) return;
         PlayOwnerFeedback();
-        EventMgr::Dispatch(GameEvent::CreateParticle, {core::ParticleType::Join, false, transform()->position()});
+        EventMgr::Dispatch(GameEvent::CreateParticle,
+                           {core::ParticleType::Join, false, transform()->position()});
         JoinPartner(c->transform(), false, false);
         return;
     }
@@ -231,7 +237,9 @@ void Partner::TakenByHazard(engine::Collider2D* other) {
 
 // --- looks --------------------------------------------------------------------------------------
 
-void Partner::RemoveSkinModels() { DestroyChildren(fishRoot_.Get()); }
+void Partner::RemoveSkinModels() {
+    DestroyChildren(fishRoot_.Get());
+}
 
 void Partner::KillEggTween() {
     if (eggTween_) eggTween_->Kill();
@@ -242,7 +250,8 @@ void Partner::LoadSkinModel() {
     RemoveSkinModels();
     BasePlayer* fish = leader_.Get();
     if (!fish || fish->skinID == -1) return;
-    engine::GameObject* model = core::PoolMgr::Instance().Spawn("Fish", fish->skinID, fishRoot_.Get(), true, false);
+    engine::GameObject* model =
+        core::PoolMgr::Instance().Spawn("Fish", fish->skinID, fishRoot_.Get(), true, false);
     if (model) {
         model->transform()->SetLocalScale(Vector3{0, 0, 0});
         const float size = type == PartnerType::middle ? 2.f : 1.f;
@@ -285,14 +294,21 @@ engine::Color Partner::GetColor() {
     }
     engine::Transform* model = root->GetChild(0);
     const int index = model->childCount() > 0 ? ParseIndex(model->GetChild(0)->gameObject()->name()) : -1;
-    if (index < 0 || index >= kColorCount || index >= static_cast<int>(colorArr.size())) return engine::Color::white();
+    if (index < 0 || index >= kColorCount || index >= static_cast<int>(colorArr.size()))
+        return engine::Color::white();
     return colorArr[static_cast<size_t>(index)];
 }
 
-void Partner::EnableRaycast() { gameObject()->SetLayer(engine::Layers::Env); }
-void Partner::DisableRaycast() { gameObject()->SetLayer(engine::Layers::Ignore); }
+void Partner::EnableRaycast() {
+    gameObject()->SetLayer(engine::Layers::Env);
+}
+void Partner::DisableRaycast() {
+    gameObject()->SetLayer(engine::Layers::Ignore);
+}
 
-void Partner::SpawnAnim() { engine::Tweens().Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc); }
+void Partner::SpawnAnim() {
+    engine::Tweens().Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc);
+}
 
 void Partner::RefrshSkin() {
     LoadSkinModel();

@@ -2,7 +2,9 @@
 
 namespace game::arena {
 
-PartnerFormation::PartnerFormation() { offsets.push_back({0, 0, 0}); }
+PartnerFormation::PartnerFormation() {
+    offsets.push_back({0, 0, 0});
+}
 
 SquareFormation::SquareFormation() {
     offsets.insert(offsets.end(), {{-0.25f, 0, 0}, {0.25f, 0, 0}, {0.25f, -0.5f, 0}, {-0.25f, -0.5f, 0}});

@@ -28,13 +28,16 @@ namespace {
 
 std::string DefaultName() {
     auto lang = refdata::RefLanguage::CurLanguage();
-    const bool chinese = lang == engine::SystemLanguage::Chinese || lang == engine::SystemLanguage::ChineseSimplified;
+    const bool chinese =
+        lang == engine::SystemLanguage::Chinese || lang == engine::SystemLanguage::ChineseSimplified;
     return chinese ? "一条小鱼鱼" : "_player";
 }
 
 }  // namespace
 
-Player::Player() { baseType = BaseType::Player; }
+Player::Player() {
+    baseType = BaseType::Player;
+}
 
 void Player::SetPlayerName(const std::string& name) {
     playerName = name;
@@ -76,9 +79,13 @@ void Player::OnSkillReady() {
     EventMgr::Dispatch(GameEvent::SkillReady);
 }
 
-void Player::CheckDeath() { DeathCheck(GameEvent::PlayerDie); }
+void Player::CheckDeath() {
+    DeathCheck(GameEvent::PlayerDie);
+}
 
-void Player::RemovePartner(Partner* p, bool) { BasePlayer::RemovePartner(p, false); }
+void Player::RemovePartner(Partner* p, bool) {
+    BasePlayer::RemovePartner(p, false);
+}
 
 void Player::OnCreate() {
     BasePlayer::OnCreate();
@@ -122,7 +129,9 @@ void Player::OnDie() {
     EventMgr::Dispatch(GameEvent::KillPlayer, {KillName()});
 }
 
-std::string Player::GetName() { return PlayerName(); }
+std::string Player::GetName() {
+    return PlayerName();
+}
 
 void Player::OnActivate() {
     skinID = progression::ShopMgr::Instance().GetUsedItemId() - skinIdBase;
@@ -161,7 +170,9 @@ void Player::OnUseItemChange(const core::EventArgs& args) {
     RefreshPartnerSkins();
 }
 
-void Player::OnUserNameChange(const core::EventArgs& args) { SetPlayerName(args.String(0)); }
+void Player::OnUserNameChange(const core::EventArgs& args) {
+    SetPlayerName(args.String(0));
+}
 
 void Player::OnKillEnemy(const core::EventArgs&) {
     SetEatCount(EatCount() + 1);

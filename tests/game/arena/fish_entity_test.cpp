@@ -106,8 +106,8 @@ TEST_F(FishEntityTest, HeadRadiusAndTierAtTheRingBoundaries) {
     };
     // Large followers, so no merge interferes with the count.
     int have = 1;
-    for (Case c : {Case{1, 0.35f, 0}, Case{2, 1.4f, 1}, Case{11, 1.4f, 1}, Case{12, 2.1f, 2}, Case{31, 2.1f, 2},
-                   Case{32, 2.8f, 3}}) {
+    for (Case c : {Case{1, 0.35f, 0}, Case{2, 1.4f, 1}, Case{11, 1.4f, 1}, Case{12, 2.1f, 2},
+                   Case{31, 2.1f, 2}, Case{32, 2.8f, 3}}) {
         Grow(player, c.children - have, PartnerType::middle);
         have = c.children;
         player->UpdateSize();

@@ -17,8 +17,10 @@ TEST_F(FishPlayerTest, FirstNameDependsOnTheLanguageAndIsSavedAndAnnounced) {
         engine::SystemLanguage language;
         const char* name;
     };
-    for (Case c : {Case{engine::SystemLanguage::Chinese, "一条小鱼鱼"}, Case{engine::SystemLanguage::ChineseSimplified, "一条小鱼鱼"},
-                   Case{engine::SystemLanguage::ChineseTraditional, "_player"}, Case{engine::SystemLanguage::English, "_player"}}) {
+    for (Case c : {Case{engine::SystemLanguage::Chinese, "一条小鱼鱼"},
+                   Case{engine::SystemLanguage::ChineseSimplified, "一条小鱼鱼"},
+                   Case{engine::SystemLanguage::ChineseTraditional, "_player"},
+                   Case{engine::SystemLanguage::English, "_player"}}) {
         game::refdata::RefLanguage::SetLanguage(c.language);
         E().platform.prefs->DeleteAll();
         EventTap named(GameEvent::PlayerNameChange);
@@ -146,7 +148,7 @@ TEST_F(FishPlayerTest, DeathInTheBaseStepEndsThatFramesOwnSteps) {
     died.also = [&] { atDeath = player->transform()->position(); };
     ASSERT_TRUE(backend_.RunUntil([&] { return died.count > 0; }, 400));
     ASSERT_FALSE(zoom.frames.empty());
-    EXPECT_LT(zoom.frames.back(), died.frames.back());  // no zoom to 0 in the death frame
+    EXPECT_LT(zoom.frames.back(), died.frames.back());    // no zoom to 0 in the death frame
     EXPECT_EQ(player->transform()->position(), atDeath);  // nor a move
 }
 

@@ -6,8 +6,8 @@
 #include "game/arena/player_mgr.hpp"
 #include "support/test_engine.hpp"
 
-using game::arena::PlayerMgr;
 using engine::Vector3;
+using game::arena::PlayerMgr;
 
 namespace {
 
@@ -30,8 +30,9 @@ TEST_F(FishSlotsTest, SlotTableHasCentreAndTenClockwiseRings) {
     for (const auto& [index, occupant] : mgr.slotOccupant) EXPECT_FALSE(occupant) << index;
 
     ExpectNear(mgr.slotPos.at(0), {0, 0, 0});
-    ExpectNear(mgr.slotPos.at(1), {0, 0.7f, 0});   // first of ring 1, straight up
-    ExpectNear(mgr.slotPos.at(3), {0.7f * std::sin(72 * engine::kDeg2Rad), 0.7f * std::cos(72 * engine::kDeg2Rad), 0});
+    ExpectNear(mgr.slotPos.at(1), {0, 0.7f, 0});  // first of ring 1, straight up
+    ExpectNear(mgr.slotPos.at(3),
+               {0.7f * std::sin(72 * engine::kDeg2Rad), 0.7f * std::cos(72 * engine::kDeg2Rad), 0});
     ExpectNear(mgr.slotPos.at(11), {0, 1.4f, 0});
     ExpectNear(mgr.slotPos.at(451), {0, 7.0f, 0});
     // Clockwise: the slot after the top one lies to the right.
@@ -43,7 +44,8 @@ TEST_F(FishSlotsTest, SlotTableHasCentreAndTenClockwiseRings) {
         for (int j = 0; j < 10 * k; ++j, ++index) {
             Vector3 p = mgr.slotPos.at(index);
             EXPECT_NEAR(p.Magnitude(), 0.7f * k, 1e-4f) << index;
-            seen.insert({static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000))});
+            seen.insert(
+                {static_cast<int>(std::lround(p.x * 1000)), static_cast<int>(std::lround(p.y * 1000))});
         }
     }
     EXPECT_EQ(seen.size(), 550u);
@@ -79,8 +81,8 @@ TEST(FishFormationTest, OffsetsPerKind) {
                       {-0.75f, -0.5f, 0},
                       {-0.75f, 0.5f, 0}}});
     // The centre twice: six eggs on five spots.
-    cases.push_back(
-        {std::make_unique<VerticalLineFormation>(), {{0, 0, 0}, {0, 1, 0}, {0, 0.5f, 0}, {0, 0, 0}, {0, -0.5f, 0}, {0, -1, 0}}});
+    cases.push_back({std::make_unique<VerticalLineFormation>(),
+                     {{0, 0, 0}, {0, 1, 0}, {0, 0.5f, 0}, {0, 0, 0}, {0, -0.5f, 0}, {0, -1, 0}}});
     for (auto& c : cases) EXPECT_EQ(c.formation->GetOffsets(), c.offsets);
 }
 
