@@ -3,6 +3,7 @@
 #include <set>
 
 #include "fish_arena.hpp"
+#include "engine/render/camera.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 
@@ -168,6 +169,31 @@ TEST_F(FishFollowersTest, HazardTakesAFollower) {
     EXPECT_FALSE(target->gameObject()->activeSelf());
     EXPECT_EQ(target->transform()->parent(), PoolMgr::Instance().GetRoot());
     EXPECT_EQ(player->CountPartners(), 2);
+}
+
+TEST_F(FishFollowersTest, BotsFarFromTheScreenKeepTheirFollowersFromHazards) {
+    // Camera at the origin: 750 x 1334 pixels show about 5.6 x 10 world units.
+    auto* cam = E().CreateGameObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+    struct Case {
+        Vector3 at;
+        bool taken;
+    };
+    // The window runs from the screen's lower-left corner to 1.5 screens beyond its right and top.
+    for (Case c : {Case{{0, 0, 0}, true}, Case{{8, 15, 0}, true}, Case{{-10, 0, 0}, false}, Case{{0, -8, 0}, false},
+                   Case{{15, 0, 0}, false}, Case{{0, 22, 0}, false}}) {
+        TestBot* bot = SpawnBot(c.at);
+        Grow(bot, 1);
+        Unprotect(bot);
+        Frames(20);
+        Partner* p = Listed(bot)[1];
+        auto* hazard = SpawnHazard(p->transform()->position(), true);
+        Frames(3);
+        EXPECT_EQ(p->state == PartnerState::Recycle, c.taken) << c.at.x << "," << c.at.y;
+        E().DestroyImmediate(hazard);
+        E().DestroyImmediate(bot->gameObject());
+    }
 }
 
 TEST_F(FishFollowersTest, PufferIsNamedAsSuch) {
