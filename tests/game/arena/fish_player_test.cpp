@@ -118,14 +118,20 @@ TEST_F(FishPlayerTest, KillsCountOnTheFishAndInTheStoredTaskCounter) {
 }
 
 TEST_F(FishPlayerTest, SkinInUseDressesTheFollowersAndChangesLive) {
+    game::core::PrefsUtil::SetInt("UseItemID", 1005);
     Player* player = SpawnPlayer({20, 0, 0});
     Grow(player, 1);
-    EXPECT_EQ(player->skinID, 0);
-    EventMgr::Dispatch(GameEvent::UseItemChange, {1005});
     EXPECT_EQ(player->skinID, 4);
+    auto modelOf = [](Partner* p) { return p->fishRoot()->GetChild(0)->gameObject()->name(); };
     for (Partner* p : Listed(player)) {
         ASSERT_EQ(p->fishRoot()->childCount(), 1);
-        EXPECT_EQ(p->fishRoot()->GetChild(0)->gameObject()->name(), "4(Clone)");
+        EXPECT_EQ(modelOf(p), "4(Clone)");
+    }
+    EventMgr::Dispatch(GameEvent::UseItemChange, {1008});
+    EXPECT_EQ(player->skinID, 7);
+    for (Partner* p : Listed(player)) {
+        ASSERT_EQ(p->fishRoot()->childCount(), 1);
+        EXPECT_EQ(modelOf(p), "7(Clone)");
     }
     player->ShowFish(false);
     EXPECT_FALSE(Listed(player)[0]->fishRoot()->gameObject()->activeSelf());
