@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "game/arena/partner_formation.hpp"
 #include "game/arena/player_mgr.hpp"
@@ -57,6 +60,27 @@ TEST_F(FishSlotsTest, BuildingTwiceKeepsOneTable) {
     mgr.BuildSlots();
     EXPECT_EQ(mgr.slotPos.size(), 551u);
     EXPECT_EQ(mgr.ringEnd.size(), 10u);
+}
+
+TEST_F(FishSlotsTest, EverySkinOfTheShopHasAModelWithItsColourIndex) {
+    auto text = E().resources.LoadText("refdata/shop");
+    ASSERT_TRUE(text.has_value());
+    std::istringstream lines(*text);
+    std::string line;
+    int skins = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        const int skin = std::stoi(line) - 1001;
+        auto prefab = E().resources.LoadPrefab("Prefab/Fish/" + std::to_string(skin));
+        ASSERT_NE(prefab, nullptr) << skin;
+        const auto& children = prefab->tree["children"];
+        ASSERT_FALSE(children.empty()) << skin;
+        const int colour = std::stoi(children[0]["name"].get<std::string>());
+        EXPECT_GE(colour, 0);
+        EXPECT_LT(colour, 19);
+        ++skins;
+    }
+    EXPECT_EQ(skins, 19);
 }
 
 TEST(FishFormationTest, OffsetsPerKind) {
