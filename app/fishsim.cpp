@@ -3,6 +3,7 @@
 
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/prefs_store.hpp"
 #include "runner_options.hpp"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
+    e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);
     int frames = opts.frames < 0 ? 60 * 60 : opts.frames;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
-    std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error";
+    // A private data folder, so that a test run never touches the player's own saved state.
+    auto dataDir = std::filesystem::path(::testing::TempDir()) / "fishsim_runs_data";
+    std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + dataDir.string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
