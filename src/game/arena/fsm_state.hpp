@@ -22,7 +22,7 @@ const char* FSMStateIDName(FSMStateID id);
 
 // One state of a bot's machine: its own id and where each transition leads from it.
 class FSMState {
-  public:
+public:
     virtual ~FSMState() = default;
 
     FSMStateID GetID() const { return stateID; }
@@ -36,7 +36,7 @@ class FSMState {
     virtual void CheckTransitions(Enemy& bot) {}
     virtual void Execute(Enemy& bot) {}
 
-  protected:
+protected:
     std::map<FSMTransition, FSMStateID> transitions;
     FSMStateID stateID = FSMStateID::NullStateID;
 };

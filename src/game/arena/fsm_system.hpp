@@ -10,7 +10,7 @@ namespace game::arena {
 // A bot's state machine: the states in the order added, the current one and the last transition
 // fired (which the bot's scan and chase time-out consult).
 class FSMSystem {
-  public:
+public:
     void AddState(std::shared_ptr<FSMState> s);
     void SetCurrentState(std::shared_ptr<FSMState> s);
     void PerformTransition(FSMTransition t);
@@ -20,7 +20,7 @@ class FSMSystem {
     FSMTransition LastTransition() const { return lastTransition_; }
     const std::vector<std::shared_ptr<FSMState>>& states() const { return states_; }
 
-  private:
+private:
     std::vector<std::shared_ptr<FSMState>> states_;
     std::shared_ptr<FSMState> currentState_;
     FSMStateID currentStateID_ = FSMStateID::NullStateID;

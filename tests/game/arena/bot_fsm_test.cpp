@@ -14,7 +14,7 @@ namespace {
 
 // A state that records its enter and leave hooks.
 class Probe : public FSMState {
-  public:
+public:
     Probe(FSMStateID id, std::vector<std::string>* log) : log_(log) { stateID = id; }
     void DoBeforeEntering() override {
         log_->push_back(std::string("enter ") + game::arena::FSMStateIDName(stateID));
@@ -23,12 +23,12 @@ class Probe : public FSMState {
         log_->push_back(std::string("leave ") + game::arena::FSMStateIDName(stateID));
     }
 
-  private:
+private:
     std::vector<std::string>* log_;
 };
 
 class BotFsmTest : public EngineTest {
-  protected:
+protected:
     std::shared_ptr<Probe> Make(FSMStateID id) { return std::make_shared<Probe>(id, &hooks); }
     std::vector<std::string> hooks;
 };
