@@ -8,6 +8,12 @@ namespace game::progression {
 class GradeMgr : public core::Singleton<GradeMgr> {
 public:
     void Init() {}
+    // The player's level; 1 until the level manager keeps the stored one.
+    int GetLevel() const { return level_; }
+    void SetLevel(int n) { level_ = n; }
+
+private:
+    int level_ = 1;
 };
 
 }  // namespace game::progression
