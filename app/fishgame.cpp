@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
+#include "engine/platform/remote_settings.hpp"
 #include "runner_options.hpp"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
     e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
+    e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
 
     engine::SdlOptions sdl;
     if (screenshot) {

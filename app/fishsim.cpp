@@ -4,6 +4,7 @@
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
+#include "engine/platform/remote_settings.hpp"
 #include "runner_options.hpp"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
     e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
+    e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);
     int frames = opts.frames < 0 ? 60 * 60 : opts.frames;

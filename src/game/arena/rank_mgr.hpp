@@ -8,6 +8,9 @@ namespace game::arena {
 class RankMgr : public core::Singleton<RankMgr> {
 public:
     void Init() {}
+    // 1-based place of the own fish in the final ranking, 0 while it has no entry (no ranking is
+    // kept yet).
+    int GetPlayerRank() const { return 0; }
 };
 
 }  // namespace game::arena

@@ -1,25 +1,37 @@
 #pragma once
 
-#include "game/core/event_mgr.hpp"
-#include "game/core/prefs_util.hpp"
+#include <string>
+
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
 
-// Grows with the features that use it; start-up only needs these calls for now.
+// The reward panel's offer after a rewarded video: two or three times the rank reward.
+enum class DoubleType { Double = 0, Thrice = 1 };
+
+// The player's wallet: the gold balance, the end-of-match reward by final rank and its multiplied
+// form. Every change is stored at once and announced with `GoldChange`.
 class GoldMgr : public core::Singleton<GoldMgr> {
 public:
-    static constexpr const char* kGoldKey = "Gold";
-
-    void Init() { gold = core::PrefsUtil::GetInt(kGoldKey, 0); }
+    void Init();
+    void AddListeners();
 
     int GetGold() const { return gold; }
-    void SetGold(int value) {
-        gold = value;
-        core::PrefsUtil::SetInt(kGoldKey, gold);
-        core::EventMgr::Dispatch(core::GameEvent::GoldChange, {gold});
-    }
+    // No bounds: callers only take away what they saw to be there.
+    void SetGold(int value);
 
+    // 200 for the first place, 100 for the second and third, 50 for any other (no place included).
+    static int RankReward(int rank);
+    // The reward for the own fish's final rank as it stands now.
+    int GetRankReward() const;
+    // The multiplied amount replaces the plain reward; it is not added on top of it.
+    void DoubleReward(DoubleType type);
+
+    void OnCollect(const core::EventArgs& a);
+    void OnDouble(const core::EventArgs& a);
+
+    const std::string goldKey = "Gold";
     int gold = 0;
 };
 

@@ -1,30 +1,58 @@
 #include "game/progression/setting_mgr.hpp"
 
-#include "engine/log/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/haptics.hpp"
+#include "game/core/prefs_util.hpp"
+#include "game/platform/sound_mgr.hpp"
 
 namespace game::progression {
 
-const char* SettingMgr::SoundName(SoundType sound) {
-    switch (sound) {
-        case SoundType::Click:
-            return "Click";
-        case SoundType::Death:
-            return "Death";
-        case SoundType::Eat:
-            return "Eat";
-        case SoundType::End:
-            return "End";
-        case SoundType::Evo:
-            return "Evo";
-        case SoundType::Partner:
-            return "Partner";
-    }
-    return "";
+using core::PrefsUtil;
+
+bool SettingMgr::IsMusicOn() const {
+    return PrefsUtil::GetBool(musicKey, true);
+}
+bool SettingMgr::IsVibrateOn() const {
+    return PrefsUtil::GetBool(vibrateKey, true);
+}
+void SettingMgr::SetMusicOn(bool on) {
+    PrefsUtil::SetBool(musicKey, on);
+}
+void SettingMgr::SetVibrateOn(bool on) {
+    PrefsUtil::SetBool(vibrateKey, on);
 }
 
-void SettingMgr::PlaySound(SoundType sound, bool isMusic) {
-    // The switches and the player come with the sound settings; until then the request is traced.
-    engine::LogWrite(engine::LogLevel::Debug, engine::Format("PlaySound {0} {1}", SoundName(sound), isMusic));
+void SettingMgr::PlaySound(platform::SoundType sound, bool isMusic) {
+    if (!IsMusicOn()) return;
+    auto* player = platform::SoundMgr::Instance();
+    if (isMusic) {
+        player->PlayMusic(platform::SoundTypeName(sound));
+    } else {
+        player->PlaySound(platform::SoundTypeName(sound));
+    }
+}
+
+void SettingMgr::Vibrate(platform::VibrateType type) {
+    if (!IsVibrateOn()) return;
+    auto* e = engine::Engine::Current();
+    engine::Haptics* haptics = e ? e->platform.haptics.get() : nullptr;
+    if (!haptics) return;  // the device cannot vibrate
+    switch (type) {
+        case platform::VibrateType::None:
+            haptics->Play(engine::HapticKind::Plain);
+            break;
+        case platform::VibrateType::Light:
+            haptics->Play(engine::HapticKind::Light);
+            break;
+        case platform::VibrateType::Medium:
+            haptics->Play(engine::HapticKind::Medium);
+            break;
+        case platform::VibrateType::Heavy:
+            haptics->Play(engine::HapticKind::Heavy);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace game::progression

@@ -1,20 +1,34 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/singleton.hpp"
+#include "game/platform/sound_type.hpp"
+#include "game/platform/vibrate_type.hpp"
 
 namespace game::progression {
 
-// The member name is the clip name.
-enum class SoundType { Click = 0, Death = 1, Eat = 2, End = 3, Evo = 4, Partner = 5 };
-// None is the device's plain vibration.
-enum class VibrateType { None = 0, Light = 1, Medium = 2, Heavy = 3 };
+// The request vocabularies, as callers of the switches name them.
+using SoundType = platform::SoundType;
+using VibrateType = platform::VibrateType;
 
-// The one gate for sound effects and vibration. Until the switches and players exist, requests
-// are dropped, as with both switches off.
+// The player's sound and vibration switches, and the one gate through which the game asks for a
+// sound or a vibration. The switches live only in the preference store (read at every request).
 class SettingMgr : public core::Singleton<SettingMgr> {
 public:
-    void PlaySound(SoundType sound, bool isMusic) {}
-    void Vibrate(VibrateType type) {}
+    bool IsMusicOn() const;
+    bool IsVibrateOn() const;
+    void SetMusicOn(bool on);
+    void SetVibrateOn(bool on);
+
+    static std::string SoundName(SoundType sound) { return platform::SoundTypeName(sound); }
+    // Dropped when the sound switch is off.
+    void PlaySound(platform::SoundType sound, bool isMusic = false);
+    // Dropped when the vibration switch is off, and for a value that names no request.
+    void Vibrate(platform::VibrateType type);
+
+    const std::string musicKey = "OpenMusic";
+    const std::string vibrateKey = "OpenVirate";
 };
 
 }  // namespace game::progression

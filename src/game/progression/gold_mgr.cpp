@@ -1,0 +1,56 @@
+#include "game/progression/gold_mgr.hpp"
+
+#include "game/arena/rank_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/prefs_util.hpp"
+
+namespace game::progression {
+
+using core::EventMgr;
+using core::GameEvent;
+
+void GoldMgr::Init() {
+    gold = core::PrefsUtil::GetInt(goldKey, 0);
+    AddListeners();
+}
+
+void GoldMgr::AddListeners() {
+    EventMgr::AddListener(GameEvent::Collect, this, &GoldMgr::OnCollect);
+    EventMgr::AddListener(GameEvent::Double, this, &GoldMgr::OnDouble);
+}
+
+void GoldMgr::SetGold(int value) {
+    gold = value;
+    core::PrefsUtil::SetInt(goldKey, value);
+    EventMgr::Dispatch(GameEvent::GoldChange, {gold});
+}
+
+int GoldMgr::RankReward(int rank) {
+    if (rank == 1) return 200;
+    if (rank == 2 || rank == 3) return 100;
+    return 50;
+}
+
+int GoldMgr::GetRankReward() const {
+    return RankReward(arena::RankMgr::Instance().GetPlayerRank());
+}
+
+void GoldMgr::DoubleReward(DoubleType type) {
+    int times = type == DoubleType::Thrice ? 3 : 2;
+    SetGold(gold + GetRankReward() * times);
+}
+
+void GoldMgr::OnCollect(const core::EventArgs&) {
+    SetGold(gold + GetRankReward());
+}
+
+void GoldMgr::OnDouble(const core::EventArgs& a) {
+    const std::any* v = a.size() > 0 ? &a[0].value() : nullptr;
+    if (auto* t = v ? std::any_cast<DoubleType>(v) : nullptr) {
+        DoubleReward(*t);
+    } else {
+        DoubleReward(static_cast<DoubleType>(a.Int(0)));
+    }
+}
+
+}  // namespace game::progression
