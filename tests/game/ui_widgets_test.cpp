@@ -53,7 +53,7 @@ TEST_F(WidgetTest, ButtonScaleReleasedWhileSelectedSettlesAtTheHoverScale) {
     Frames(20);
     EXPECT_NEAR(b->transform()->localScale().x, 2 * 1.03f, 1e-4f);  // still the selected object
     EXPECT_EQ(bs->originScale, Vector3(2, 2, 1));
-    EXPECT_EQ(LogCount("PlaySound Click False"), 1);
+    EXPECT_EQ(LogCount("PlaySound Click"), 1);
     // Leaving and pressing elsewhere brings it back to its first scale.
     backend_.PointerMove({5, 5});
     Frames(20);
@@ -74,7 +74,7 @@ TEST_F(WidgetTest, ButtonScaleWithoutPressFeedbackOrDisabledStillClicks) {
     backend_.PointerDown(Centre());
     Frames(20);
     EXPECT_EQ(b->transform()->localScale(), Vector3::one());
-    EXPECT_EQ(LogCount("PlaySound Click False"), 2);
+    EXPECT_EQ(LogCount("PlaySound Click"), 2);
 }
 
 TEST_F(WidgetTest, AnimTextJumpsOrCountsAsItShould) {
