@@ -202,7 +202,7 @@ TEST_F(PhysicsTest, PairsRunInCreationOrderWithTheEarlierColliderFirst) {
     EXPECT_EQ(got, want);
 }
 
-TEST_F(PhysicsTest, HandlerThatDeactivatesOrDestroysStopsThatObjectsLaterPairs) {
+TEST_F(PhysicsTest, HandlerThatDeactivatesOrDestroysAtOnceStopsThatObjectsLaterPairs) {
     auto* head = Circle("head", {0, 0}, 1, true);
     auto* e1 = Circle("e1", {0.5f, 0}, 0.5f, false);
     auto* e2 = Circle("e2", {-0.5f, 0}, 0.5f, false);
@@ -224,14 +224,15 @@ TEST_F(PhysicsTest, HandlerThatDeactivatesOrDestroysStopsThatObjectsLaterPairs) 
     EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e1", 2}, {"head", "e2", 2}, {"e2", "head", 2},
                                               {"head", "e3", 2}, {"e3", "head", 2}}));
 
-    // Destruction counts too, pending or immediate, and never leaves a dangling collider behind.
+    // Immediate destruction counts too and leaves no dangling collider behind. An object marked
+    // for destruction stays in the world, as in the hierarchy, until the frame removes it.
     contacts.clear();
     Probe(head)->react = [&](Collider2D* other) {
         if (other->gameObject() == e2) E().Destroy(e2);
         if (other->gameObject() == e3) E().DestroyImmediate(e3);
     };
     Step();
-    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e2", 3}, {"head", "e3", 3}}));
+    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e2", 3}, {"e2", "head", 3}, {"head", "e3", 3}}));
     Frames(1);
     contacts.clear();
     Step();
@@ -248,6 +249,29 @@ TEST_F(PhysicsTest, HandlerThatDisablesOrDestroysTheOtherColliderMidSideStopsThe
     Step();
     EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "egg", 1}}));
     EXPECT_FALSE(egg->IsAlive());
+}
+
+TEST_F(PhysicsTest, ListenersRemovedAndCollidersDisabledMidStepHearNoMore) {
+    auto* head = Circle("head", {0, 0}, 1, true);
+    auto* egg = Circle("egg", {0, 0}, 1, false);
+    auto* egg2 = Circle("egg2", {0, 0}, 1, false);
+    auto* extra = egg->AddComponent<ContactProbe>();
+    extra->react = [](Collider2D*) { ADD_FAILURE() << "a removed listener was called"; };
+    // The head's listener removes the egg's second listener before the egg's side runs, and
+    // switches the second egg's collider off, then on again: off once is off for this step.
+    Probe(head)->react = [&](Collider2D* other) {
+        if (other->gameObject() == egg) egg->RemoveComponent(extra);
+        if (other->gameObject() == egg) {
+            Col(egg2)->SetEnabled(false);
+            Col(egg2)->SetEnabled(true);
+        }
+    };
+    Step();
+    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "egg", 1}, {"egg", "head", 1}}));
+    contacts.clear();
+    Probe(head)->react = nullptr;
+    Step();
+    EXPECT_EQ(Count("egg2", "head"), 1);
 }
 
 TEST_F(PhysicsTest, DisabledCollidersAndComponentsTakeNoPart) {

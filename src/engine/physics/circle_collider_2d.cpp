@@ -29,6 +29,13 @@ CircleCollider2D::CircleCollider2D() { Join(this, registered_); }
 
 void CircleCollider2D::OnCreate() { Join(this, registered_); }
 
+// Every way of leaving the world while active (deactivation of the object or an ancestor,
+// disabling, removal, immediate destruction) passes through here first.
+void CircleCollider2D::OnDeactivate() {
+    Engine* e = Engine::Current();
+    if (PhysicsWorld* w = e ? e->Get<PhysicsWorld>() : nullptr) w->Dropped(this);
+}
+
 float CircleCollider2D::WorldRadius() const {
     const Transform* t = transform();
     Vector3 s = t ? t->lossyScale() : Vector3::one();

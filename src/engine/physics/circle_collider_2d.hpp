@@ -17,11 +17,15 @@ public:
 
     void Serialize(FieldIO& io) override;
     void OnCreate() override;
+    void OnDeactivate() override;
 
 private:
     friend class PhysicsWorld;
     float radius_ = 0.5f;
     bool registered_ = false;
+    // Where the running step keeps this collider, so leaving mid-step is O(1).
+    uint64_t snapshotStep_ = 0;
+    uint32_t snapshotIndex_ = 0;
 };
 
 }  // namespace engine

@@ -21,9 +21,9 @@ class Rigidbody2D;
 //
 // A step reads every collider's world circle first (a snapshot), finds the pairs that report,
 // then calls OnContact(other) on the components of both sides. Handlers may move, re-parent,
-// deactivate or destroy anything; a pair whose collider is no longer active, enabled and alive
-// when its turn comes is skipped. Changes made by handlers (positions, radii, layers) are seen by
-// the next step.
+// deactivate or destroy anything; once a collider has been deactivated, disabled or removed
+// during the step, its remaining pairs are skipped. Changes made by handlers (positions, radii,
+// layers) are seen by the next step.
 class PhysicsWorld : public EngineService {
 public:
     explicit PhysicsWorld(Engine& e);
@@ -40,6 +40,8 @@ public:
     // Colliders and bodies add themselves when made.
     void Add(CircleCollider2D* c);
     void Add(Rigidbody2D* b);
+    // A collider stopped taking part (deactivated, disabled, removed).
+    void Dropped(CircleCollider2D* c);
 
     uint64_t stepCount() const { return steps_; }
     // Pairs found by the last step (delivered or skipped).
@@ -61,13 +63,27 @@ private:
         uint32_t stamp = 0;
         Node node{};
     };
-    // One collider as the step sees it.
+    // One collider as the step sees it: the circle for the broad phase...
     struct Proxy {
         float x, y, r;
         uint32_t layerBit;
         uint32_t mask;
         int32_t body;
-        uint32_t index;  // in colliders_, which is creation order
+    };
+    // ...and what delivering its contacts needs. Raw pointers are fine within a step: removed
+    // objects and components are only freed at the end of the frame.
+    struct ProxyRef {
+        CircleCollider2D* collider;
+        GameObject* object;
+        const Component* ownBody;  // a body on the collider's own object gets no calls
+    };
+    // What the world remembers of each registered collider between steps: where it lived (to
+    // fetch the memory ahead of time; never dereferenced) and whether its object carries a body.
+    struct Slot {
+        const void* collider;
+        const void* object;
+        int32_t ownBody;     // index into bodyOwners_, -1 for none, valid for bodyEpoch
+        uint32_t bodyEpoch;  // the set of bodies it was read under
     };
 
     void BeginSnapshot();
@@ -75,14 +91,13 @@ private:
     int32_t BodyOf(const GameObject* g) const;
     const Node& NodeOf(const GameObject* g);
     Node Compute(const GameObject* g, const Node* parent) const;
-    bool ReadCircle(CircleCollider2D* c, float& x, float& y, float& r, int32_t& body);
+    bool ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& p);
     void Gather();
     void FindPairs();
     void Deliver();
-    bool CallSide(uint32_t self, uint32_t other);
-    static bool Participates(const CircleCollider2D* c);
+    bool CallSide(uint32_t self, uint32_t other, int& calls);
+    static bool StillOn(const GameObject* g, const Component* c);
 
-    Engine& engine_;
     uint64_t steps_ = 0;
     std::vector<Handle<CircleCollider2D>> colliders_;
     std::vector<Handle<Rigidbody2D>> bodies_;
@@ -91,12 +106,23 @@ private:
     uint32_t stamp_ = 0;
     std::vector<CacheSlot> cache_;
     std::vector<const GameObject*> bodyOwners_;
+    std::vector<const Component*> bodyComponents_;
     std::vector<int32_t> bodyTable_;  // open addressing over bodyOwners_, -1 empty
+    uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
+    bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
+    std::vector<Slot> slots_;  // parallel to colliders_
     std::vector<Proxy> proxies_;
+    std::vector<ProxyRef> refs_;     // parallel to proxies_
+    std::vector<uint8_t> dropped_;   // parallel to proxies_: left the world during this step
+    const GameObject* lastParent_ = nullptr;
+    uint32_t lastParentStamp_ = 0;
+    Node lastParentNode_{};
     std::vector<uint32_t> bodyProxies_;
     std::vector<Aabb> bodyBoxes_;
-    std::vector<uint64_t> pairs_;
+    std::vector<uint64_t> pairs_;  // proxy indices, lower << 32 | higher
+    std::vector<uint64_t> plainPairs_;
+    std::vector<std::vector<uint32_t>> bodyBuckets_;
     std::vector<Component*> sideComponents_;
     UniformGrid grid_;
     bool stepping_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,15 @@ public:
             }
         }
     }
+
+    // The items of the cell holding the point (empty outside the grid); the items kept aside
+    // (`big()`) are not among them.
+    std::pair<const uint32_t*, const uint32_t*> CellAt(float x, float y) const {
+        if (nx_ == 0 || !(x >= minX_ && y >= minY_ && x <= maxX_ && y <= maxY_)) return {nullptr, nullptr};
+        size_t c = static_cast<size_t>(CellY(y)) * static_cast<size_t>(nx_) + static_cast<size_t>(CellX(x));
+        return {entries_.data() + cellStart_[c], entries_.data() + cellStart_[c + 1]};
+    }
+    const std::vector<uint32_t>& big() const { return big_; }
 
     float cellSize() const { return cell_; }
     int columns() const { return nx_; }
