@@ -40,8 +40,9 @@ void Trap::OnCreate() {
 void Trap::Init() {
     engine::Transform* p = transform()->parent();
     engine::Transform* gp = p ? p->parent() : nullptr;
-    // A shark placed without its two-level layout moves its own object.
-    root = gp ? gp : (p ? p : transform());
+    root = gp;
+    // Without its two-level layout a shark has nothing to move: it stays where it is put.
+    if (!gp) engine::LogWarning("shark {0} is not two levels below a root; it will not swim", name());
     wanderInterval = Rnd().Range(3.f, 8.f);
     auto& remote = progression::RemoteConfigMgr::Instance();
     float s = remote.GetPlayerSpeedValue();
@@ -57,13 +58,11 @@ void Trap::OnActivate() {
     RandomHeading();
 }
 
-engine::Transform* Trap::Root() const {
-    engine::Transform* r = root.Get();
-    return r ? r : transform();
-}
+engine::Transform* Trap::Root() const { return root.Get(); }
 
 void Trap::Turn(float degrees) {
     engine::Transform* r = Root();
+    if (!r) return;
     engine::Vector3 e = r->localEulerAngles();
     e.z += degrees;
     r->SetLocalEulerAngles(e);
@@ -73,6 +72,7 @@ void Trap::Turn(float degrees) {
 void Trap::OnFrame() {
     if (MatchMgr::Instance().state != MatchState::Game) return;
     engine::Transform* r = Root();
+    if (!r) return;
     const auto& arena = ArenaMgr::Instance();
     engine::Vector3 p = r->position();
     moveDir = r->up();
@@ -95,11 +95,12 @@ void Trap::OnFrame() {
 
 void Trap::Move(engine::Vector3 delta) {
     engine::Transform* r = Root();
-    r->SetPosition(r->position() + delta);
+    if (r) r->SetPosition(r->position() + delta);
 }
 
 void Trap::RandomHeading() {
-    Root()->SetLocalEulerAngles({0, 0, static_cast<float>(Rnd().Range(0, 360))});
+    float a = static_cast<float>(Rnd().Range(0, 360));
+    if (engine::Transform* r = Root()) r->SetLocalEulerAngles({0, 0, a});
 }
 
 void Trap::UpdateWander() {
@@ -133,7 +134,9 @@ void Trap::SetMouth(MouthState m) {
 }
 
 void Trap::UpdateFlip() {
-    float z = Wrap360(Root()->localEulerAngles().z);
+    engine::Transform* r = Root();
+    if (!r) return;
+    float z = Wrap360(r->localEulerAngles().z);
     bool leftwards = z > 0 && z < 180;
     transform()->SetLocalEulerAngles(leftwards ? engine::Vector3(180, 0, 0) : engine::Vector3(0, 0, 0));
 }
