@@ -57,7 +57,7 @@ protected:
         for (GameEvent id : {GameEvent::StartGame, GameEvent::GameOver, GameEvent::AddGameHard,
                              GameEvent::MinusGameHard, GameEvent::OverScore, GameEvent::AddOverExp,
                              GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::WaitTimeChange,
-                             GameEvent::LoadingProgress, GameEvent::ChangeCameraSize})
+                             GameEvent::LoadingProgress, GameEvent::ChangeCameraSize, GameEvent::ShowNear})
             log_.Watch(id);
     }
 
@@ -100,6 +100,10 @@ protected:
         EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
         EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
         ExpectRankingSorted();
+        // The radar runs every frame of play and never from the frame of the game over on.
+        const auto radar = log_.Of(GameEvent::ShowNear);
+        EXPECT_NEAR(static_cast<double>(radar.size()), static_cast<double>(playFrames), 1);
+        EXPECT_LT(radar.back()->frame, log_.Of(GameEvent::GameOver)[0]->frame);
 
         // The chain below the game over. Each watcher hears its event after the game's listeners,
         // so an event shows up after everything posted inside it: the difficulty step from the
@@ -108,7 +112,7 @@ protected:
         std::vector<GameEvent> chain;
         for (GameEvent id : log_.Order()) {
             if (id != GameEvent::WaitTimeChange && id != GameEvent::StartGame && id != GameEvent::PlayerDie &&
-                id != GameEvent::ChangeCameraSize)
+                id != GameEvent::ChangeCameraSize && id != GameEvent::ShowNear)
                 chain.push_back(id);
         }
         const GameEvent hard =
