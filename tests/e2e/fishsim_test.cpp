@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
 TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
     // A private data folder, so that a test run never touches the player's own saved state.
     auto dataDir = std::filesystem::path(::testing::TempDir()) / "fishsim_runs_data";
-    std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + dataDir.string();
+    std::string cmd =
+        std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + dataDir.string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 

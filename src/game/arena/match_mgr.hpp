@@ -17,7 +17,9 @@ enum class GameMode { Classic = 0, SoloMode = 1, BattleRoyale = 2 };
 
 const char* GameModeName(GameMode m);
 std::optional<GameMode> GameModeFromName(std::string_view name);
-inline const char* EnumName(GameMode m) { return GameModeName(m); }
+inline const char* EnumName(GameMode m) {
+    return GameModeName(m);
+}
 
 // Carries the flow of a match: the state every moving object reads, the chosen mode, the wait
 // before play, the own fish's kill streak, the play counters, the new-mode badge, the game-over

@@ -35,8 +35,9 @@ protected:
 TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
     auto& m = Init();
     log_.Watch(GameEvent::ShowKillTip);
-    const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring", "Ultra Kill",
-                            "Rampage",    "Mega Kill",   "No Mercy",    "God Like",       "Legendary", "Legendary"};
+    const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring",
+                            "Ultra Kill", "Rampage",     "Mega Kill",   "No Mercy",
+                            "God Like",   "Legendary",   "Legendary"};
     for (int i = 0; i < 11; ++i) EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Zoe")});
     auto tips = log_.Of(GameEvent::ShowKillTip);
     ASSERT_EQ(tips.size(), 11u);
@@ -141,8 +142,9 @@ TEST_F(MatchFlowTest, GameOverStepsTheDifficultyByThePlayersRank) {
     };
     log_.Watch(GameEvent::AddGameHard);
     log_.Watch(GameEvent::MinusGameHard);
-    for (const Case c : {Case{"first", 0, GameEvent::AddGameHard}, Case{"fourth", 3, GameEvent::MinusGameHard},
-                         Case{"no entry", -1, GameEvent::MinusGameHard}}) {
+    for (const Case c :
+         {Case{"first", 0, GameEvent::AddGameHard}, Case{"fourth", 3, GameEvent::MinusGameHard},
+          Case{"no entry", -1, GameEvent::MinusGameHard}}) {
         SCOPED_TRACE(c.what);
         E().log.ClearCaptured();
         ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
@@ -195,8 +197,8 @@ TEST_F(MatchFlowTest, EachGameOverCountsOneMatchOfItsModeAndStoresIt) {
 
 TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::BattleRoyale));
-    for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver, GameEvent::AddGameHard,
-                         GameEvent::MinusGameHard})
+    for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver,
+                         GameEvent::AddGameHard, GameEvent::MinusGameHard})
         log_.Watch(id);
     const int battles = MatchMgr::Instance().battleTimes;
     E().log.ClearCaptured();
@@ -207,7 +209,8 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EventMgr::Dispatch(GameEvent::GameOver, {});
     auto& arena = game::arena::ArenaMgr::Instance();
     for (const auto& fish : std::vector(arena.fishList)) {
-        if (fish && fish->baseType == game::arena::BaseType::Enemy) EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+        if (fish && fish->baseType == game::arena::BaseType::Enemy)
+            EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
     }
     EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player.Get())});
     Frames(5);
