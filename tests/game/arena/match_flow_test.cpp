@@ -3,6 +3,7 @@
 #include <string>
 
 #include "e2e/match_harness.hpp"
+#include "engine/platform/haptics.hpp"
 #include "game/arena/arena_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
@@ -221,6 +222,30 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
     EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
+}
+
+TEST_F(MatchFlowTest, PlayStartsWithAVibrationAndEndsWithTheEndSoundAndAnother) {
+    auto* haptics = dynamic_cast<engine::RecordingHaptics*>(E().platform.haptics.get());
+    ASSERT_NE(haptics, nullptr);
+    E().log.SetThreshold(engine::LogLevel::Debug);
+    haptics->played.clear();
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
+    EXPECT_EQ(haptics->played, std::vector<engine::HapticKind>{engine::HapticKind::Plain});
+    E().log.ClearCaptured();
+    ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+    EXPECT_EQ(LogCount("PlaySound End"), 1);
+    EXPECT_EQ(haptics->played.size(), 2u);
+    // Switched off, neither comes.
+    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    ASSERT_TRUE(driver_.BootToMain());
+    PrefsUtil::SetBool("OpenMusic", false);
+    PrefsUtil::SetBool("OpenVirate", false);
+    haptics->played.clear();
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
+    E().log.ClearCaptured();
+    ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+    EXPECT_EQ(LogCount("PlaySound End"), 0);
+    EXPECT_TRUE(haptics->played.empty());
 }
 
 TEST_F(MatchFlowTest, NoMatchEndOutsidePlay) {
