@@ -68,6 +68,10 @@ public:
     void SetSoloTimes(int n);
     void SetBattleTimes(int n);
 
+    // The first listener of the game over. The others follow in start-up order: the level manager
+    // (experience by rank, registered by its Init right after this manager's), the arena (stops
+    // the routines, so no respawn follows), the own-fish control (final score, whose chain ends in
+    // the game-over screen) and the effects.
     void OnGameOver(const core::EventArgs& args);
     void OnBackMenu(const core::EventArgs& args);
     void OnPlayerDie(const core::EventArgs& args);
