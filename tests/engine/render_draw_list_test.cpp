@@ -231,7 +231,7 @@ TEST_F(DrawListTest, TextMeshCarriesColourRunsAndScreenSize) {
     auto* t = go->AddComponent<engine::TextMesh>();
     t->text = "You were killed by <color=red>Bob</color>";
     t->size = 0.25f;
-    t->sortingOrder = 7;
+    t->SetSortingOrder(7);  // as a text-order component sets it
     const DrawItem& item = render_->Build().items()[0];
     ASSERT_EQ(item.kind, DrawItem::Kind::Text);
     EXPECT_EQ(item.text.PlainText(), "You were killed by Bob");
