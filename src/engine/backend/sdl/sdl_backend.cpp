@@ -31,6 +31,19 @@ Uint8 U8(float v) {
 
 SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move(opts)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+#if defined(__linux__)
+    // Without any of these there is nothing to open a window on; asking SDL anyway only adds the
+    // display libraries' own complaints to the one line the player gets.
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error_ = "no display found";
+        noDisplay_ = true;
+        return;
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         noDisplay_ = true;
