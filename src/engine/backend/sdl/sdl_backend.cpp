@@ -260,6 +260,10 @@ bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
         }
         last = start;
         engine_.RunFrame(dt);
+        if (opts_.afterFrame) {
+            opts_.afterFrame();
+            if (auto* rs = engine_.Get<RenderService>()) rs->Build();  // show what the harness changed
+        }
         Draw(engine_.Get<RenderService>()->drawList());
         bool lastFrame = maxFrames >= 0 && i + 1 == maxFrames;
         if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested))

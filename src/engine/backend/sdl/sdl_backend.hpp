@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ struct SdlOptions {
     bool audio = true;
     // Above 0: every frame advances the game by this much (repeatable screenshots), no waiting.
     float fixedFrameTime = 0;
+    // Called after every game frame, before drawing (review harnesses steer the game from here).
+    std::function<void()> afterFrame;
 };
 
 // The desktop front end: a resizable portrait window drawing the render service's list, mouse and
