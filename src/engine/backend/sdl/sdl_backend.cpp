@@ -43,6 +43,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         noDisplay_ = true;
         return;
     }
+    // Only an X display (Xvfb, say): do not let SDL probe for Wayland, whose library prints its
+    // own error when it finds no session.
+    if (set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
