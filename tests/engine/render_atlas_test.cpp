@@ -32,12 +32,13 @@ TEST_F(EngineTest, EverySpriteNamedByAShippedTemplateExists) {
     std::vector<std::string> missing;
     size_t seen = 0;
     std::function<void(const nlohmann::json&, const std::string&)> scan = [&](const nlohmann::json& j,
-                                                                           const std::string& file) {
+                                                                              const std::string& file) {
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 if (it.key() == "sprite" && it->is_string() && !it->get<std::string>().empty()) {
                     ++seen;
-                    if (!engine::LoadSprite(it->get<std::string>())) missing.push_back(file + ": " + it->get<std::string>());
+                    if (!engine::LoadSprite(it->get<std::string>()))
+                        missing.push_back(file + ": " + it->get<std::string>());
                 } else {
                     scan(*it, file);
                 }

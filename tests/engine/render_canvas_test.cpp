@@ -129,8 +129,8 @@ TEST_F(CanvasPaintTest, ArenaFirstThenCanvasesBySortingOrderInHierarchyOrderThen
         ctx.list.Stamp(first, DrawSpace::Canvas, 0, "feed");
     });
 
-    EXPECT_EQ(Sources(), (std::vector<std::string>{"fish", "arena", "panel", "icon", "fx", "label", "top", "feed",
-                                                   "star"}));
+    EXPECT_EQ(Sources(), (std::vector<std::string>{"fish", "arena", "panel", "icon", "fx", "label", "top",
+                                                   "feed", "star"}));
     const auto& items = Items();
     for (size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i].space, i < 2 ? DrawSpace::Arena : DrawSpace::Canvas) << items[i].source;
@@ -297,9 +297,11 @@ TEST_F(CanvasPaintTest, TextsCarryTheirRunsBoxAndAlignmentWithOutlinesBehind) {
         for (auto& run : items[i].text.runs) EXPECT_EQ(run.color, (Color{0, 0, 0, 0.25f}));
         offsets.push_back(items[i].text.center - t.center);
     }
-    for (Vector2 want : {Vector2{1.2f, -1.2f}, Vector2{1.2f, 1.2f}, Vector2{-1.2f, -1.2f}, Vector2{-1.2f, 1.2f}}) {
-        bool found = std::any_of(offsets.begin(), offsets.end(),
-                                 [&](Vector2 o) { return std::fabs(o.x - want.x) + std::fabs(o.y - want.y) < 1e-3f; });
+    for (Vector2 want :
+         {Vector2{1.2f, -1.2f}, Vector2{1.2f, 1.2f}, Vector2{-1.2f, -1.2f}, Vector2{-1.2f, 1.2f}}) {
+        bool found = std::any_of(offsets.begin(), offsets.end(), [&](Vector2 o) {
+            return std::fabs(o.x - want.x) + std::fabs(o.y - want.y) < 1e-3f;
+        });
         EXPECT_TRUE(found) << want.x << "," << want.y;
     }
 

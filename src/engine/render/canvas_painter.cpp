@@ -172,8 +172,8 @@ void CanvasPainter::Walk(CanvasDrawContext& ctx, GameObject* go, Clip clip, int 
             PaintText(ctx, *txt);
         } else if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
             if (go->layer() != Layers::UI) continue;  // drawn in the arena by its layer
-            RenderContext rc{ctx.engine, ctx.list, DrawSpace::Canvas, ctx.worldToScreen, ctx.pixelsPerUnit,
-                             ctx.time};
+            RenderContext rc{ctx.engine,        ctx.list,          DrawSpace::Canvas,
+                             ctx.worldToScreen, ctx.pixelsPerUnit, ctx.time};
             r->Draw(rc);
         } else {
             continue;

@@ -48,7 +48,7 @@ private:
     void PaintImage(CanvasDrawContext& ctx, ui::Image& image);
     void PaintText(CanvasDrawContext& ctx, ui::Text& text);
 
-    std::set<std::string> reported_;  // missing sprites already logged
+    std::set<std::string> reported_;         // missing sprites already logged
     std::set<const GameObject*> viewports_;  // of the scroll views, during a paint
 };
 

@@ -198,8 +198,10 @@ void SdlBackend::Draw(const DrawList& list) {
     for (const DrawItem& item : list.items()) {
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
-            int x0 = static_cast<int>(std::floor(item.clipMin.x)), x1 = static_cast<int>(std::ceil(item.clipMax.x));
-            int y0 = static_cast<int>(std::floor(h - item.clipMax.y)), y1 = static_cast<int>(std::ceil(h - item.clipMin.y));
+            int x0 = static_cast<int>(std::floor(item.clipMin.x)),
+                x1 = static_cast<int>(std::ceil(item.clipMax.x));
+            int y0 = static_cast<int>(std::floor(h - item.clipMax.y)),
+                y1 = static_cast<int>(std::ceil(h - item.clipMin.y));
             if (x1 <= x0 || y1 <= y0) continue;  // nothing of it can show
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r, &clip);
