@@ -1,15 +1,32 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
-enum class HapticImpact { Light, Medium, Heavy };
+// The device's vibration: the plain buzz and three strengths of haptic impact.
+enum class HapticKind { Plain, Light, Medium, Heavy };
 
-// The device's vibration: a plain vibration and haptic impacts of three strengths.
+const char* HapticKindName(HapticKind k);
+
 class Haptics {
 public:
     virtual ~Haptics() = default;
-    virtual void Vibrate() = 0;
-    virtual void Impact(HapticImpact strength) = 0;
+    virtual void Play(HapticKind kind) = 0;
+};
+
+// Desktop: no motor, so each request becomes a debug log line.
+class LoggingHaptics : public Haptics {
+public:
+    void Play(HapticKind kind) override;
+};
+
+// Tests: keeps every request.
+class RecordingHaptics : public Haptics {
+public:
+    void Play(HapticKind kind) override { played.push_back(kind); }
+    std::vector<HapticKind> played;
 };
 
 }  // namespace engine

@@ -2,19 +2,35 @@
 
 #include "engine/log/log.hpp"
 #include "game/arena/match_mgr.hpp"
+#include "game/ui/framework/window_mgr.hpp"
 
 namespace game::core {
 
 void GameStateMgr::ChangeState(GameState state) {
     if (state == curState) engine::LogError("The Same State, Please Check Code");
     curState = state;
+    auto& windows = ui::WindowMgr::Instance();
+    for (int g = 0; g < kStateGroups; ++g) windows.CloseGroup(g);
     switch (state) {
         case GameState::None:
+            break;
         case GameState::Loading:
-        case GameState::GameOver: break;
-        case GameState::Main: arena::MatchMgr::Instance().BackMenu(); break;
-        case GameState::Battle: arena::MatchMgr::Instance().StartBattle(); break;
-        default: engine::LogError("Undefined:{0}", static_cast<int>(state)); break;
+            windows.Open("LoadingWindow");
+            break;
+        case GameState::Main:
+            windows.Open("MainWindow");
+            arena::MatchMgr::Instance().BackMenu();
+            break;
+        case GameState::Battle:
+            windows.Open("BattleWindow");
+            arena::MatchMgr::Instance().StartBattle();
+            break;
+        case GameState::GameOver:
+            windows.Open("GameOverWindow");
+            break;
+        default:
+            engine::LogError("Undefined:{0}", static_cast<int>(state));
+            break;
     }
 }
 

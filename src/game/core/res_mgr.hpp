@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/assets/resource_store.hpp"
+#include "engine/platform/audio_device.hpp"
+#include "engine/render/sprite.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::core {
@@ -22,6 +24,10 @@ public:
     Template LoadTemplate(const std::string& name);
     // Calls back at once with the table's text, or with nothing when it is missing.
     void LoadRefData(const std::string& name, const RefDataCallback& callback);
+    // Sprite `name` of the atlas `atlas` ("Atlas/{atlas}/{name}"); null and an error line when missing.
+    std::shared_ptr<const engine::Sprite> LoadUISprite(const std::string& atlas, const std::string& name);
+    // The clip "Sound/" + name; null and an error line when missing.
+    std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& name);
 
 private:
     Template Load(const std::string& path, const char* errorPrefix);

@@ -4,14 +4,18 @@
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene/component.hpp"
 
 namespace game::platform {
 
-// The bridge to the host application's ads. Grows with the features that use it.
+// The bridge to the host application's ads. Until the bridge exists requests reach no host, as
+// on a device without one.
 class AdsMgr : public engine::Component {
 public:
-    // The bridge of the running scene, or none.
+    // The one bridge in the scene, or null.
     static AdsMgr* ins() { return engine::Engine::Current()->FindObjectOfType<AdsMgr>(); }
+
+    void RequestNativeInterstitialAd(std::function<void()> onDone = {}) {}
     // Asks the host for a rewarded video; false, with the action not run, when none can be shown.
     // No host is connected yet, so every request is refused.
     bool RequestRewardVideoAd(const std::function<void()>& onReward) { return false; }

@@ -40,16 +40,16 @@ void SettingMgr::Vibrate(platform::VibrateType type) {
     if (!haptics) return;  // the device cannot vibrate
     switch (type) {
         case platform::VibrateType::None:
-            haptics->Vibrate();
+            haptics->Play(engine::HapticKind::Plain);
             break;
         case platform::VibrateType::Light:
-            haptics->Impact(engine::HapticImpact::Light);
+            haptics->Play(engine::HapticKind::Light);
             break;
         case platform::VibrateType::Medium:
-            haptics->Impact(engine::HapticImpact::Medium);
+            haptics->Play(engine::HapticKind::Medium);
             break;
         case platform::VibrateType::Heavy:
-            haptics->Impact(engine::HapticImpact::Heavy);
+            haptics->Play(engine::HapticKind::Heavy);
             break;
         default:
             break;

@@ -35,6 +35,7 @@ public:
 
     static constexpr const char* kUseItemKey = "UseItemID";
     std::vector<std::unique_ptr<ShopItem>> items;
+    static constexpr int kFirstItemId = 1001;
 };
 
 }  // namespace game::progression

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "engine/routine/routine.hpp"
-#include "game/core/singleton.hpp"
+#include "game/refdata/ref_table_loader.hpp"
 
 namespace game::refdata {
 
-// Loads the design tables at start-up.
-class RefDataMgr : public core::Singleton<RefDataMgr> {
+// Loads the seven design tables at start-up, one after another, in a fixed order.
+class RefDataMgr : public RefTableLoader<RefDataMgr> {
 public:
     void PreInit() {}
-    // Finishes once every table is loaded.
+    // A routine that ends once every table is loaded; the start-up routine waits for it.
     engine::Routine Init();
+    // Set when the last table is in.
     bool loaded = false;
+
+private:
+    static engine::Routine InitRoutine();
 };
 
 }  // namespace game::refdata

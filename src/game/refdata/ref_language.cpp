@@ -16,16 +16,55 @@ LanguageState& State() {
     if (it == map.end()) it = map.emplace(key, std::make_shared<LanguageState>()).first;
     return *static_cast<LanguageState*>(it->second.get());
 }
+
+std::string WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 }  // namespace
+
+bool RefLanguage::Parse(const RefRow& row, int line) {
+    RefBase::Parse(row, line);
+    key = GetString("Key");
+    cn = GetString("CN");
+    return true;
+}
 
 void RefLanguage::SetLanguage(engine::SystemLanguage systemLanguage) {
     State().current = systemLanguage;
     core::EventMgr::Dispatch(core::GameEvent::LangChange);
 }
 
-engine::SystemLanguage RefLanguage::CurLanguage() { return State().current; }
+engine::SystemLanguage RefLanguage::CurLanguage() {
+    return State().current;
+}
 
-// The text table comes with the design tables; until then every key reads as itself.
-std::string RefLanguage::Get(const std::string& key) { return key; }
+std::string RefLanguage::Get(const std::string& key) {
+    if (key.empty()) return key;
+    const RefLanguage* row = Table().Find(key);
+    if (!row) {
+        engine::LogInfo("error RefLanguage key:{0}", key);
+        return key;
+    }
+    // Only simplified (and plain) Chinese has texts of its own; traditional Chinese reads English.
+    auto lang = CurLanguage();
+    bool chinese =
+        lang == engine::SystemLanguage::Chinese || lang == engine::SystemLanguage::ChineseSimplified;
+    std::string text = WithLineBreaks(chinese ? row->cn : row->key);
+    return text.empty() ? key : text;
+}
+
+std::string RefLanguage::Format(const std::string& key, const std::vector<std::string>& values) {
+    return engine::FormatText(Get(key), values);
+}
 
 }  // namespace game::refdata

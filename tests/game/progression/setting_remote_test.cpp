@@ -17,23 +17,13 @@ using game::progression::SettingMgr;
 
 namespace {
 
-struct RecordingHaptics : engine::Haptics {
-    std::vector<std::string> calls;
-    void Vibrate() override { calls.push_back("vibrate"); }
-    void Impact(engine::HapticImpact s) override {
-        calls.push_back(s == engine::HapticImpact::Light    ? "light"
-                        : s == engine::HapticImpact::Medium ? "medium"
-                                                            : "heavy");
-    }
-};
-
 class SettingTest : public ProgressionTest {
 protected:
     SettingTest() {
-        haptics = std::make_shared<RecordingHaptics>();
+        haptics = std::make_shared<engine::RecordingHaptics>();
         E().platform.haptics = haptics;
     }
-    std::shared_ptr<RecordingHaptics> haptics;
+    std::shared_ptr<engine::RecordingHaptics> haptics;
 };
 
 TEST_F(SettingTest, SwitchesAreOnByDefaultAndStoredAsOneOrZero) {
@@ -70,11 +60,13 @@ TEST_F(SettingTest, VibrationRequestsMapToTheDeviceOnlyWhileTheSwitchIsOn) {
                                VibrateType::Heavy, static_cast<VibrateType>(4), static_cast<VibrateType>(-1)};
     s.SetVibrateOn(false);
     for (auto t : all) s.Vibrate(t);
-    EXPECT_TRUE(haptics->calls.empty());
+    EXPECT_TRUE(haptics->played.empty());
 
     s.SetVibrateOn(true);
     for (auto t : all) s.Vibrate(t);
-    EXPECT_EQ(haptics->calls, (std::vector<std::string>{"vibrate", "light", "medium", "heavy"}));
+    using engine::HapticKind;
+    EXPECT_EQ(haptics->played, (std::vector<HapticKind>{HapticKind::Plain, HapticKind::Light, HapticKind::Medium,
+                                                         HapticKind::Heavy}));
 
     E().platform.haptics.reset();  // a device without vibration
     s.Vibrate(VibrateType::Heavy);

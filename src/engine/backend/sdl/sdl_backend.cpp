@@ -1,86 +1,249 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/backend/sdl/sdl_text.hpp"
+#include "engine/platform/haptics.hpp"
+#include "engine/render/render_service.hpp"
 
 namespace engine {
 
+namespace {
+SDL_Renderer* R(void* r) {
+    return static_cast<SDL_Renderer*>(r);
+}
+SDL_Window* W(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
+void LogDebugLine(std::string text) {
+    LogWrite(LogLevel::Debug, std::move(text));
+}
+Uint8 U8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+}  // namespace
+
 SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move(opts)) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        LogError("SDL could not start: {0}", SDL_GetError());
+        error_ = SDL_GetError();
+        noDisplay_ = true;
         return;
     }
-    SDL_Window* w = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts_.width,
-                                     opts_.height, SDL_WINDOW_RESIZABLE);
+    // SDL falls back to a window-less driver when it finds no display; a player asked for a
+    // window, so only take one when it was chosen on purpose (SDL_VIDEODRIVER=offscreen).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(chosen && *chosen)) {
+        error_ = "no display found";
+        noDisplay_ = true;
+        return;
+    }
+    LogDebugLine("window: SDL video driver " + driver);
+    SDL_Window* w = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     opts_.width, opts_.height, SDL_WINDOW_RESIZABLE);
     if (!w) {
-        LogError("SDL window could not open: {0}", SDL_GetError());
+        error_ = SDL_GetError();
         return;
     }
     window_ = w;
-    renderer_ = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    engine_.platform.device.screenWidth = opts_.width;
-    engine_.platform.device.screenHeight = opts_.height;
+    SDL_SetWindowMinimumSize(w, 200, 300);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (opts_.fixedFrameTime > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        error_ = SDL_GetError();
+        return;
+    }
+    renderer_ = r;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<SdlText>(r);
+    UpdateScreenSize();
+    SDL_StartTextInput();
+
+    if (opts_.audio) {
+        auto audio = std::make_shared<SdlAudioDevice>(engine_.resources);
+        if (audio->ok()) engine_.platform.audio = audio;
+    }
+    if (!engine_.platform.haptics) engine_.platform.haptics = std::make_shared<LoggingHaptics>();
+    if (auto* rs = engine_.Get<RenderService>()) rs->SetAutoBuild(true);
 }
 
 SdlBackend::~SdlBackend() {
-    if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
-    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    engine_.platform.audio.reset();  // the mixer closes before SDL does
+    text_.reset();
+    if (renderer_) SDL_DestroyRenderer(R(renderer_));
+    if (window_) SDL_DestroyWindow(W(window_));
     SDL_Quit();
+}
+
+void SdlBackend::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(R(renderer_), &w, &h) == 0 && w > 0 && h > 0) {
+        engine_.platform.device.screenWidth = w;
+        engine_.platform.device.screenHeight = h;
+    }
+}
+
+Vector2 SdlBackend::ToPointer(float wx, float wy) const {
+    // Window points to renderer pixels (they differ on high-density screens), then y up.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(W(window_), &ww, &wh);
+    const auto& d = engine_.platform.device;
+    float sx = static_cast<float>(d.screenWidth) / static_cast<float>(std::max(ww, 1));
+    float sy = static_cast<float>(d.screenHeight) / static_cast<float>(std::max(wh, 1));
+    return {wx * sx, static_cast<float>(d.screenHeight) - wy * sy};
 }
 
 void SdlBackend::PumpEvents() {
     SDL_Event ev;
-    int h = engine_.platform.device.screenHeight;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: engine_.quitRequested = true; break;
+            case SDL_QUIT:
+                engine_.quitRequested = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT)
-                    engine_.input.PushPointer({PointerEvent::Kind::Down, {float(ev.button.x), float(h - ev.button.y)}});
-                break;
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT)
-                    engine_.input.PushPointer({PointerEvent::Kind::Up, {float(ev.button.x), float(h - ev.button.y)}});
-                break;
-            case SDL_MOUSEMOTION:
-                engine_.input.PushPointer({PointerEvent::Kind::Move, {float(ev.motion.x), float(h - ev.motion.y)}});
-                break;
-            case SDL_KEYDOWN:
-                if (ev.key.keysym.sym == SDLK_ESCAPE) engine_.input.PushKey(Key::Escape);
-                break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    engine_.platform.device.screenWidth = ev.window.data1;
-                    engine_.platform.device.screenHeight = ev.window.data2;
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
+                    auto kind =
+                        ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+                    engine_.input.PushPointer({kind, ToPointer(float(ev.button.x), float(ev.button.y))});
                 }
                 break;
-            default: break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    engine_.input.PushPointer(
+                        {PointerEvent::Kind::Move, ToPointer(float(ev.motion.x), float(ev.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // The first finger down is the pointer until it lifts; other fingers are ignored.
+                if (ev.type == SDL_FINGERDOWN && finger_ < 0)
+                    finger_ = static_cast<long long>(ev.tfinger.fingerId);
+                if (static_cast<long long>(ev.tfinger.fingerId) != finger_) break;
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(W(window_), &ww, &wh);
+                Vector2 p = ToPointer(ev.tfinger.x * float(ww), ev.tfinger.y * float(wh));
+                auto kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                            : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                      : PointerEvent::Kind::Move;
+                engine_.input.PushPointer({kind, p});
+                if (ev.type == SDL_FINGERUP) finger_ = -1;
+                break;
+            }
+            case SDL_TEXTINPUT:
+                engine_.input.PushText(ev.text.text);
+                break;
+            case SDL_KEYDOWN:
+                switch (ev.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        engine_.input.PushKey(Key::Escape);
+                        break;
+                    case SDLK_BACKSPACE:
+                        engine_.input.PushKey(Key::Backspace);
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        engine_.input.PushKey(Key::Enter);
+                        break;
+                    case SDLK_SPACE:
+                        engine_.input.PushKey(Key::Space);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                break;
+            default:
+                break;
         }
     }
 }
 
-void SdlBackend::Present() {
-    auto* r = static_cast<SDL_Renderer*>(renderer_);
-    if (!r) return;
-    SDL_SetRenderDrawColor(r, 18, 74, 120, 255);
+void SdlBackend::Draw(const DrawList& list) {
+    SDL_Renderer* r = R(renderer_);
+    Color bg = engine_.Get<RenderService>()->clearColor();
+    SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
     SDL_RenderClear(r);
-    SDL_RenderPresent(r);
+    int h = engine_.platform.device.screenHeight;
+    std::vector<SDL_Vertex> verts;
+    for (const DrawItem& item : list.items()) {
+        if (item.kind == DrawItem::Kind::Text) {
+            if (text_) text_->Draw(item.text, h);
+            continue;
+        }
+        if (item.indices.empty()) continue;
+        verts.clear();
+        verts.reserve(item.vertices.size());
+        for (const DrawVertex& v : item.vertices) {
+            SDL_Vertex sv;
+            sv.position = {v.position.x, static_cast<float>(h) - v.position.y};
+            sv.color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
+            sv.tex_coord = {0, 0};
+            verts.push_back(sv);
+        }
+        SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
+                           static_cast<int>(item.indices.size()));
+    }
+    if (text_) text_->EndFrame();
 }
 
-void SdlBackend::Run(int maxFrames) {
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    const auto& d = engine_.platform.device;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, d.screenWidth, d.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        LogError("screenshot: no memory for {0}x{1} pixels", d.screenWidth, d.screenHeight);
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(R(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) LogError("screenshot: the window could not be read ({0})", SDL_GetError());
+    if (ok && IMG_SavePNG(s, path.c_str()) != 0) {
+        LogError("screenshot: {0} could not be written ({1})", path, IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(s);
+    if (ok) LogInfo("screenshot written to {0}", path);
+    return ok;
+}
+
+bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
+    if (!ok()) return false;
     uint64_t last = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool shotOk = screenshotPath.empty();
     for (int i = 0; (maxFrames < 0 || i < maxFrames) && !engine_.quitRequested; ++i) {
+        uint64_t start = SDL_GetPerformanceCounter();
         PumpEvents();
-        uint64_t now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
-        last = now;
-        if (dt > 0.1f) dt = 0.1f;  // a stalled window must not jump the game
-        if (dt <= 0) dt = 1.f / 60.f;
+        float dt = opts_.fixedFrameTime;
+        if (dt <= 0) {
+            dt = static_cast<float>((start - last) / freq);
+            if (dt > 0.1f) dt = 0.1f;  // a stalled window must not jump the game
+            if (dt <= 0) dt = 1.f / 60.f;
+        }
+        last = start;
         engine_.RunFrame(dt);
-        Present();
-        if (!renderer_) SDL_Delay(16);
+        Draw(engine_.Get<RenderService>()->drawList());
+        bool lastFrame = maxFrames >= 0 && i + 1 == maxFrames;
+        if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested))
+            shotOk = SaveScreenshot(screenshotPath);
+        SDL_RenderPresent(R(renderer_));
+        if (opts_.fixedFrameTime <= 0) {
+            // Software renderers do not wait for the display; keep to about 60 frames a second.
+            double spent = (SDL_GetPerformanceCounter() - start) / freq;
+            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        }
     }
+    return shotOk;
 }
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/collider_2d.hpp"
+
+namespace engine {
+
+// A circle for contacts and overlap queries. The radius may change at any time (it is read at the
+// start of each fixed step) and grows with the object's world scale, the larger of |x| and |y|,
+// so an object grown from scale 0 touches nothing until it has grown.
+class CircleCollider2D : public Collider2D {
+public:
+    CircleCollider2D();
+
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; }
+    float WorldRadius() const;
+
+    void Serialize(FieldIO& io) override;
+    void OnCreate() override;
+    void OnDeactivate() override;
+
+private:
+    friend class PhysicsWorld;
+    float radius_ = 0.5f;
+    bool registered_ = false;
+    // Where the running step keeps this collider, so leaving mid-step is O(1).
+    uint64_t snapshotStep_ = 0;
+    uint32_t snapshotIndex_ = 0;
+};
+
+}  // namespace engine

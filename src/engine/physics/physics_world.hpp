@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/engine_service.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/physics/uniform_grid.hpp"
+#include "engine/scene/object.hpp"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Component;
+class Collider2D;
+class CircleCollider2D;
+class Rigidbody2D;
+
+// The 2D physics of the arena: trigger contacts once per fixed step and overlap queries.
+//
+// A step reads every collider's world circle first (a snapshot), finds the pairs that report,
+// then calls OnContact(other) on the components of both sides. Handlers may move, re-parent,
+// deactivate or destroy anything; once a collider has been deactivated, disabled or removed
+// during the step, its remaining pairs are skipped. Changes made by handlers (positions, radii,
+// layers) are seen by the next step.
+class PhysicsWorld : public EngineService {
+public:
+    explicit PhysicsWorld(Engine& e);
+    void Run(Engine& e, Phase p) override;
+
+    // One fixed step; the engine calls it from the frame loop.
+    void Step();
+
+    // Active, enabled colliders on a layer of `layerMask` whose circle overlaps the given one, in
+    // collider creation order.
+    std::vector<Collider2D*> OverlapCircle(Vector2 centre, float radius, int layerMask = -1);
+    void OverlapCircle(Vector2 centre, float radius, int layerMask, std::vector<Collider2D*>& out);
+
+    // Colliders and bodies add themselves when made.
+    void Add(CircleCollider2D* c);
+    void Add(Rigidbody2D* b);
+    // A collider stopped taking part (deactivated, disabled, removed).
+    void Dropped(CircleCollider2D* c);
+
+    uint64_t stepCount() const { return steps_; }
+    // Pairs found by the last step (delivered or skipped).
+    size_t lastPairCount() const { return pairs_.size(); }
+    const UniformGrid& grid() const { return grid_; }
+
+private:
+    // World placement of an object, as its transform would compute it.
+    struct Node {
+        float px, py;    // position
+        float angle;     // degrees about z
+        float cs, sn;    // cos and sin of angle
+        float sx, sy;    // lossy scale
+        int32_t body;    // index into bodyOwners_ of the nearest body, -1 for none
+        bool active;     // active in the hierarchy and not about to be destroyed
+    };
+    struct CacheSlot {
+        const GameObject* key = nullptr;
+        uint32_t stamp = 0;
+        Node node{};
+    };
+    // One collider as the step sees it: the circle for the broad phase...
+    struct Proxy {
+        float x, y, r;
+        uint32_t layerBit;
+        uint32_t mask;
+        int32_t body;
+    };
+    // ...and what delivering its contacts needs. Raw pointers are fine within a step: removed
+    // objects and components are only freed at the end of the frame.
+    struct ProxyRef {
+        CircleCollider2D* collider;
+        GameObject* object;
+        const Component* ownBody;  // a body on the collider's own object gets no calls
+    };
+    // What the world remembers of each registered collider between steps: where it lived (to
+    // fetch the memory ahead of time; never dereferenced) and whether its object carries a body.
+    struct Slot {
+        const void* collider;
+        const void* object;
+        int32_t ownBody;     // index into bodyOwners_, -1 for none, valid for bodyEpoch
+        uint32_t bodyEpoch;  // the set of bodies it was read under
+    };
+
+    void BeginSnapshot();
+    void BuildBodyTable();
+    int32_t BodyOf(const GameObject* g) const;
+    const Node& NodeOf(const GameObject* g);
+    Node Compute(const GameObject* g, const Node* parent) const;
+    bool ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& p);
+    void Gather();
+    void FindPairs();
+    void Deliver();
+    bool CallSide(uint32_t self, uint32_t other, int& calls);
+    static bool StillOn(const GameObject* g, const Component* c);
+
+    uint64_t steps_ = 0;
+    std::vector<Handle<CircleCollider2D>> colliders_;
+    std::vector<Handle<Rigidbody2D>> bodies_;
+
+    // Per-snapshot scratch, kept to avoid allocating in every step.
+    uint32_t stamp_ = 0;
+    std::vector<CacheSlot> cache_;
+    std::vector<const GameObject*> bodyOwners_;
+    std::vector<const Component*> bodyComponents_;
+    std::vector<int32_t> bodyTable_;  // open addressing over bodyOwners_, -1 empty
+    uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
+    bool bodiesChanged_ = false;
+    uint32_t bodyTableShift_ = 64;
+    std::vector<Slot> slots_;  // parallel to colliders_
+    std::vector<Proxy> proxies_;
+    std::vector<ProxyRef> refs_;     // parallel to proxies_
+    std::vector<uint8_t> dropped_;   // parallel to proxies_: left the world during this step
+    const GameObject* lastParent_ = nullptr;
+    uint32_t lastParentStamp_ = 0;
+    Node lastParentNode_{};
+    std::vector<uint32_t> bodyProxies_;
+    std::vector<Aabb> bodyBoxes_;
+    std::vector<uint64_t> pairs_;  // proxy indices, lower << 32 | higher
+    std::vector<uint64_t> plainPairs_;
+    std::vector<std::vector<uint32_t>> bodyBuckets_;
+    std::vector<Component*> sideComponents_;
+    UniformGrid grid_;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

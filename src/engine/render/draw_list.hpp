@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.hpp"
+#include "engine/render/affine2.hpp"
+#include "engine/render/rich_text.hpp"
+
+namespace engine {
+
+struct Sprite;
+
+// Where a draw item came from: the arena camera's space or the canvas space (layer "UI").
+enum class DrawSpace { Arena, Canvas };
+
+struct DrawVertex {
+    Vector2 position;  // screen pixels, origin bottom left, y up
+    Color color;
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+// A text to lay out in a box; the back end measures and places the glyphs.
+struct TextDraw {
+    std::vector<TextRun> runs;  // colour runs after the colour tags are read
+    Vector2 center;             // box centre in screen pixels
+    Vector2 boxSize;            // box size in pixels; 0 width means no wrapping, one line per '\n'
+    float pixelSize = 16;       // line height in pixels
+    float rotation = 0;         // degrees, counter-clockwise
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+
+    std::string PlainText() const;
+};
+
+// One entry of the frame's draw list, in drawing order. Shapes arrive as coloured triangles, so
+// any back end can raster them; the headless back end only keeps the list for inspection.
+struct DrawItem {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    DrawSpace space = DrawSpace::Arena;
+    int sortingOrder = 0;
+    std::string source;  // name of the object that drew it
+    std::string sprite;  // sprite path for sprite items ("Atlas/Env/egg")
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;  // three per triangle
+    TextDraw text;
+};
+
+// How an image sprite is cut by its fill amount.
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+struct SpriteFill {
+    FillMethod method = FillMethod::None;
+    float amount = 1;
+    int origin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2
+                     // top, 3 left
+    bool clockwise = true;
+};
+
+class DrawList {
+public:
+    const std::vector<DrawItem>& items() const { return items_; }
+    void Clear() { items_.clear(); }
+    size_t size() const { return items_.size(); }
+
+    // Adds a sprite whose rectangle (0..width, 0..height in sprite pixels) is mapped to the screen
+    // by `toScreen`; every shape colour is multiplied by `tint`.
+    DrawItem& AddSprite(const Sprite& sprite, const Affine2& toScreen, Color tint,
+                        const SpriteFill& fill = {});
+    DrawItem& AddTriangles(std::vector<DrawVertex> vertices, std::vector<int> indices);
+    DrawItem& AddText(TextDraw text);
+    // Gives every item added from `first` on the same space, order and source.
+    void Stamp(size_t first, DrawSpace space, int sortingOrder, const std::string& source);
+    void SetSpace(size_t first, DrawSpace space);
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+// A short sprite effect. Play() starts an emission of `duration` seconds (game time): a burst at
+// the start and `emissionRate` particles a second after it; each particle lives `startLifetime`
+// seconds, flies out at `startSpeed` in a random direction within `spreadAngle` around the object's
+// up, falls with `gravity`, and fades from `startColor` to `endColor` while its size goes from
+// `startSize` to `startSize * endSizeFactor`. Particles live in the object's local space, so an
+// effect placed under a moving object moves with it. The renderer draws `particles()` with
+// `sprite` ("Atlas/name"). Effects draw their own random numbers so that they never shift the
+// game's random sequence.
+class ParticleSystem : public Component {
+public:
+    struct Particle {
+        Vector2 position;  // local to the effect's object
+        Vector2 velocity;
+        float age = 0;
+        float lifetime = 1;
+        float rotation = 0;
+    };
+
+    float duration = 1;
+    bool looping = false;
+    bool playOnAwake = false;
+    float startLifetime = 0.6f;
+    float startSpeed = 2;
+    float startSize = 0.3f;
+    float endSizeFactor = 1;
+    Color startColor = Color::white();
+    Color endColor{1, 1, 1, 0};
+    int burstCount = 10;
+    float emissionRate = 0;
+    int maxParticles = 100;
+    float spreadAngle = 360;
+    Vector2 gravity{};
+    std::string sprite;
+
+    void Serialize(FieldIO& io) override;
+    void OnActivate() override;
+    void OnFrame() override;
+
+    void Play();
+    void Stop();  // stops emitting; live particles finish
+    void Clear();
+    bool isPlaying() const { return playing_ || !particles_.empty(); }
+    bool isEmitting() const { return playing_; }
+    float time() const { return time_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+    Color ColorOf(const Particle& p) const;
+    float SizeOf(const Particle& p) const;
+
+    // Advances by dt seconds (the frame step calls it with the scaled frame time).
+    void Simulate(float dt);
+
+private:
+    void Emit(int count);
+    float Next01();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float time_ = 0;
+    float emitDebt_ = 0;
+    uint32_t rng_ = 0;
+};
+
+}  // namespace engine

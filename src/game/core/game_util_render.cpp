@@ -1,0 +1,26 @@
+#include "game/core/game_util_render.hpp"
+
+#include "engine/log/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/core/res_mgr.hpp"
+
+namespace game::core {
+
+void SetSprite(engine::SpriteRenderer* target, const std::string& spriteName, const std::string& atlasName) {
+    if (!target) return;
+    auto sprite = ResMgr::Instance().LoadUISprite(atlasName, spriteName);
+    if (!sprite) engine::LogError("setsprite is null{0}/{1}", atlasName, spriteName);
+    target->SetSprite(sprite);
+}
+
+bool IsNearScreen(engine::Vector3 worldPos, float f) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    engine::Vector3 p = cam->WorldToScreenPoint(worldPos);
+    float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
+    if (p.x > 0 && p.x < w && p.y > 0 && p.y < h) return false;
+    return p.x < w * f && p.x > -w * (f - 1) && p.y < h * f && p.y > -h * (f - 1);
+}
+
+}  // namespace game::core

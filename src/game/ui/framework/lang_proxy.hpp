@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/event_args.hpp"
+
+namespace game::ui {
+
+// Shows its text in the current language, and again on every language change. An empty `key`
+// takes the text's own content as the key.
+class LangProxy : public engine::Component {
+public:
+    std::string key;
+    std::string langKey;
+
+    void Serialize(engine::FieldIO& io) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnLangChange(const core::EventArgs& args);
+
+private:
+    engine::Handle<engine::ui::Text> text_;
+};
+
+}  // namespace game::ui
