@@ -24,7 +24,6 @@ void SettingMgr::SetVibrateOn(bool on) {
 
 void SettingMgr::PlaySound(platform::SoundType sound, bool isMusic) {
     if (!IsMusicOn()) return;
-    engine::LogWrite(engine::LogLevel::Debug, engine::Format("PlaySound {0} {1}", SoundName(sound), isMusic));
     auto* player = platform::SoundMgr::Instance();
     if (isMusic) {
         player->PlayMusic(platform::SoundTypeName(sound));

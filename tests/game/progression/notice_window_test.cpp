@@ -51,9 +51,11 @@ protected:
 TEST_F(NoticeWindowTest, ShowsTheLevelThenEachSkinAndClosesAfterTheLast) {
     auto& grade = GradeMgr::Instance();
     grade.SetExp(grade.GetNeed());  // level 2
-    grade.SetExp(grade.GetNeed());  // level 3: only the newest level stays queued
-    QueueSkin(1004);
-    QueueSkin(1006);
+    // Level 3: only the newest level stays queued, and it completes the shipped "reach level 3"
+    // task, whose skin 1004 the shop queues on its own.
+    grade.SetExp(grade.GetNeed());
+    ASSERT_EQ(TipMgr::Instance().skinTips.size(), 1u);
+    QueueSkin(1008);
     Check();
     ASSERT_TRUE(Open());
     ASSERT_TRUE(LevelShown());
@@ -74,7 +76,7 @@ TEST_F(NoticeWindowTest, ShowsTheLevelThenEachSkinAndClosesAfterTheLast) {
     Frames(91);
     Click();
     ASSERT_TRUE(SkinShown());
-    EXPECT_EQ(tip_->descText->text(), ShopMgr::Instance().GetItem(1006)->GetDesc());
+    EXPECT_EQ(tip_->descText->text(), ShopMgr::Instance().GetItem(1008)->GetDesc());
     // The earlier preview went back to the pool; only the new one is shown.
     int shown = 0;
     for (auto& c : tip_->skinPos->children()) shown += c->activeSelf() ? 1 : 0;
