@@ -1,5 +1,9 @@
 #include "game/progression/date_util.hpp"
 #include "game/progression/gold_mgr.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/progression/sign_day_item.hpp"
 #include "game/progression/sign_mgr.hpp"
 #include "game/progression/task_mgr.hpp"
 #include "progression_fixture.hpp"
@@ -7,6 +11,7 @@
 
 using game::progression::DateUtil;
 using game::progression::GoldMgr;
+using game::progression::SignDayItem;
 using game::progression::SignMgr;
 using game::progression::TaskMgr;
 using game::refdata::TaskType;
@@ -129,6 +134,60 @@ TEST_F(SignTest, CalendarStatesAndSigningPaysTheDaysGold) {
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 40);
     sign.Sign(9);
     EXPECT_TRUE(Logged("signInfo is null:9"));
+}
+
+// A day cell as the calendar's template lays it out.
+engine::GameObject* MakeDayCell(engine::Engine& e) {
+    engine::GameObject* cell = e.CreateGameObject("day");
+    e.CreateGameObject("btnCanGet", cell->transform())->AddComponent<engine::ui::Button>();
+    e.CreateGameObject("btnLock", cell->transform())->AddComponent<engine::ui::Button>();
+    e.CreateGameObject("imgGet", cell->transform())->AddComponent<engine::ui::Image>();
+    e.CreateGameObject("txtDay", cell->transform())->AddComponent<engine::ui::Text>();
+    e.CreateGameObject("txtReward", cell->transform())->AddComponent<engine::ui::Text>();
+    return cell;
+}
+
+TEST_F(SignTest, DayCellShowsOneMarkPerStateAndSignsItsDay) {
+    AddSign(3, 50);
+    AddSign(4, 60);
+    Prefs().SetInt("SignInDay", 2);
+    SetToday(2026, 5, 17);
+    GoldMgr::Instance().Init();
+    auto& sign = SignMgr::Instance();
+    sign.daysSinceSign = 1;
+    sign.BuildSignList();
+    engine::GameObject* cell = MakeDayCell(E());
+    auto shown = [cell](const char* child) { return cell->Find(child)->activeSelf(); };
+    auto item = std::make_unique<SignDayItem>(cell);
+
+    item->SetData(sign.FindByDay(4));  // two days ahead: locked
+    EXPECT_TRUE(shown("btnLock"));
+    EXPECT_FALSE(shown("btnCanGet"));
+    EXPECT_FALSE(shown("imgGet"));
+    EXPECT_EQ(item->dayText->text(), "Day 4");
+    item->lockButton->Press();  // does nothing
+    EXPECT_EQ(sign.GetSignedDays(), 2);
+
+    item->SetData(sign.FindByDay(3));
+    EXPECT_TRUE(shown("btnCanGet"));
+    EXPECT_FALSE(shown("btnLock"));
+    EXPECT_EQ(item->dayText->text(), "Day 3");
+    EXPECT_EQ(item->rewardText->text(), "50");
+    item->signButton->Press();
+    EXPECT_EQ(sign.GetSignedDays(), 3);
+    EXPECT_EQ(GoldMgr::Instance().GetGold(), 50);
+    EXPECT_TRUE(shown("imgGet"));
+    EXPECT_FALSE(shown("btnCanGet"));
+
+    item->Hide();
+    EXPECT_FALSE(cell->activeSelf());
+    // A cell dropped before its object: the buttons no longer reach it.
+    cell->SetActive(true);
+    cell->Find("btnCanGet")->SetActive(true);
+    engine::ui::Button* signButton = item->signButton.Get();
+    item.reset();
+    signButton->Press();
+    EXPECT_EQ(sign.GetSignedDays(), 3);
 }
 
 }  // namespace
