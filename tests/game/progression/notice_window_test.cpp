@@ -1,3 +1,4 @@
+#include "engine/render/sprite_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -8,6 +9,8 @@
 #include "game/progression/pause_window.hpp"
 #include "game/progression/shop_mgr.hpp"
 #include "game/progression/tip_mgr.hpp"
+#include "game/core/pool_mgr.hpp"
+#include "game/refdata/ref_shop.hpp"
 #include "game/ui/battle/tip_proxy.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "support/test_engine.hpp"
@@ -116,6 +119,23 @@ TEST_F(NoticeWindowTest, NothingQueuedOpensNothingAndTheHomeScreenDropsUnseenNot
     EXPECT_FALSE(Open());
     EXPECT_TRUE(TipMgr::Instance().gradeTips.empty());
     EXPECT_TRUE(TipMgr::Instance().skinTips.empty());
+}
+
+// Every skin the notice can show has its preview, and every level has its badge.
+TEST_F(NoticeWindowTest, EveryShopSkinHasAPreviewAndEveryLevelABadge) {
+    ASSERT_GT(game::refdata::RefShop::Table().size(), 0u);
+    engine::GameObject* parent = E().CreateGameObject("previews");
+    for (auto& [id, row] : game::refdata::RefShop::Table()) {
+        SCOPED_TRACE(id);
+        engine::GameObject* preview = game::core::PoolMgr::Instance().Spawn("Skin", id, parent->transform());
+        ASSERT_NE(preview, nullptr);
+        auto* image = preview->GetComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(engine::LoadSprite(image->sprite), nullptr) << image->sprite;
+    }
+    for (int level = 1; level <= TipProxy::kMaxBadge; ++level) {
+        EXPECT_NE(engine::LoadSprite("UI/lv" + std::to_string(level)), nullptr) << level;
+    }
 }
 
 }  // namespace
