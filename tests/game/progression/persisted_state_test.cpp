@@ -87,8 +87,11 @@ TEST_F(PersistedStateTest, AFreshStartWritesExactlyTheKeysTheTablesCallFor) {
         if (item->unlockType == UnlockType::None || wonByFirstDay) expected.insert(PrefKeys::UnlockItem(id));
     }
     auto keys = Keys();
-    // The own fish saves its name when it is created; that is the arena's key, not ours.
-    keys.erase("PlayerName");
+    // The own fish saves the name it has just read whenever it is created; when it already exists
+    // on the home screen, that is the default name.
+    if (keys.erase("PlayerName")) {
+        EXPECT_EQ(engine_->platform.prefs->GetString("PlayerName", ""), "_player");
+    }
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(engine_->platform.prefs->GetString("LastSignedTime", ""), "2026-05-17");
     EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 1);
