@@ -1,3 +1,4 @@
+#include "game/core/game_state_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "game/refdata/ref_task.hpp"
@@ -132,6 +133,25 @@ TEST_F(GradeGoldTest, GoldChangesAreStoredBeforeTheyAreAnnounced) {
     gold.SetGold(-5);                                             // no bounds
 
     EXPECT_EQ(peek.seen, (std::vector<std::pair<int, int>>{{50, 50}, {150, 150}, {300, 300}, {-5, -5}}));
+}
+
+// On the started game the level manager hears the end of a match before anything that registers
+// later (the arena, the own-fish control and, through them, the result window), so the
+// experience is already awarded and stored when those run.
+TEST_F(GradeGoldTest, AfterStartUpTheExperienceIsAwardedBeforeLaterGameOverListeners) {
+    using game::core::GameState;
+    using game::core::GameStateMgr;
+    E().platform.device.today = {2026, 5, 17};
+    ASSERT_TRUE(E().LoadSceneImmediate("Main"));
+    ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+    struct Later {
+        engine::PrefsStore* p;
+        std::vector<std::pair<int, int>> seen;  // experience held, experience stored
+        void On(const EventArgs&) { seen.emplace_back(GradeMgr::Instance().GetExp(), p->GetInt("CurEXP", -1)); }
+    } later{&Prefs(), {}};
+    EventMgr::AddListener(GameEvent::GameOver, &later, &Later::On);
+    EventMgr::Dispatch(GameEvent::GameOver, {});
+    EXPECT_EQ(later.seen, (std::vector<std::pair<int, int>>{{50, 50}}));
 }
 
 }  // namespace
