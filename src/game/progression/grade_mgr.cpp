@@ -1,5 +1,6 @@
 #include "game/progression/grade_mgr.hpp"
 
+#include "engine/log/log.hpp"
 #include "game/arena/rank_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
@@ -15,6 +16,16 @@ using core::PrefsUtil;
 void GradeMgr::Init() {
     level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), 1);
     exp = PrefsUtil::GetInt(expKey, 0);
+    // A damaged save must not leave a level whose need is zero or negative (every gain would then
+    // level up, and the progress bar would divide by nothing).
+    if (level < 1) {
+        engine::LogError("stored level {0} is not a level; level 1 is used", level);
+        level = 1;
+    }
+    if (exp < 0) {
+        engine::LogError("stored experience {0} is negative; 0 is used", exp);
+        exp = 0;
+    }
     need = kNeedPerLevel * level + kNeedBase;
     EventMgr::AddListener(GameEvent::AddExp, this, &GradeMgr::OnAddExp);
     EventMgr::AddListener(GameEvent::GameOver, this, &GradeMgr::OnGameOverExp);

@@ -36,6 +36,20 @@ TEST_F(GradeGoldTest, StoredStateIsReadBackAtStartUp) {
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 4321);
 }
 
+TEST_F(GradeGoldTest, ADamagedLevelOrExperienceIsReportedAndReadAsTheDefault) {
+    Prefs().SetInt("GainRank", -3);
+    Prefs().SetInt("CurEXP", -40);
+    auto& grade = GradeMgr::Instance();
+    grade.Init();
+    EXPECT_TRUE(Logged("stored level -3 is not a level"));
+    EXPECT_TRUE(Logged("stored experience -40 is negative"));
+    EXPECT_EQ(grade.GetLevel(), 1);
+    EXPECT_EQ(grade.GetNeed(), 200);
+    grade.SetExp(grade.GetExp() + 50);  // no level-up for a small gain
+    EXPECT_EQ(grade.GetLevel(), 1);
+    EXPECT_EQ(grade.GetExp(), 50);
+}
+
 TEST_F(GradeGoldTest, LevelUpToFivePostsUnlockThenGradeThenTaskAndStoresExpLast) {
     Prefs().SetInt("GainRank", 4);
     Prefs().SetInt("CurEXP", 450);
