@@ -11,6 +11,7 @@
 #include "game/progression/tip_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "game/refdata/ref_shop.hpp"
+#include "game/refdata/ref_task.hpp"
 #include "game/ui/battle/tip_proxy.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "support/test_engine.hpp"
@@ -136,6 +137,37 @@ TEST_F(NoticeWindowTest, EveryShopSkinHasAPreviewAndEveryLevelABadge) {
     for (int level = 1; level <= TipProxy::kMaxBadge; ++level) {
         EXPECT_NE(engine::LoadSprite("UI/lv" + std::to_string(level)), nullptr) << level;
     }
+}
+
+// An entry of the home screen on a new day counts it; when that count completes a task, the task's
+// skin is unlocked and its notice opens over the home screen.
+TEST_F(NoticeWindowTest, ADayThatCompletesATaskShowsItsSkinOverTheHomeScreen) {
+    int dayTask = 0, dayTarget = 0, daySkin = 0;
+    for (auto& [id, task] : game::refdata::RefTask::Table()) {
+        if (task->taskType == game::refdata::TaskType::SignInDay && !dayTask) {
+            dayTask = id;
+            dayTarget = task->condition;
+        }
+    }
+    for (auto& [id, item] : game::refdata::RefShop::Table()) {
+        if (item->unlockType == game::refdata::UnlockType::Task && item->param == dayTask) daySkin = id;
+    }
+    ASSERT_NE(daySkin, 0);
+    // One day short of the target, last counted yesterday; then the player comes back home.
+    auto& prefs = *E().platform.prefs;
+    prefs.SetInt("SignInDay", dayTarget - 1);
+    prefs.SetString("LastSignedTime", "2026-05-16");
+    game::arena::MatchMgr::Instance().BackMenu();
+
+    EXPECT_EQ(prefs.GetInt("SignInDay", 0), dayTarget);
+    EXPECT_EQ(prefs.GetInt("UnLockItemId" + std::to_string(daySkin), 0), 1);
+    ASSERT_TRUE(Open());
+    tip_ = Tip();
+    ASSERT_TRUE(SkinShown());
+    EXPECT_EQ(tip_->descText->text(), ShopMgr::Instance().GetItem(daySkin)->GetDesc());
+    Frames(91);
+    Click();
+    EXPECT_FALSE(Open());
 }
 
 }  // namespace
