@@ -201,4 +201,20 @@ TEST_F(ShopTaskTest, UnlockRequestsForUnknownOrUnaffordableSkinsAreLogged) {
     EXPECT_EQ(Item(1002)->state, ItemState::Lock);
 }
 
+TEST_F(ShopTaskTest, AnAdRewardPaysTwoHundredOnceAndARefusedVideoPaysNothing) {
+    AddShop(1001, UnlockType::None, 0);
+    InitManagers();
+    GoldMgr::Instance().SetGold(5);
+    auto& info = Listen(GameEvent::ShopInfoChange);
+    ShopMgr::Instance().OnAdReward();
+    EXPECT_EQ(GoldMgr::Instance().GetGold(), 205);
+    EXPECT_EQ(info.got.size(), 2u);
+    EXPECT_TRUE(Logged("Reward奖励200"));
+
+    // No ad bridge can show a video: the request is refused, and said so.
+    EventMgr::Dispatch(GameEvent::AdClick, {});
+    EXPECT_EQ(GoldMgr::Instance().GetGold(), 205);
+    EXPECT_TRUE(Logged("rewarded video refused"));
+}
+
 }  // namespace
