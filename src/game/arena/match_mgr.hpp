@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/core/event_mgr.hpp"
 #include "game/core/singleton.hpp"
+#include "game/progression/sign_mgr.hpp"
+#include "game/progression/tip_mgr.hpp"
 
 namespace game::arena {
 
@@ -17,7 +20,14 @@ public:
     void Init() {}
     void Tick() {}
     void StartBattle() {}
-    void BackMenu() {}
+    // Each entry of the home screen: notices left from the match are dropped, a new calendar day is
+    // counted, and what that produced is shown.
+    void BackMenu() {
+        progression::TipMgr::Instance().Clear();
+        progression::SignMgr::Instance().BackMenu();
+        state = MatchState::Main;
+        core::EventMgr::Dispatch(core::GameEvent::CheckTip, {});
+    }
     GameMode GetGameMode() const { return gameMode; }
 };
 
