@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/shadow.hpp"
@@ -341,6 +342,40 @@ TEST_F(CanvasPaintTest, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(Items().empty());
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(LogCount("Image on ghost: no sprite T/nope"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasPaintTest, AFocusedInputFieldShowsABlinkingCaretEvenWhenEmpty) {
+    GameObject* canvas = MakeCanvas("C", 0);
+    GameObject* field = Widget(canvas, "inputName", {0, 0}, {300, 60});
+    auto* input = field->AddComponent<engine::ui::InputField>();
+    auto* label = Widget(field, "Text", {0, 0}, {300, 60})->AddComponent<engine::ui::Text>();
+    label->color = {0.2f, 0.2f, 0.2f, 1};
+    input->textComponent = label;
+    label->gameObject()->AddComponent<engine::ui::Outline>();
+
+    EXPECT_TRUE(Items().empty());  // not focused, nothing typed: nothing to draw
+    input->ActivateInputField();
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0].text.caret);
+    ASSERT_EQ(items[0].text.runs.size(), 1u);
+    EXPECT_EQ(items[0].text.runs[0].color, (Color{0.2f, 0.2f, 0.2f, 1}));  // the caret takes the text colour
+
+    input->SetText("Bob");
+    items = Items();
+    ASSERT_EQ(items.size(), 5u);  // four outline copies without a caret, then the text with it
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(items[i].text.caret);
+    EXPECT_TRUE(items[4].text.caret);
+    Frames(40);  // two thirds of a second: the caret is in its hidden half
+    EXPECT_FALSE(Items().back().text.caret);
+    Frames(20);
+    EXPECT_TRUE(Items().back().text.caret);
+    input->DeactivateInputField();
+    EXPECT_FALSE(Items().back().text.caret);
 }
 
 }  // namespace

@@ -100,3 +100,30 @@ TEST(TextLayout, AlignmentPlacesLinesInTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayout, TheCaretFollowsTheLastPieceOrStartsAnEmptyLine) {
+    TextDraw t = Box({{"ab\ncd", Color::white()}}, 200, 100);
+    t.align = TextAlign::Left;
+    t.valign = TextVAlign::Top;
+    auto pieces = engine::LayoutText(t, Measure);
+    EXPECT_EQ(engine::CaretPosition(t, pieces), (engine::Vector2{-100 + 20, 50 - 30}));
+    struct Case {
+        TextAlign align;
+        TextVAlign valign;
+        engine::Vector2 at;
+    } empty[] = {
+        {TextAlign::Left, TextVAlign::Top, {-100, 40}},
+        {TextAlign::Center, TextVAlign::Middle, {0, 0}},
+        {TextAlign::Right, TextVAlign::Bottom, {100, -40}},
+    };
+    for (const auto& c : empty) {
+        TextDraw e = Box({{"", Color::white()}}, 200, 100);
+        e.align = c.align;
+        e.valign = c.valign;
+        EXPECT_EQ(engine::CaretPosition(e, engine::LayoutText(e, Measure)), c.at) << int(c.align);
+    }
+}
+
+}  // namespace

@@ -135,4 +135,16 @@ std::vector<TextPiece> LayoutText(const TextDraw& t,
     return out;
 }
 
+Vector2 CaretPosition(const TextDraw& t, const std::vector<TextPiece>& pieces) {
+    if (!pieces.empty()) return {pieces.back().x + pieces.back().width, pieces.back().yMid};
+    float boxH = t.boxSize.y > 0 ? t.boxSize.y : t.pixelSize;
+    float x = t.align == TextAlign::Left    ? -t.boxSize.x * 0.5f
+              : t.align == TextAlign::Right ? t.boxSize.x * 0.5f
+                                            : 0;
+    float y = t.valign == TextVAlign::Top      ? boxH * 0.5f - t.pixelSize * 0.5f
+              : t.valign == TextVAlign::Bottom ? -boxH * 0.5f + t.pixelSize * 0.5f
+                                               : 0;
+    return {x, y};
+}
+
 }  // namespace engine

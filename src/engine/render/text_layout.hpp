@@ -26,4 +26,8 @@ struct TextPiece {
 std::vector<TextPiece> LayoutText(const TextDraw& text,
                                   const std::function<float(const std::string&)>& measure);
 
+// Where a caret after the end of the laid-out text goes (same frame as the pieces): after the last
+// piece, or where the first line of an empty text would start.
+Vector2 CaretPosition(const TextDraw& text, const std::vector<TextPiece>& pieces);
+
 }  // namespace engine

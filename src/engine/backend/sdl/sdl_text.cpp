@@ -13,6 +13,12 @@
 
 namespace engine {
 
+namespace {
+Uint8 U8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+}  // namespace
+
 std::string SdlText::FindChineseFont(int& faceIndex, std::string& why) {
     if (!FcInit()) {
         why = "fontconfig could not start";
@@ -125,10 +131,18 @@ void SdlText::Draw(const TextDraw& t, int screenHeight) {
         float rx = cx * cs - cy * sn, ry = cx * sn + cy * cs;
         float sx = t.center.x + rx, sy = static_cast<float>(screenHeight) - (t.center.y + ry);
         SDL_FRect dst{sx - c->w * 0.5f * scale, sy - c->h * 0.5f * scale, c->w * scale, c->h * scale};
-        auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-        SDL_SetTextureColorMod(c->texture, u8(p.color.r), u8(p.color.g), u8(p.color.b));
-        SDL_SetTextureAlphaMod(c->texture, u8(p.color.a));
+        SDL_SetTextureColorMod(c->texture, U8(p.color.r), U8(p.color.g), U8(p.color.b));
+        SDL_SetTextureAlphaMod(c->texture, U8(p.color.a));
         SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, -t.rotation, nullptr, SDL_FLIP_NONE);
+    }
+    if (t.caret && !t.runs.empty()) {
+        Vector2 at = CaretPosition(t, pieces);
+        float rx = at.x * cs - at.y * sn, ry = at.x * sn + at.y * cs;
+        float w = std::max(1.f, lineH * 0.06f), h = lineH * 0.8f;
+        SDL_FRect bar{t.center.x + rx, static_cast<float>(screenHeight) - (t.center.y + ry) - h * 0.5f, w, h};
+        Color c = t.runs.back().color;
+        SDL_SetRenderDrawColor(renderer_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+        SDL_RenderFillRectF(renderer_, &bar);
     }
 }
 
