@@ -96,6 +96,7 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
 SdlBackend::~SdlBackend() {
     engine_.platform.audio.reset();  // the mixer closes before SDL does
     text_.reset();
+    if (target_) SDL_DestroyTexture(static_cast<SDL_Texture*>(target_));
     if (renderer_) SDL_DestroyRenderer(R(renderer_));
     if (window_) SDL_DestroyWindow(W(window_));
     SDL_Quit();
@@ -188,7 +189,44 @@ void SdlBackend::PumpEvents() {
     }
 }
 
+bool SdlBackend::EnsureTarget(int w, int h) {
+    if (target_ && targetW_ == w && targetH_ == h) return true;
+    if (target_) SDL_DestroyTexture(static_cast<SDL_Texture*>(target_));
+    target_ = nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        LogDebugLine(
+            Format("window: no off-screen picture of {0}x{1} ({2}); edges stay sharp", w, h, SDL_GetError()));
+        opts_.supersample = 1;
+        return false;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    target_ = t;
+    targetW_ = w;
+    targetH_ = h;
+    return true;
+}
+
 void SdlBackend::Draw(const DrawList& list) {
+    SDL_Renderer* r = R(renderer_);
+    const auto& d = engine_.platform.device;
+    int k = opts_.supersample;
+    if (k > 1 && EnsureTarget(d.screenWidth * k, d.screenHeight * k) &&
+        SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
+        SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
+        if (text_) text_->SetPixelScale(k);
+        DrawItems(list);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderCopy(r, static_cast<SDL_Texture*>(target_), nullptr, nullptr);
+        return;
+    }
+    if (text_) text_->SetPixelScale(1);
+    DrawItems(list);
+}
+
+void SdlBackend::DrawItems(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
     Color bg = engine_.Get<RenderService>()->clearColor();
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);

@@ -113,7 +113,8 @@ SdlText::Cached* SdlText::Piece(const std::string& text, int pointSize) {
 
 void SdlText::Draw(const TextDraw& t, int screenHeight) {
     if (!ok() || t.pixelSize < 1) return;
-    int pt = std::max(4, static_cast<int>(std::lround(t.pixelSize / heightPerPoint_)));
+    int pt = std::max(
+        4, static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
     float lineH = t.pixelSize;
     // Glyph pictures are stretched to the line height; widths are measured at that stretch too.
     TTF_Font* font = Font(pt);
