@@ -212,6 +212,9 @@ void SdlBackend::Draw(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
     const auto& d = engine_.platform.device;
     int k = opts_.supersample;
+    // A large window already has fine pixels; do not spend a huge picture on it.
+    constexpr long long kMaxTargetPixels = 8'000'000;
+    while (k > 1 && static_cast<long long>(d.screenWidth) * d.screenHeight * k * k > kMaxTargetPixels) --k;
     if (k > 1 && EnsureTarget(d.screenWidth * k, d.screenHeight * k) &&
         SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
         SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
