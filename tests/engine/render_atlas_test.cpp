@@ -16,7 +16,9 @@ using engine::SpriteStore;
 TEST_F(EngineTest, ShippedAtlasesHoldTheSpritesTheGameNames) {
     auto* store = E().Get<SpriteStore>();
     for (const char* path : {"Atlas/UI/btnClassic", "Atlas/UI/ArrowRead", "Atlas/UI/Arrow", "Atlas/UI/lv20",
-                             "Atlas/UI/TrapOpen", "Atlas/UI/thornBlue", "Atlas/Env/egg"}) {
+                             "Atlas/UI/TrapOpen", "Atlas/UI/thornBlue", "Atlas/Env/egg", "Atlas/UI/nameEnemy",
+                             "Atlas/UI/namePlayer", "Atlas/UI/infoEat", "Atlas/UI/infoEgg",
+                             "Atlas/Particles/Circle", "Atlas/Particles/Bubble", "Atlas/Particles/Star"}) {
         auto s = store->Load(path);
         ASSERT_NE(s, nullptr) << path;
         EXPECT_EQ(s->path, path);
