@@ -20,6 +20,9 @@ constexpr size_t kCacheSize = 1024;  // direct-mapped cache of parent placements
 // only a hint for prefetching, so a wrong value costs speed, never correctness.
 constexpr size_t kObjectHot = 88;
 
+// A look-up that takes the whole box rather than one cell.
+constexpr uint32_t kWholeBox = 0xffffffffu;
+
 uint64_t Mix(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull; }
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
@@ -329,18 +332,40 @@ void PhysicsWorld::FindPairs() {
     const std::vector<uint32_t>& big = grid_.big();
     const uint32_t bodyLayers = bodyLayers_, bodyMasks = bodyMasks_;
     const auto count = static_cast<uint32_t>(proxies_.size());
+    // First, without branching, which colliders have anything to look at: most lie in cells no
+    // body's box reaches. A collider within the typical size takes the bodies of its centre's
+    // cell (and those kept aside); others ask the grid for their whole box.
     const UniformGrid::Cells cells = grid_.cells();
+    const uint32_t hasBig = big.empty() ? 0u : 1u;
+    looks_.resize(count);
+    uint32_t looking = 0;
     for (uint32_t pi = 0; pi < count; ++pi) {
+        const Proxy& p = all[pi];
+        bool masks = ((p.mask & bodyLayers) != 0) & ((p.layerBit & bodyMasks) != 0);
+        bool typical = (p.body < 0) & (p.r <= widen);
+        float fx = (p.x - cells.minX) * cells.inv, fy = (p.y - cells.minY) * cells.inv;
+        bool inside = typical & (fx >= 0) & (fy >= 0) & (fx < cells.nx) & (fy < cells.ny);
+        fx = inside ? fx : 0.f;
+        fy = inside ? fy : 0.f;
+        size_t c = static_cast<size_t>(static_cast<int>(fy)) * cells.columns + static_cast<size_t>(static_cast<int>(fx));
+        c = inside ? c : cells.empty;
+        uint32_t first = cells.start[c], last = cells.start[c + 1];
+        looks_[looking] = {pi, first, typical ? last : kWholeBox};
+        looking += masks & (!typical | (first != last) | hasBig);
+    }
+    for (uint32_t l = 0; l < looking; ++l) {
+        const Look look = looks_[l];
+        const uint32_t pi = look.index;
         const Proxy p = all[pi];
-        if (!(p.mask & bodyLayers) || !(p.layerBit & bodyMasks)) continue;
         size_t run = plainPairs_.size();
         // Hits of this collider on later bodies, kept apart to come out in order.
         uint32_t later[8];
         uint32_t laterCount = 0;
         auto test = [&](uint32_t item) {
             const BodyProxy& q = bodyData[item];
+            if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) return;
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
-            if (dx * dx + dy * dy >= rr * rr || !(p.mask & q.layerBit) || !(q.mask & p.layerBit)) return;
+            if (dx * dx + dy * dy >= rr * rr) return;
             if (q.index < pi) {
                 bodyBuckets_[item].push_back(pi);
             } else if (laterCount < 8) {
@@ -349,12 +374,8 @@ void PhysicsWorld::FindPairs() {
                 plainPairs_.push_back(uint64_t{pi} << 32 | q.index);
             }
         };
-        if (p.body < 0 && p.r <= widen) {
-            float fx = (p.x - cells.minX) * cells.inv, fy = (p.y - cells.minY) * cells.inv;
-            if (fx >= 0 && fy >= 0 && fx < cells.nx && fy < cells.ny) {
-                size_t c = static_cast<size_t>(static_cast<int>(fy)) * cells.columns + static_cast<size_t>(static_cast<int>(fx));
-                for (uint32_t k = cells.start[c], end = cells.start[c + 1]; k < end; ++k) test(cells.entries[k]);
-            }
+        if (look.last != kWholeBox) {
+            for (uint32_t k = look.first; k < look.last; ++k) test(cells.entries[k]);
             for (uint32_t item : big) test(item);
         } else {
             grid_.Query({p.x - p.r, p.y - p.r, p.x + p.r, p.y + p.r}, [&](uint32_t item) {

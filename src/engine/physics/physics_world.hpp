@@ -133,6 +133,12 @@ private:
     Node lastParentNode_{};
     std::vector<BodyProxy> bodyProxies_;
     std::vector<Aabb> bodyBoxes_;
+    // A collider that may meet a body: the grid entries [first, last) of its cell, or last =
+    // kWholeBox when it looks at its whole box.
+    struct Look {
+        uint32_t index, first, last;
+    };
+    std::vector<Look> looks_;
     // Gathered with the circles: what the pair search needs to know of the whole set.
     uint32_t bodyLayers_ = 0, bodyMasks_ = 0;
     float bodyRadiusSum_ = 0, widen_ = 0;

@@ -49,16 +49,18 @@ public:
 
     // The cells as plain numbers, for look-ups in a tight loop: the point (x, y) lies in the cell
     // of column (x - minX) * inv and row (y - minY) * inv when those are >= 0 and below nx and ny;
-    // cell c = row * columns + column holds entries[start[c] .. start[c + 1]). Valid until the next
-    // Build. The items kept aside (`big()`) are in no cell.
+    // cell c = row * columns + column holds entries[start[c] .. start[c + 1]), and so does the
+    // cell `empty`, which holds nothing. Valid until the next Build. The items kept aside
+    // (`big()`) are in no cell.
     struct Cells {
         float minX, minY, inv, nx, ny;
-        size_t columns;
+        size_t columns, empty;
         const uint32_t* start;
         const uint32_t* entries;
     };
     Cells cells() const {
-        return {minX_, minY_, inv_, static_cast<float>(nx_), static_cast<float>(ny_), static_cast<size_t>(nx_), cellStart_.data(), entries_.data()};
+        return {minX_,         minY_, inv_, static_cast<float>(nx_), static_cast<float>(ny_), static_cast<size_t>(nx_),
+                cellStart_.size() - 2, cellStart_.data(), entries_.data()};
     }
     const std::vector<uint32_t>& big() const { return big_; }
 
