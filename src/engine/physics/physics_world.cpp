@@ -422,7 +422,7 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 // A handler may drop either collider or remove components, so after the first call each next
 // call checks again. Raw pointers are fine here: removed objects and components are only freed
 // at the end of the frame.
-bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
+[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
     const ProxyRef& s = refs_[self];
     CircleCollider2D* otherCollider = refs_[other].collider;
     // The collider and the object's own body never listen; copy the others, since handlers may
