@@ -25,13 +25,10 @@ public:
 private:
     friend class PhysicsWorld;
     float radius_ = 0.5f;
-    // The world this collider joined and its place in that world's list; the world clears the
-    // pointer when it goes first.
+    // The world this collider joined and its place in that world's list (so leaving mid-step is
+    // O(1)); the world clears the pointer when it goes first.
     PhysicsWorld* world_ = nullptr;
     uint32_t worldIndex_ = 0;
-    // Where the running step keeps this collider, so leaving mid-step is O(1).
-    uint64_t snapshotStep_ = 0;
-    uint32_t snapshotIndex_ = 0;
 };
 
 }  // namespace engine

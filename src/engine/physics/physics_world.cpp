@@ -241,6 +241,8 @@ void PhysicsWorld::Gather() {
     refs_.resize(n);
     Proxy* proxies = proxies_.data();
     ProxyRef* refs = refs_.data();
+    snapshotOf_.resize(n);
+    uint32_t* snapshot = snapshotOf_.data();
     uint32_t index = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
@@ -263,6 +265,8 @@ void PhysicsWorld::Gather() {
             entries[w] = entries[i];
             c->worldIndex_ = static_cast<uint32_t>(w);
         }
+        // Where its circle goes if it takes part; checked against refs_ when it is dropped.
+        snapshot[w] = index;
         Entry& slot = entries[w++];
         GameObject* g = c->gameObject();
         slot.object = g;
@@ -278,14 +282,13 @@ void PhysicsWorld::Gather() {
             ++plainCount;
             if (p.r <= cap) widen = std::max(widen, p.r);
         }
-        c->snapshotStep_ = steps_;
-        c->snapshotIndex_ = index;
         const Component* ownBody = slot.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(slot.ownBody)] : nullptr;
         refs[index++] = {c, g, ownBody};
     }
     proxies_.resize(index);
     refs_.resize(index);
     colliders_.resize(w);
+    snapshotOf_.resize(w);
     dropped_.assign(proxies_.size(), 0);
     float mean = plainCount ? plainSum / static_cast<float>(plainCount) : 0.f;
     if (cap < 0 && plainCount) {
@@ -343,12 +346,12 @@ void PhysicsWorld::FindPairs() {
         const Proxy& p = all[pi];
         bool masks = ((p.mask & bodyLayers) != 0) & ((p.layerBit & bodyMasks) != 0);
         bool typical = (p.body < 0) & (p.r <= widen);
-        float fx = (p.x - cells.minX) * cells.inv, fy = (p.y - cells.minY) * cells.inv;
-        bool inside = typical & (fx >= 0) & (fy >= 0) & (fx < cells.nx) & (fy < cells.ny);
-        fx = inside ? fx : 0.f;
-        fy = inside ? fy : 0.f;
-        size_t c = static_cast<size_t>(static_cast<int>(fy)) * cells.columns + static_cast<size_t>(static_cast<int>(fx));
-        c = inside ? c : cells.empty;
+        // Positions are finite: clamped, they convert safely, and a column or row of -1 (a point
+        // left of or below the grid) reads as a huge unsigned number.
+        auto column = static_cast<uint32_t>(static_cast<int>(std::clamp((p.x - cells.minX) * cells.inv, -1.f, cells.nx)));
+        auto row = static_cast<uint32_t>(static_cast<int>(std::clamp((p.y - cells.minY) * cells.inv, -1.f, cells.ny)));
+        bool inside = typical & (column < cells.columns) & (row < cells.rows);
+        size_t c = inside ? row * cells.columns + column : cells.empty;
         uint32_t first = cells.start[c], last = cells.start[c + 1];
         looks_[looking] = {pi, first, typical ? last : kWholeBox};
         looking += masks & (!typical | (first != last) | hasBig);
@@ -405,8 +408,10 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::Dropped(CircleCollider2D* c) {
     // Deactivated, disabled or removed while this step delivers: its remaining pairs are skipped.
-    if (!stepping_ || c->snapshotStep_ != steps_) return;
-    uint32_t k = c->snapshotIndex_;
+    if (!stepping_) return;
+    uint32_t w = c->worldIndex_;
+    if (w >= snapshotOf_.size() || colliders_[w].collider != c) return;
+    uint32_t k = snapshotOf_[w];
     if (k < refs_.size() && refs_[k].collider == c) dropped_[k] = 1;
 }
 

@@ -128,6 +128,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<ProxyRef> refs_;     // parallel to proxies_
     std::vector<uint8_t> dropped_;   // parallel to proxies_: left the world during this step
+    std::vector<uint32_t> snapshotOf_;  // parallel to colliders_: its place in proxies_, if any
     const GameObject* lastParent_ = nullptr;
     uint32_t lastParentStamp_ = 0;
     Node lastParentNode_{};

@@ -54,13 +54,22 @@ public:
     // (`big()`) are in no cell.
     struct Cells {
         float minX, minY, inv, nx, ny;
-        size_t columns, empty;
+        uint32_t columns, rows;
+        size_t empty;
         const uint32_t* start;
         const uint32_t* entries;
     };
     Cells cells() const {
-        return {minX_,         minY_, inv_, static_cast<float>(nx_), static_cast<float>(ny_), static_cast<size_t>(nx_),
-                cellStart_.size() - 2, cellStart_.data(), entries_.data()};
+        return {minX_,
+                minY_,
+                inv_,
+                static_cast<float>(nx_),
+                static_cast<float>(ny_),
+                static_cast<uint32_t>(nx_),
+                static_cast<uint32_t>(ny_),
+                cellStart_.size() - 2,
+                cellStart_.data(),
+                entries_.data()};
     }
     const std::vector<uint32_t>& big() const { return big_; }
 
