@@ -12,7 +12,8 @@ FISH_REGISTER_COMPONENT(Image);
 void Image::Serialize(FieldIO& io) {
     Graphic::Serialize(io);
     io("sprite", sprite);
-    io("type", type);
+    // "type" names the component itself in templates, so the image kind has a key of its own.
+    io("imageType", type);
     io("fillMethod", fillMethod);
     io("fillOrigin", fillOrigin);
     io("fillClockwise", fillClockwise);
