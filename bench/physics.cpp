@@ -33,13 +33,18 @@ constexpr float kFishSpeed = 4.28f;
 constexpr float kHazardSpeed = 2.5f;
 
 struct Spec {
-    int eggs, fish, followers, hazards;
-    float half;  // half the side of the square arena
+    int eggs, fish, followers, hazards;  // in each copy of the arena
+    float half;                          // half the side of the square arena
+    int copies = 1;
+    int colliders() const { return copies * (eggs + fish * (1 + followers) + hazards); }
 };
 
+// k copies of the scene side by side, far enough apart that nothing meets across them: k times
+// the colliders doing k times the same work, so the time shows how the cost grows, not luck in
+// how a larger random scene happens to crowd.
 Spec Scaled(Spec s, int k) {
-    // More of everything on a larger arena, so the density (and the contacts per collider) stays.
-    return {s.eggs * k, s.fish * k, s.followers, s.hazards * k, s.half * std::sqrt(static_cast<float>(k))};
+    s.copies = k;
+    return s;
 }
 
 const Spec kDefault{400, 12, 30, 20, 36.375f};
@@ -71,6 +76,7 @@ float HeadRadius(int followers) {
 
 struct Mover {
     float x, y, vx, vy;
+    float cx = 0, cy = 0;  // the centre of its arena
 };
 
 // Deterministic motion shared by both worlds: straight lines, bouncing off the arena walls.
@@ -80,21 +86,33 @@ struct Motion {
     float half = 0;
 
     explicit Motion(const Spec& s) : half(s.half) {
-        std::mt19937 rng(42);
-        std::uniform_real_distribution<float> pos(-s.half, s.half), ang(0, 6.2831853f);
-        for (int i = 0; i < s.eggs; ++i) eggs.push_back({pos(rng), pos(rng)});
-        auto make = [&](float speed) {
-            float a = ang(rng);
-            return Mover{pos(rng), pos(rng), speed * std::cos(a), speed * std::sin(a)};
-        };
-        for (int i = 0; i < s.fish; ++i) fish.push_back(make(kFishSpeed));
-        for (int i = 0; i < s.hazards; ++i) hazards.push_back(make(kHazardSpeed));
+        // Copies in a square, each the same scene; formations reach about 6 past their head,
+        // which may be a step past the wall, so a gap of 20 keeps the copies apart.
+        int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(s.copies))));
+        float pitch = 2 * s.half + 20;
+        for (int copy = 0; copy < s.copies; ++copy) {
+            float cx = static_cast<float>(copy % columns) * pitch, cy = static_cast<float>(copy / columns) * pitch;
+            std::mt19937 rng(42);
+            std::uniform_real_distribution<float> pos(-s.half, s.half), ang(0, 6.2831853f);
+            for (int i = 0; i < s.eggs; ++i) {
+                float x = pos(rng);
+                eggs.push_back({cx + x, cy + pos(rng)});
+            }
+            auto make = [&](float speed) {
+                float a = ang(rng);
+                float x = pos(rng), y = pos(rng);
+                return Mover{cx + x, cy + y, speed * std::cos(a), speed * std::sin(a), cx, cy};
+            };
+            for (int i = 0; i < s.fish; ++i) fish.push_back(make(kFishSpeed));
+            for (int i = 0; i < s.hazards; ++i) hazards.push_back(make(kHazardSpeed));
+        }
     }
     void Advance(Mover& m) const {
         m.x += m.vx * kStep;
         m.y += m.vy * kStep;
-        if ((m.x > half && m.vx > 0) || (m.x < -half && m.vx < 0)) m.vx = -m.vx;
-        if ((m.y > half && m.vy > 0) || (m.y < -half && m.vy < 0)) m.vy = -m.vy;
+        float x = m.x - m.cx, y = m.y - m.cy;
+        if ((x > half && m.vx > 0) || (x < -half && m.vx < 0)) m.vx = -m.vx;
+        if ((y > half && m.vy > 0) || (y < -half && m.vy < 0)) m.vy = -m.vy;
     }
     // Every few seconds everything turns back and retraces its path, so however many steps a
     // run takes, it keeps measuring the same stretch of the match.
@@ -306,7 +324,7 @@ void BM_Box2D_Stress(benchmark::State& s) { Run<BoxScene>(s, kStress); }
 void BM_Ours_StressScaled(benchmark::State& s) {
     Spec spec = Scaled(kStress, static_cast<int>(s.range(0)));
     Run<OurScene>(s, spec);
-    s.counters["colliders"] = spec.eggs + spec.fish * (1 + spec.followers) + spec.hazards;
+    s.counters["colliders"] = spec.colliders();
 }
 
 // Repeated, and the summary takes the fastest repetition: on a shared machine the slow ones

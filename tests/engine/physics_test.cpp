@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <random>
 #include <set>
@@ -415,6 +417,43 @@ TEST_F(PhysicsTest, DestroyedCollidersLeaveTheWorld) {
     EXPECT_EQ(Names(World().OverlapCircle({0, 0}, 1)), (std::vector<std::string>{"head"}));
 }
 
+TEST_F(PhysicsTest, FreedCollidersLeaveGapsThatLaterStepsAndDropsStillFindTheirWay) {
+    // Colliders freed between steps close up the world's list; a collider dropped mid-step after
+    // that must still be found at its new place, and creation order still rules.
+    auto* head = Circle("head", {0, 0}, 1, true);
+    std::vector<GameObject*> eggs;
+    for (int i = 0; i < 6; ++i) eggs.push_back(Circle("e" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, 0.5f, false));
+    E().DestroyImmediate(eggs[1]);
+    E().Destroy(eggs[3]);
+    Frames(1);  // both freed now
+    contacts.clear();
+    Probe(head)->react = [&](Collider2D* other) {
+        if (other->gameObject() == eggs[2]) eggs[5]->SetActive(false);
+    };
+    uint64_t s = World().stepCount() + 1;
+    Step();
+    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e0", s}, {"e0", "head", s}, {"head", "e2", s}, {"e2", "head", s},
+                                              {"head", "e4", s}, {"e4", "head", s}}));
+    EXPECT_EQ(Names(World().OverlapCircle({0, 0}, 1)), (std::vector<std::string>{"head", "e0", "e2", "e4"}));
+}
+
+TEST_F(PhysicsTest, ColliderOutlivingItsWorldCanStillBeFreed) {
+    // A collider made while another engine was current, on an object no scene owns, is freed
+    // after that engine (and its world) are gone.
+    std::unique_ptr<GameObject> loose;
+    {
+        engine::Engine other;
+        loose = std::make_unique<GameObject>("loose");
+        ASSERT_NE(loose->AddComponent<CircleCollider2D>(), nullptr);
+        other.Get<engine::PhysicsWorld>()->Step();
+    }
+    loose.reset();
+    Circle("head", {0, 0}, 1, true);
+    Circle("egg", {0, 0}, 1, false);
+    Step();
+    EXPECT_EQ(Count("head", "egg"), 1);
+}
+
 TEST_F(PhysicsTest, TemplatesCarryColliderAndBodyFields) {
     engine::Prefab p;
     p.tree = nlohmann::json::parse(R"({
@@ -500,6 +539,34 @@ TEST_P(PhysicsGridTest, FindsTheSamePairsAsTestingEveryPair) {
     EXPECT_GT(want.size(), 20u);
     EXPECT_EQ(got, want);
     EXPECT_EQ(World().lastPairCount() * 2, sides);
+}
+
+// Pairs come out by the lower collider's creation, then the higher's, whatever the grid does:
+// bodies before and after the plain colliders they meet, several bodies on one collider, large
+// colliders looking at many cells.
+TEST_P(PhysicsGridTest, DeliversPairsInCreationOrder) {
+    std::mt19937 rng(99 + GetParam());
+    std::uniform_real_distribution<float> unit(0, 1);
+    float spread = GetParam() == 1 ? 3.f : 20.f;
+    for (int i = 0; i < 300; ++i) {
+        float roll = unit(rng);
+        float r = roll < 0.02f ? 4 + unit(rng) * 10 : 0.1f + unit(rng) * 0.5f;
+        Circle("c" + std::to_string(i), {(unit(rng) - 0.5f) * spread, (unit(rng) - 0.5f) * spread}, r, unit(rng) < 0.15f);
+    }
+    Step();
+    ASSERT_GT(contacts.size(), 40u);
+    ASSERT_EQ(contacts.size() % 2, 0u);
+    std::vector<std::pair<int, int>> order;
+    for (size_t k = 0; k < contacts.size(); k += 2) {
+        int a = std::stoi(contacts[k].self.substr(1)), b = std::stoi(contacts[k].other.substr(1));
+        // Each pair: the earlier collider's side, then the later one's.
+        EXPECT_LT(a, b);
+        EXPECT_EQ(contacts[k + 1].self, contacts[k].other);
+        EXPECT_EQ(contacts[k + 1].other, contacts[k].self);
+        order.emplace_back(a, b);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, PhysicsGridTest, ::testing::Values(0, 1, 2));

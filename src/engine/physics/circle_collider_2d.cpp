@@ -15,25 +15,25 @@ FISH_REGISTER_COMPONENT(CircleCollider2D);
 namespace {
 // Creation order decides the order of contacts and query results, so join the world as soon as
 // the collider exists; colliders made while no engine runs join at their creation hook.
-void Join(CircleCollider2D* c, bool& registered) {
-    if (registered) return;
+void Join(CircleCollider2D* c, PhysicsWorld* joined) {
+    if (joined) return;
     Engine* e = Engine::Current();
-    PhysicsWorld* w = e ? e->Get<PhysicsWorld>() : nullptr;
-    if (!w) return;
-    w->Add(c);
-    registered = true;
+    if (PhysicsWorld* w = e ? e->Get<PhysicsWorld>() : nullptr) w->Add(c);
 }
 }  // namespace
 
-CircleCollider2D::CircleCollider2D() { Join(this, registered_); }
+CircleCollider2D::CircleCollider2D() { Join(this, world_); }
 
-void CircleCollider2D::OnCreate() { Join(this, registered_); }
+CircleCollider2D::~CircleCollider2D() {
+    if (world_) world_->Forget(this);
+}
+
+void CircleCollider2D::OnCreate() { Join(this, world_); }
 
 // Every way of leaving the world while active (deactivation of the object or an ancestor,
 // disabling, removal, immediate destruction) passes through here first.
 void CircleCollider2D::OnDeactivate() {
-    Engine* e = Engine::Current();
-    if (PhysicsWorld* w = e ? e->Get<PhysicsWorld>() : nullptr) w->Dropped(this);
+    if (world_) world_->Dropped(this);
 }
 
 float CircleCollider2D::WorldRadius() const {

@@ -20,6 +20,9 @@ constexpr size_t kCacheSize = 1024;  // direct-mapped cache of parent placements
 // only a hint for prefetching, so a wrong value costs speed, never correctness.
 constexpr size_t kObjectHot = 88;
 
+// A look-up that takes the whole box rather than one cell.
+constexpr uint32_t kWholeBox = 0xffffffffu;
+
 uint64_t Mix(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull; }
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
@@ -32,13 +35,26 @@ void Prefetch(const void* p, size_t offset = 0) { __builtin_prefetch(static_cast
 
 PhysicsWorld::PhysicsWorld(Engine& e) : cache_(kCacheSize) {}
 
+PhysicsWorld::~PhysicsWorld() {
+    for (const Entry& entry : colliders_) {
+        if (entry.collider) entry.collider->world_ = nullptr;
+    }
+}
+
 void PhysicsWorld::Run(Engine& e, Phase p) {
     if (p == Phase::FixedStep) Step();
 }
 
 void PhysicsWorld::Add(CircleCollider2D* c) {
-    colliders_.emplace_back(c);
-    slots_.push_back({c, nullptr, -1, 0});
+    c->world_ = this;
+    c->worldIndex_ = static_cast<uint32_t>(colliders_.size());
+    colliders_.push_back({c, nullptr, -1, 0});
+}
+
+void PhysicsWorld::Forget(CircleCollider2D* c) {
+    uint32_t k = c->worldIndex_;
+    if (k < colliders_.size() && colliders_[k].collider == c) colliders_[k].collider = nullptr;
+    c->world_ = nullptr;
 }
 
 void PhysicsWorld::Add(Rigidbody2D* b) {
@@ -73,7 +89,7 @@ void PhysicsWorld::BuildBodyTable() {
     if (!bodiesChanged_ && before == bodies_.size() && bodyEpoch_ != 0) return;
     bodiesChanged_ = false;
     if (++bodyEpoch_ == 0) {
-        for (auto& s : slots_) s.bodyEpoch = 0;
+        for (auto& s : colliders_) s.bodyEpoch = 0;
         bodyEpoch_ = 1;
     }
     size_t size = std::bit_ceil(std::max<size_t>(64, bodies_.size() * 4));  // mostly misses: keep it sparse
@@ -149,10 +165,19 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     return mine.node;
 }
 
+// Kept out of line: the gathering loop comes here only when the parent changes.
+[[gnu::noinline]] const PhysicsWorld::Node& PhysicsWorld::ParentNode(const GameObject* pg) {
+    lastParentNode_ = NodeOf(pg);
+    lastParent_ = pg;
+    lastParentStamp_ = stamp_;
+    return lastParentNode_;
+}
+
 // The collider's world circle now, or false when it takes no part (inactive, disabled, not yet
 // created, no size, or a placement that is not a number). An object marked for destruction
 // stays in the world until it is removed at the end of the frame, as it stays in the hierarchy.
-bool PhysicsWorld::ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& out) {
+// Inlined into the gathering loop, which runs it for every collider in every step.
+[[gnu::always_inline]] inline bool PhysicsWorld::ReadCircle(CircleCollider2D* c, Entry& slot, Proxy& out) {
     const GameObject* g = c->gameObject();
     if (!g || !c->enabled() || !c->created() || !g->activeSelf()) return false;
     const Transform* t = g->transform();
@@ -161,12 +186,7 @@ bool PhysicsWorld::ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& out) {
     int32_t parentBody = -1;
     if (const GameObject* pg = g->parent()) {
         // Siblings come in runs (a fish's followers), so remember the last parent.
-        if (pg != lastParent_ || lastParentStamp_ != stamp_) {
-            lastParentNode_ = NodeOf(pg);
-            lastParent_ = pg;
-            lastParentStamp_ = stamp_;
-        }
-        const Node& p = lastParentNode_;
+        const Node& p = pg == lastParent_ && lastParentStamp_ == stamp_ ? lastParentNode_ : ParentNode(pg);
         if (!p.active) return false;
         float lx = p.sx * lp.x, ly = p.sy * lp.y;
         px = p.px + lx * p.cs - ly * p.sn;
@@ -207,15 +227,27 @@ bool PhysicsWorld::ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& out) {
 }
 
 void PhysicsWorld::Gather() {
-    proxies_.clear();
-    refs_.clear();
     bodyProxies_.clear();
+    uint32_t bodyLayers = 0, bodyMasks = 0, plainCount = 0;
+    float bodySum = 0, plainSum = 0, widen = 0;
+    // Colliders up to twice the usual size are met by widening the bodies' boxes (see FindPairs);
+    // the usual size is last step's, which only decides speed, never which pairs are found.
+    const float cap = typicalCap_;
     constexpr size_t kAhead = 16;
     size_t n = colliders_.size(), w = 0;
+    Entry* entries = colliders_.data();
+    // Written in place: the circle is read field by field and a copy would wait for those stores.
+    proxies_.resize(n);
+    refs_.resize(n);
+    Proxy* proxies = proxies_.data();
+    ProxyRef* refs = refs_.data();
+    snapshotOf_.resize(n);
+    uint32_t* snapshot = snapshotOf_.data();
+    uint32_t index = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
             // Addresses from the last step: prefetching never dereferences them.
-            const Slot& ahead = slots_[i + kAhead];
+            const Entry& ahead = entries[i + kAhead];
             Prefetch(ahead.collider);
             Prefetch(ahead.collider, 64);
             if (ahead.object) {
@@ -223,112 +255,149 @@ void PhysicsWorld::Gather() {
                 Prefetch(ahead.object, kObjectHot + 60);
             }
         }
-        CircleCollider2D* c = colliders_[i].Get();
-        if (!c) continue;  // destroyed: dropped here, the only place the list is compacted
-        if (w != i) {
-            colliders_[w] = std::move(colliders_[i]);
-            slots_[w] = slots_[i];
+        CircleCollider2D* c = entries[i].collider;
+        if (!c) continue;  // freed: dropped here, the only place the list is compacted
+        if (!c->IsAlive()) {
+            c->world_ = nullptr;  // destroyed at once, freed at the end of the frame
+            continue;
         }
-        Slot& slot = slots_[w++];
+        if (w != i) {
+            entries[w] = entries[i];
+            c->worldIndex_ = static_cast<uint32_t>(w);
+        }
+        // Where its circle goes if it takes part; checked against refs_ when it is dropped.
+        snapshot[w] = index;
+        Entry& slot = entries[w++];
         GameObject* g = c->gameObject();
-        slot.collider = c;
         slot.object = g;
-        Proxy p;
+        Proxy& p = proxies[index];
         if (!ReadCircle(c, slot, p)) continue;
-        if (p.body >= 0) bodyProxies_.push_back(static_cast<uint32_t>(proxies_.size()));
-        c->snapshotStep_ = steps_;
-        c->snapshotIndex_ = static_cast<uint32_t>(proxies_.size());
-        proxies_.push_back(p);
+        if (p.body >= 0) {
+            bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index, static_cast<uint32_t>(bodyProxies_.size())});
+            bodySum += p.r;
+            bodyLayers |= p.layerBit;
+            bodyMasks |= p.mask;
+        } else {
+            plainSum += p.r;
+            ++plainCount;
+            if (p.r <= cap) widen = std::max(widen, p.r);
+        }
         const Component* ownBody = slot.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(slot.ownBody)] : nullptr;
-        refs_.push_back({c, g, ownBody});
+        refs[index++] = {c, g, ownBody};
     }
+    proxies_.resize(index);
+    refs_.resize(index);
     colliders_.resize(w);
-    slots_.resize(w);
+    snapshotOf_.resize(w);
     dropped_.assign(proxies_.size(), 0);
+    float mean = plainCount ? plainSum / static_cast<float>(plainCount) : 0.f;
+    if (cap < 0 && plainCount) {
+        // The first step has no usual size yet.
+        for (const Proxy& p : proxies_) {
+            if (p.body < 0 && p.r <= 2 * mean) widen = std::max(widen, p.r);
+        }
+    }
+    typicalCap_ = 2 * mean;
+    bodyLayers_ = bodyLayers;
+    bodyMasks_ = bodyMasks;
+    bodyRadiusSum_ = bodySum;
+    widen_ = widen;
 }
 
 // --- pairs ----------------------------------------------------------------------------------------
 
 void PhysicsWorld::FindPairs() {
     pairs_.clear();
-    if (bodyProxies_.empty()) return;  // only pairs with a body report
+    size_t bodies = bodyProxies_.size();
+    if (bodies == 0) return;  // only pairs with a body report
     // Bodies go into the grid and every collider looks up the bodies near it: the game has few
     // bodies (heads, hazards) and thousands of plain colliders (eggs, followers). Each body's box
     // is widened by the radius of a typical plain collider, so such a collider only needs to look
     // in the cell of its centre; larger ones look at every cell their box meets.
-    double bodySum = 0, plainSum = 0;
-    size_t plain = 0;
-    uint32_t bodyLayers = 0, bodyMasks = 0;
-    for (const Proxy& p : proxies_) {
-        if (p.body >= 0) {
-            bodySum += p.r;
-            bodyLayers |= p.layerBit;
-            bodyMasks |= p.mask;
-        } else {
-            plainSum += p.r;
-            ++plain;
-        }
-    }
-    float widen = 0;
-    if (plain > 0) {
-        float cap = static_cast<float>(2 * plainSum / static_cast<double>(plain));
-        for (const Proxy& p : proxies_) {
-            if (p.body < 0 && p.r <= cap) widen = std::max(widen, p.r);
-        }
-    }
-    bodyBoxes_.clear();
-    for (uint32_t k : bodyProxies_) {
-        const Proxy& b = proxies_[k];
+    const float widen = widen_;
+    bodyBoxes_.resize(bodies);
+    for (size_t k = 0; k < bodies; ++k) {
+        const BodyProxy& b = bodyProxies_[k];
         float e = b.r + widen;
-        bodyBoxes_.push_back({b.x - e, b.y - e, b.x + e, b.y + e});
+        bodyBoxes_[k] = {b.x - e, b.y - e, b.x + e, b.y + e};
     }
-    grid_.Build(bodyBoxes_, static_cast<float>(2.0 * (bodySum / static_cast<double>(bodyProxies_.size()) + widen)));
+    grid_.Build(bodyBoxes_, 2.f * (bodyRadiusSum_ / static_cast<float>(bodies) + widen));
 
     // Pairs come out in creation order without sorting: a pair whose lower collider has no body
     // is found while that collider looks, in collider order; a pair whose lower collider is a
     // body is found while the higher one looks, so each body's list grows in order too. The two
     // streams are merged at the end.
-    size_t bodies = bodyProxies_.size();
     if (bodyBuckets_.size() < bodies) bodyBuckets_.resize(bodies);
     for (size_t k = 0; k < bodies; ++k) bodyBuckets_[k].clear();
     plainPairs_.clear();
     const Proxy* all = proxies_.data();
-    const uint32_t* bodyIndex = bodyProxies_.data();
+    const BodyProxy* bodyData = bodyProxies_.data();
     const std::vector<uint32_t>& big = grid_.big();
-    auto uint = [](size_t v) { return static_cast<uint32_t>(v); };
-    for (uint32_t pi = 0; pi < uint(proxies_.size()); ++pi) {
+    const uint32_t bodyLayers = bodyLayers_, bodyMasks = bodyMasks_;
+    const auto count = static_cast<uint32_t>(proxies_.size());
+    // First, without branching, which colliders have anything to look at: most lie in cells no
+    // body's box reaches. A collider within the typical size takes the bodies of its centre's
+    // cell (and those kept aside); others ask the grid for their whole box.
+    const UniformGrid::Cells cells = grid_.cells();
+    const uint32_t hasBig = big.empty() ? 0u : 1u;
+    looks_.resize(count);
+    uint32_t looking = 0;
+    for (uint32_t pi = 0; pi < count; ++pi) {
+        const Proxy& p = all[pi];
+        bool masks = ((p.mask & bodyLayers) != 0) & ((p.layerBit & bodyMasks) != 0);
+        bool typical = (p.body < 0) & (p.r <= widen);
+        // Positions are finite: clamped, they convert safely, and a column or row of -1 (a point
+        // left of or below the grid) reads as a huge unsigned number.
+        auto column = static_cast<uint32_t>(static_cast<int>(std::clamp((p.x - cells.minX) * cells.inv, -1.f, cells.nx)));
+        auto row = static_cast<uint32_t>(static_cast<int>(std::clamp((p.y - cells.minY) * cells.inv, -1.f, cells.ny)));
+        bool inside = typical & (column < cells.columns) & (row < cells.rows);
+        size_t c = inside ? row * cells.columns + column : cells.empty;
+        uint32_t first = cells.start[c], last = cells.start[c + 1];
+        looks_[looking] = {pi, first, typical ? last : kWholeBox};
+        looking += masks & (!typical | (first != last) | hasBig);
+    }
+    for (uint32_t l = 0; l < looking; ++l) {
+        const Look look = looks_[l];
+        const uint32_t pi = look.index;
         const Proxy p = all[pi];
-        if (!(p.mask & bodyLayers) || !(p.layerBit & bodyMasks)) continue;
         size_t run = plainPairs_.size();
-        auto visit = [&](uint32_t item) {
-            uint32_t qi = bodyIndex[item];
-            const Proxy& q = all[qi];
-            // Two bodies meet from both sides: keep the meeting seen from the later one.
-            if (p.body >= 0 && (q.body == p.body || qi >= pi)) return;
+        // Hits of this collider on later bodies, kept apart to come out in order.
+        uint32_t later[8];
+        uint32_t laterCount = 0;
+        auto test = [&](uint32_t item) {
+            const BodyProxy& q = bodyData[item];
             if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) return;
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
             if (dx * dx + dy * dy >= rr * rr) return;
-            if (qi < pi) {
+            if (q.index < pi) {
                 bodyBuckets_[item].push_back(pi);
+            } else if (laterCount < 8) {
+                later[laterCount++] = q.index;
             } else {
-                plainPairs_.push_back(uint64_t{pi} << 32 | qi);
+                plainPairs_.push_back(uint64_t{pi} << 32 | q.index);
             }
         };
-        if (p.body < 0 && p.r <= widen) {
-            auto [it, end] = grid_.CellAt(p.x, p.y);
-            for (; it != end; ++it) visit(*it);
-            for (uint32_t item : big) visit(item);
+        if (look.last != kWholeBox) {
+            for (uint32_t k = look.first; k < look.last; ++k) test(cells.entries[k]);
+            for (uint32_t item : big) test(item);
         } else {
-            grid_.Query({p.x - p.r, p.y - p.r, p.x + p.r, p.y + p.r}, visit);
+            grid_.Query({p.x - p.r, p.y - p.r, p.x + p.r, p.y + p.r}, [&](uint32_t item) {
+                const BodyProxy& q = bodyData[item];
+                // Two bodies meet from both sides: keep the meeting seen from the later one.
+                if (p.body >= 0 && (q.body == p.body || q.index >= pi)) return;
+                test(item);
+            });
         }
+        if (laterCount == 0) continue;
         // The few bodies one collider meets arrive in grid order.
+        for (uint32_t k = 0; k < laterCount; ++k) plainPairs_.push_back(uint64_t{pi} << 32 | later[k]);
         for (size_t a = run + 1; a < plainPairs_.size(); ++a) {
             for (size_t b = a; b > run && plainPairs_[b - 1] > plainPairs_[b]; --b) std::swap(plainPairs_[b - 1], plainPairs_[b]);
         }
     }
     size_t i = 0;
     for (size_t k = 0; k < bodies; ++k) {
-        uint64_t lo = bodyIndex[k];
+        uint64_t lo = bodyData[k].index;
         for (; i < plainPairs_.size() && (plainPairs_[i] >> 32) < lo; ++i) pairs_.push_back(plainPairs_[i]);
         for (uint32_t hi : bodyBuckets_[k]) pairs_.push_back(lo << 32 | hi);
     }
@@ -339,8 +408,10 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::Dropped(CircleCollider2D* c) {
     // Deactivated, disabled or removed while this step delivers: its remaining pairs are skipped.
-    if (!stepping_ || c->snapshotStep_ != steps_) return;
-    uint32_t k = c->snapshotIndex_;
+    if (!stepping_) return;
+    uint32_t w = c->worldIndex_;
+    if (w >= snapshotOf_.size() || colliders_[w].collider != c) return;
+    uint32_t k = snapshotOf_[w];
     if (k < refs_.size() && refs_[k].collider == c) dropped_[k] = 1;
 }
 
@@ -356,69 +427,48 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 // A handler may drop either collider or remove components, so after the first call each next
 // call checks again. Raw pointers are fine here: removed objects and components are only freed
 // at the end of the frame.
-bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
+[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
     const ProxyRef& s = refs_[self];
-    const ProxyRef& o = refs_[other];
+    CircleCollider2D* otherCollider = refs_[other].collider;
     // The collider and the object's own body never listen; copy the others, since handlers may
     // add or remove components while they run.
-    Component* local[8];
+    const auto& list = s.object->components();
+    const size_t n = list.size();
+    constexpr size_t kLocal = 8;
+    Component* local[kLocal];
+    Component** listeners = local;
+    if (n > kLocal) {
+        // Objects with many components; a step never runs inside another, so this list is ours.
+        sideComponents_.resize(n);
+        listeners = sideComponents_.data();
+    }
     size_t count = 0;
-    sideComponents_.clear();
-    for (auto& comp : s.object->components()) {
-        Component* c = comp.get();
-        if (c == s.collider || c == s.ownBody) continue;
-        if (count < 8) {
-            local[count++] = c;
-        } else {
-            sideComponents_.push_back(c);
-        }
+    for (size_t k = 0; k < n; ++k) {
+        Component* c = list[k].get();
+        listeners[count] = c;
+        count += (c != s.collider) & (c != s.ownBody);
     }
-    auto call = [&](Component* c) {
-        if (calls > 0) {
-            if (dropped_[self] || dropped_[other]) return false;
-            if (!StillOn(s.object, c)) return true;
-        }
-        if (!c->created() || !c->enabled()) return true;
-        c->OnContact(o.collider);
-        ++calls;
-        return true;
-    };
     for (size_t k = 0; k < count; ++k) {
-        if (!call(local[k])) return false;
-    }
-    // Objects with many components; a step never runs inside another, so this list is ours.
-    for (Component* c : sideComponents_) {
-        if (!call(c)) return false;
+        Component* c = listeners[k];
+        if (calls > 0) {
+            if (dropped_[self] | dropped_[other]) return false;
+            if (!StillOn(s.object, c)) continue;
+        }
+        if (!c->created() || !c->enabled()) continue;
+        c->OnContact(otherCollider);
+        ++calls;
     }
     return true;
 }
 
 void PhysicsWorld::Deliver() {
-    // The pairs visit thousands of scattered objects: fetch each pair's collider and object a
-    // few pairs ahead, then its component list, then the components themselves.
-    size_t n = pairs_.size();
-    auto lo = [&](size_t i) { return static_cast<uint32_t>(pairs_[i] >> 32); };
-    auto hi = [&](size_t i) { return static_cast<uint32_t>(pairs_[i] & 0xffffffffu); };
+    const uint64_t* pairs = pairs_.data();
+    const size_t n = pairs_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 12 < n) {
-            for (uint32_t k : {lo(i + 12), hi(i + 12)}) {
-                Prefetch(refs_[k].collider);
-                Prefetch(refs_[k].object, kObjectHot);
-                Prefetch(refs_[k].object, kObjectHot + 60);
-            }
-        }
-        if (i + 6 < n) {
-            for (uint32_t k : {lo(i + 6), hi(i + 6)}) Prefetch(refs_[k].object->components().data());
-        }
-        if (i + 3 < n) {
-            for (uint32_t k : {lo(i + 3), hi(i + 3)}) {
-                for (auto& c : refs_[k].object->components()) Prefetch(c.get());
-            }
-        }
-        uint32_t a = lo(i), b = hi(i);
-        if (dropped_[a] || dropped_[b]) continue;
+        auto a = static_cast<uint32_t>(pairs[i] >> 32), b = static_cast<uint32_t>(pairs[i]);
+        if (dropped_[a] | dropped_[b]) continue;
         int calls = 0;
-        if (CallSide(a, b, calls) && !dropped_[a] && !dropped_[b]) CallSide(b, a, calls);
+        if (CallSide(a, b, calls) && !(dropped_[a] | dropped_[b])) CallSide(b, a, calls);
     }
 }
 
@@ -439,10 +489,10 @@ void PhysicsWorld::OverlapCircle(Vector2 centre, float radius, int layerMask, st
     BeginSnapshot();
     auto mask = static_cast<uint32_t>(layerMask);
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        CircleCollider2D* c = colliders_[i].Get();
-        if (!c || !c->gameObject() || !(LayerBit(c->gameObject()->layer()) & mask)) continue;
+        CircleCollider2D* c = colliders_[i].collider;
+        if (!c || !c->IsAlive() || !c->gameObject() || !(LayerBit(c->gameObject()->layer()) & mask)) continue;
         Proxy p;
-        if (!ReadCircle(c, slots_[i], p)) continue;
+        if (!ReadCircle(c, colliders_[i], p)) continue;
         float dx = p.x - centre.x, dy = p.y - centre.y, rr = p.r + radius;
         if (dx * dx + dy * dy < rr * rr) out.push_back(c);
     }

@@ -27,6 +27,7 @@ class Rigidbody2D;
 class PhysicsWorld : public EngineService {
 public:
     explicit PhysicsWorld(Engine& e);
+    ~PhysicsWorld() override;
     void Run(Engine& e, Phase p) override;
 
     // One fixed step; the engine calls it from the frame loop.
@@ -42,6 +43,8 @@ public:
     void Add(Rigidbody2D* b);
     // A collider stopped taking part (deactivated, disabled, removed).
     void Dropped(CircleCollider2D* c);
+    // A registered collider is being freed.
+    void Forget(CircleCollider2D* c);
 
     uint64_t stepCount() const { return steps_; }
     // Pairs found by the last step (delivered or skipped).
@@ -77,13 +80,23 @@ private:
         GameObject* object;
         const Component* ownBody;  // a body on the collider's own object gets no calls
     };
-    // What the world remembers of each registered collider between steps: where it lived (to
-    // fetch the memory ahead of time; never dereferenced) and whether its object carries a body.
-    struct Slot {
-        const void* collider;
+    // A registered collider and what the world remembers of it between steps: the object it
+    // lived on (to fetch the memory ahead of time; never dereferenced) and whether that object
+    // carries a body. The collider clears its entry when it is freed.
+    struct Entry {
+        CircleCollider2D* collider;
         const void* object;
         int32_t ownBody;     // index into bodyOwners_, -1 for none, valid for bodyEpoch
         uint32_t bodyEpoch;  // the set of bodies it was read under
+    };
+    // A body's circle, copied next to the others so the grid's visits read one array.
+    struct BodyProxy {
+        float x, y, r;
+        uint32_t layerBit;
+        uint32_t mask;
+        int32_t body;
+        uint32_t index;  // into proxies_
+        uint32_t item;   // into bodyProxies_
     };
 
     void BeginSnapshot();
@@ -91,7 +104,8 @@ private:
     int32_t BodyOf(const GameObject* g) const;
     const Node& NodeOf(const GameObject* g);
     Node Compute(const GameObject* g, const Node* parent) const;
-    bool ReadCircle(CircleCollider2D* c, Slot& slot, Proxy& p);
+    const Node& ParentNode(const GameObject* parent);
+    bool ReadCircle(CircleCollider2D* c, Entry& entry, Proxy& p);
     void Gather();
     void FindPairs();
     void Deliver();
@@ -99,7 +113,7 @@ private:
     static bool StillOn(const GameObject* g, const Component* c);
 
     uint64_t steps_ = 0;
-    std::vector<Handle<CircleCollider2D>> colliders_;
+    std::vector<Entry> colliders_;  // creation order; null where a freed collider was
     std::vector<Handle<Rigidbody2D>> bodies_;
 
     // Per-snapshot scratch, kept to avoid allocating in every step.
@@ -111,15 +125,25 @@ private:
     uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
     bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
-    std::vector<Slot> slots_;  // parallel to colliders_
     std::vector<Proxy> proxies_;
     std::vector<ProxyRef> refs_;     // parallel to proxies_
     std::vector<uint8_t> dropped_;   // parallel to proxies_: left the world during this step
+    std::vector<uint32_t> snapshotOf_;  // parallel to colliders_: its place in proxies_, if any
     const GameObject* lastParent_ = nullptr;
     uint32_t lastParentStamp_ = 0;
     Node lastParentNode_{};
-    std::vector<uint32_t> bodyProxies_;
+    std::vector<BodyProxy> bodyProxies_;
     std::vector<Aabb> bodyBoxes_;
+    // A collider that may meet a body: the grid entries [first, last) of its cell, or last =
+    // kWholeBox when it looks at its whole box.
+    struct Look {
+        uint32_t index, first, last;
+    };
+    std::vector<Look> looks_;
+    // Gathered with the circles: what the pair search needs to know of the whole set.
+    uint32_t bodyLayers_ = 0, bodyMasks_ = 0;
+    float bodyRadiusSum_ = 0, widen_ = 0;
+    float typicalCap_ = -1;  // twice the mean plain radius of the last step, -1 before the first
     std::vector<uint64_t> pairs_;  // proxy indices, lower << 32 | higher
     std::vector<uint64_t> plainPairs_;
     std::vector<std::vector<uint32_t>> bodyBuckets_;

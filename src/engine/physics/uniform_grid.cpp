@@ -16,6 +16,7 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
     if (stamp_.size() < n) stamp_.resize(n, 0u);
     if (n == 0) {
         nx_ = ny_ = 0;
+        cellStart_.assign(2, 0u);  // only the empty cell
         return;
     }
     minX_ = items[0].minX, minY_ = items[0].minY, maxX_ = items[0].maxX, maxY_ = items[0].maxY;
@@ -43,7 +44,7 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
     cell_ = cell;
 
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
-    cellStart_.assign(cells + 1, 0u);
+    cellStart_.assign(cells + 2, 0u);  // and the empty cell after the others
     isBig_.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         const Aabb& b = items[i];
@@ -58,8 +59,9 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
         }
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    cellStart_[cells + 1] = cellStart_[cells];
     entries_.resize(cellStart_[cells]);
-    cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    cursor_.assign(cellStart_.begin(), cellStart_.end() - 2);
     for (size_t i = 0; i < n; ++i) {
         if (isBig_[i]) continue;
         const Aabb& b = items[i];

@@ -47,12 +47,29 @@ public:
         }
     }
 
-    // The items of the cell holding the point (empty outside the grid); the items kept aside
-    // (`big()`) are not among them.
-    std::pair<const uint32_t*, const uint32_t*> CellAt(float x, float y) const {
-        if (nx_ == 0 || !(x >= minX_ && y >= minY_ && x <= maxX_ && y <= maxY_)) return {nullptr, nullptr};
-        size_t c = static_cast<size_t>(CellY(y)) * static_cast<size_t>(nx_) + static_cast<size_t>(CellX(x));
-        return {entries_.data() + cellStart_[c], entries_.data() + cellStart_[c + 1]};
+    // The cells as plain numbers, for look-ups in a tight loop: the point (x, y) lies in the cell
+    // of column (x - minX) * inv and row (y - minY) * inv when those are >= 0 and below nx and ny;
+    // cell c = row * columns + column holds entries[start[c] .. start[c + 1]), and so does the
+    // cell `empty`, which holds nothing. Valid until the next Build. The items kept aside
+    // (`big()`) are in no cell.
+    struct Cells {
+        float minX, minY, inv, nx, ny;
+        uint32_t columns, rows;
+        size_t empty;
+        const uint32_t* start;
+        const uint32_t* entries;
+    };
+    Cells cells() const {
+        return {minX_,
+                minY_,
+                inv_,
+                static_cast<float>(nx_),
+                static_cast<float>(ny_),
+                static_cast<uint32_t>(nx_),
+                static_cast<uint32_t>(ny_),
+                cellStart_.size() - 2,
+                cellStart_.data(),
+                entries_.data()};
     }
     const std::vector<uint32_t>& big() const { return big_; }
 
