@@ -12,7 +12,8 @@ FISH_REGISTER_COMPONENT(Image);
 void Image::Serialize(FieldIO& io) {
     Graphic::Serialize(io);
     io("sprite", sprite);
-    io("type", type);
+    // Not "type": a template names the component kind under that key.
+    io("imageType", type);
     io("fillMethod", fillMethod);
     io("fillOrigin", fillOrigin);
     io("fillClockwise", fillClockwise);
