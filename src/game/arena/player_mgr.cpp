@@ -2,9 +2,39 @@
 
 #include <cmath>
 
+#include "engine/engine.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "game/arena/arena_mgr.hpp"
 #include "game/arena/player.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_util.hpp"
+#include "game/core/pool_mgr.hpp"
 
 namespace game::arena {
+
+using core::EventMgr;
+using core::GameEvent;
+
+namespace {
+
+// The screen position of a forwarded pointer event; a payload of another kind logs and reads as
+// the origin.
+engine::Vector2 PointerPos(const core::EventArgs& args) {
+    return args.Get<engine::ui::PointerEventData>(0).position;
+}
+
+double Now() { return engine::Engine::Current()->time.time; }
+
+// The fish of `CreatePlayer`, sent as the own fish or through its base.
+Player* PayloadPlayer(const core::EventArgs& args) {
+    if (args.empty()) return nullptr;
+    const std::any& a = args[0].value();
+    if (auto* p = std::any_cast<Player*>(&a)) return *p;
+    if (auto* b = std::any_cast<BasePlayer*>(&a)) return dynamic_cast<Player*>(*b);
+    return args.Get<Player*>(0);
+}
+
+}  // namespace
 
 void PlayerMgr::BuildSlots() {
     // Built once; a second call rebuilds the same table instead of doubling the rings.
@@ -33,5 +63,94 @@ void PlayerMgr::AddSlot(float x, float y, int index) {
     slotOccupant[index].Reset();
     slotPos[index] = engine::Vector3{x, y, 0};
 }
+
+void PlayerMgr::AddListeners() {
+    EventMgr::AddListener(GameEvent::CreatePlayer, this, &PlayerMgr::OnCreatePlayer);
+    EventMgr::AddListener(GameEvent::StartGame, this, &PlayerMgr::OnStartGame);
+    EventMgr::AddListener(GameEvent::GameOver, this, &PlayerMgr::OnGameOver);
+    EventMgr::AddListener(GameEvent::CtrlDown, this, &PlayerMgr::OnCtrlDown);
+    EventMgr::AddListener(GameEvent::CtrlDrag, this, &PlayerMgr::OnCtrlDrag);
+    EventMgr::AddListener(GameEvent::CloseShop, this, &PlayerMgr::OnCloseShop);
+    EventMgr::AddListener(GameEvent::OpenShop, this, &PlayerMgr::OnOpenShop);
+    EventMgr::AddListener(GameEvent::Relive, this, &PlayerMgr::OnRelive);
+}
+
+void PlayerMgr::StartBattle() {
+    lastPressTime = Now();
+    auto& pool = core::PoolMgr::Instance();
+    engine::GameObject* g = pool.Spawn("Env", "Guide", pool.GetRoot(), false, false);
+    guide = g;
+    if (g) {
+        const engine::Vector2 pos = GetPlayerPos();
+        const engine::Vector2 centre = ArenaMgr::Instance().lobbyCenter;
+        const engine::Vector2 v{pos.x - centre.x, pos.y - centre.y};
+        const float angle = core::GameUtil::VectorAngle(v, kSpawnRingRadius);
+        g->transform()->SetPosition({0, 0, 0});
+        g->transform()->SetLocalEulerAngles({0, 0, v.x > 0 ? -angle : angle});
+    }
+    Player* p = player.Get();
+    EventMgr::Dispatch(GameEvent::FollowChange, {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+}
+
+engine::Vector2 PlayerMgr::GetPlayerPos() const {
+    const Player* p = player.Get();
+    if (!p) return {0, 0};
+    const engine::Vector3 pos = p->transform()->position();
+    return {pos.x, pos.y};
+}
+
+void PlayerMgr::OnCreatePlayer(const core::EventArgs& args) {
+    player = PayloadPlayer(args);
+    Player* p = player.Get();
+    EventMgr::Dispatch(GameEvent::FollowChange, {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+}
+
+void PlayerMgr::OnStartGame(const core::EventArgs&) {
+    if (engine::GameObject* g = guide.Get()) g->SetActive(false);
+}
+
+void PlayerMgr::OnGameOver(const core::EventArgs&) {
+    // A dead fish still counts what is left of its followers.
+    const Player* p = player.Get();
+    EventMgr::Dispatch(GameEvent::OverScore, {p ? p->GetScore() : 0});
+}
+
+void PlayerMgr::OnCtrlDown(const core::EventArgs& args) { CtrlDown(PointerPos(args)); }
+
+void PlayerMgr::OnCtrlDrag(const core::EventArgs& args) { CtrlDrag(PointerPos(args)); }
+
+void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
+    const double t = Now();
+    if (t - lastPressTime < DoubleTapTime) {
+        EventMgr::Dispatch(GameEvent::DblClick, {});
+        if (Player* p = player.Get()) p->TryUseSkill();
+    }
+    lastPressTime = t;
+    pressPos = {screenPos.x, screenPos.y, 0};
+}
+
+void PlayerMgr::CtrlDrag(engine::Vector2 screenPos) {
+    float dx = screenPos.x - pressPos.x;
+    float dy = screenPos.y - pressPos.y;
+    // Too short to normalise: the zero vector, whose heading is 0.
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len > 1e-5f) {
+        dx /= len;
+        dy /= len;
+    } else {
+        dx = dy = 0;
+    }
+    if (Player* p = player.Get()) p->SetDir(std::atan2(dy, dx) * engine::kRad2Deg);
+}
+
+void PlayerMgr::OnCloseShop(const core::EventArgs&) {
+    if (Player* p = player.Get()) p->ShowFish(true);
+}
+
+void PlayerMgr::OnOpenShop(const core::EventArgs&) {
+    if (Player* p = player.Get()) p->ShowFish(false);
+}
+
+void PlayerMgr::OnRelive(const core::EventArgs&) {}
 
 }  // namespace game::arena
