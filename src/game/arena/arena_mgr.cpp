@@ -1,14 +1,246 @@
 #include "game/arena/arena_mgr.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
 #include "game/arena/base_player.hpp"
+#include "game/arena/enemy.hpp"
+#include "game/arena/game_hard_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
+#include "game/arena/partner_formation.hpp"
 #include "game/arena/player.hpp"
+#include "game/arena/rank_mgr.hpp"
+#include "game/arena/trap.hpp"
+#include "game/core/co_delegator.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_util.hpp"
+#include "game/core/game_util_render.hpp"
+#include "game/core/object_util.hpp"
 #include "game/core/pool_mgr.hpp"
+#include "game/progression/remote_config_mgr.hpp"
+#include "game/progression/shop_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
+#include "game/ui/battle/fish_info_proxy.hpp"
 
 namespace game::arena {
+
+using core::EventMgr;
+using core::GameEvent;
+
+namespace {
+
+constexpr float kDefaultWallScale = 0.75f;
+constexpr float kRadToDeg = 57.29578f;
+
+engine::Random& Rnd() { return engine::Engine::Current()->random; }
+
+// The ranking's final sort, when the ranking keeps one.
+template <typename R>
+void FinalSort(R& rank) {
+    if constexpr (requires { rank.Sort(); }) rank.Sort();
+}
+
+}  // namespace
+
+const std::array<const char*, 30> ArenaMgr::botNames = {
+    "Emma",   "Jacob",    "Daniel",  "Jack",     "David",  "Nicholas", "Oliver",  "Luke",
+    "Aiden",  "Jordan",   "Joey",    "Joan",     "Keely",  "Giovanna", "Jordyn\t", "Charlotte",
+    "Sidney", "Cian",     "Seamus",  "Charley",  "Zion",   "Zoe",      "Josiah",  "Zain",
+    "Destiny", "Daisy",   "Drew",    "Erik",     "Jodie",  "LOL"};
+
+ArenaMgr::ArenaMgr() {
+    for (size_t i = 0; i < skinIds.size(); ++i) skinIds[i] = static_cast<int>(i);
+}
+
+ArenaMgr::~ArenaMgr() = default;
+
+// --- building and spawning ----------------------------------------------------------------------
+
+void ArenaMgr::Init() { AddListeners(); }
+
+void ArenaMgr::AddListeners() {
+    EventMgr::AddListener(GameEvent::GameOver, this, &ArenaMgr::OnGameOver);
+    EventMgr::AddListener(GameEvent::EnemyDie, this, &ArenaMgr::OnEnemyDie);
+    EventMgr::AddListener(GameEvent::SortScore, this, &ArenaMgr::OnSortScore);
+    EventMgr::AddListener(GameEvent::PlayerDie, this, &ArenaMgr::OnPlayerDie);
+    EventMgr::AddListener(GameEvent::CreatePartner, this, &ArenaMgr::OnCreatePartner);
+}
+
+void ArenaMgr::RemoveListeners() {
+    EventMgr::RemoveListener(GameEvent::GameOver, this, &ArenaMgr::OnGameOver);
+    EventMgr::RemoveListener(GameEvent::EnemyDie, this, &ArenaMgr::OnEnemyDie);
+    EventMgr::RemoveListener(GameEvent::SortScore, this, &ArenaMgr::OnSortScore);
+    EventMgr::RemoveListener(GameEvent::PlayerDie, this, &ArenaMgr::OnPlayerDie);
+    EventMgr::RemoveListener(GameEvent::CreatePartner, this, &ArenaMgr::OnCreatePartner);
+}
+
+void ArenaMgr::EnterMain() {
+    lobbyCenter = {0, 0};
+    spawnPoints = core::GameUtil::CirclePoints(kRingRadius, kRingPoints);
+    SetupWall();
+    SpawnPlayer(true);
+    for (int i = 0; i < kDecorCount; ++i) SpawnDecor();
+}
+
+void ArenaMgr::StartBattle() {
+    SetupWall();
+    playerDied = false;
+    gameOverPosted_ = false;
+    namePool.assign(botNames.begin(), botNames.end());
+    skinPool.assign(skinIds.begin(), skinIds.end());
+    botNameCount = 0;
+    SpawnBots();
+    SpawnTraps();
+    SpawnPartnerGrid();
+}
+
+float ArenaMgr::GetWallScale() const {
+    auto& remote = progression::RemoteConfigMgr::Instance();
+    float s = remote.GetWallSizeMul();
+    if (s == 0) s = remote.defaultWallSizeMul;
+    if (!(s > 0)) s = kDefaultWallScale;  // defaults not loaded yet: never a zero-sized arena
+    return s;
+}
+
+void ArenaMgr::SetupWall() {
+    float s = GetWallScale();
+    engine::GameObject* go = engine::Engine::Current()->FindWithTag("Wall");
+    wall = go;
+    if (go) {
+        go->transform()->SetLocalScale(engine::Vector3(1, 1, 1) * s);
+    } else {
+        engine::LogWarning("the arena border (tag Wall) is missing; the bounds are set without it");
+    }
+    halfWidth = s * kHalfSize;
+    halfHeight = s * kHalfSize;
+}
+
+Player* ArenaMgr::SpawnPlayer(bool atSpawnPoint) {
+    auto& pool = core::PoolMgr::Instance();
+    engine::GameObject* go = pool.Spawn("Env", "Player", pool.GetRoot(), false, false);
+    Player* p = go ? go->GetComponent<Player>() : nullptr;
+    if (!p) {
+        engine::LogError("Env/Player has no Player");
+        return nullptr;
+    }
+    engine::Vector3 pos = atSpawnPoint ? TakeSpawnPoint()
+                                       : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+    go->transform()->SetPosition(pos);
+    player = p;
+    p->InitChild();
+    bool listed = std::any_of(fishList.begin(), fishList.end(),
+                              [p](const engine::Handle<BasePlayer>& h) { return h.Get() == p; });
+    if (!listed) fishList.emplace_back(p);
+    playerDied = false;
+    EventMgr::Dispatch(GameEvent::CreatePlayer, {p});
+    return p;
+}
+
+Enemy* ArenaMgr::SpawnEnemy(bool atSpawnPoint) {
+    engine::Vector3 pos = atSpawnPoint ? TakeSpawnPoint()
+                                       : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+    auto& pool = core::PoolMgr::Instance();
+    engine::GameObject* go = pool.Spawn("Env", "Enemy", pool.GetRoot(), false, true);
+    Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
+    if (!e) {
+        engine::LogError("Env/Enemy has no Enemy");
+        return nullptr;
+    }
+    go->transform()->SetPosition(pos);
+    if (e->UserName().empty()) e->SetUserName(TakeBotName().name);
+    if (e->skinID == -1) e->skinID = TakeBotSkin();
+    e->InitChild();
+    fishList.emplace_back(e);
+    return e;
+}
+
+void ArenaMgr::SpawnBots() {
+    for (int i = 0; i < BotCount; ++i) {
+        Enemy* e = SpawnEnemy(true);
+        if (e) e->ResetData(BotTuning(GameHardMgr::Instance().botTuning));
+    }
+}
+
+int ArenaMgr::TrapKindFromDraw(int draw) { return (draw == 0) ? 0 : 1; }
+
+void ArenaMgr::SpawnTraps() {
+    trapObjects.clear();
+    traps.clear();
+    int count = MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale ? 0 : kTrapCount;
+    auto& pool = core::PoolMgr::Instance();
+    for (int i = 0; i < count; ++i) {
+        engine::Vector3 pos = FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+        int kind = TrapKindFromDraw(core::GameUtil::RandomIndexByWeight(trapWeights));
+        engine::GameObject* go = pool.Spawn("Trap", "Trap" + std::to_string(kind), pool.GetRoot(), false, false);
+        if (!go) continue;  // the pool has logged the missing template
+        if (kind == 0) {
+            if (Trap* t = core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap")) traps.emplace_back(t);
+        }
+        go->transform()->SetPosition(pos);
+        trapObjects.emplace_back(go);
+    }
+}
+
+void ArenaMgr::SpawnPartnerGrid() {
+    float half = halfWidth;
+    int n = static_cast<int>(std::floor(2 * half / kCellSize));
+    for (int r = 0; r < n; ++r) {
+        float ymin = -half + kCellSize * static_cast<float>(r);
+        for (int c = 0; c < n; ++c) {
+            float xmin = -half + kCellSize * static_cast<float>(c);
+            int count = Rnd().Range(0, kMaxEggsPerCell);
+            SpawnPartnerCluster(xmin, xmin + kCellSize, ymin, ymin + kCellSize, count);
+        }
+    }
+}
+
+void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count) {
+    std::vector<engine::Vector3> offsets;
+    engine::Vector3 base{};
+    auto& pool = core::PoolMgr::Instance();
+    for (int i = 0; i < count; ++i) {
+        if (offsets.empty()) {
+            offsets = RandomFormation()->GetOffsets();
+            base = FindFreePosition(xmin, xmax, ymin, ymax, false);
+            if (offsets.empty()) offsets.push_back({});  // a formation always yields its point
+        }
+        engine::Vector3 pos = base + offsets.front();
+        offsets.erase(offsets.begin());
+        engine::GameObject* go = pool.Spawn("Env", "Partner", pool.GetRoot(), false, true);
+        Partner* p = go ? go->GetComponent<Partner>() : nullptr;
+        if (!p) {
+            engine::LogError("Env/Partner has no Partner");
+            return;
+        }
+        p->Refresh();
+        go->transform()->SetPosition(pos);
+        p->SpawnAnim();
+        freePartners.emplace_back(p);
+    }
+}
+
+std::unique_ptr<PartnerFormation> ArenaMgr::RandomFormation() {
+    switch (Rnd().Range(0, 4)) {
+        case 1: return std::make_unique<VerticalLineFormation>();
+        case 2: return std::make_unique<GridFormation>();
+        case 3: return std::make_unique<SquareFormation>();
+        default: return std::make_unique<PartnerFormation>();
+    }
+}
+
+void ArenaMgr::SpawnDecor() {
+    int kind = Rnd().Range(1, 3);
+    float scale = Rnd().Range(1.f, 2.5f);
+    auto& pool = core::PoolMgr::Instance();
+    engine::GameObject* go = pool.Spawn("Env", "BG" + std::to_string(kind), pool.GetRoot(), false, true);
+    if (!go) return;
+    go->transform()->SetPosition(FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, true));
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1) * scale);
+}
 
 PartnerSpawn ArenaMgr::SpawnPartnerUnder(engine::Transform* parent, PartnerType type) {
     PartnerSpawn out;
@@ -24,10 +256,47 @@ PartnerSpawn ArenaMgr::SpawnPartnerUnder(engine::Transform* parent, PartnerType 
     return out;
 }
 
+engine::Vector3 ArenaMgr::TakeSpawnPoint() {
+    if (spawnPoints.empty()) {
+        // More fish than ring points (a start without the home screen first): place it freely.
+        engine::LogWarning("no spawn point left; the fish is placed at a free position");
+        return FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+    }
+    int i = Rnd().Range(0, static_cast<int>(spawnPoints.size()));
+    engine::Vector2 p = spawnPoints[static_cast<size_t>(i)];
+    spawnPoints.erase(spawnPoints.begin() + i);
+    return {p.x, p.y, 0};
+}
+
+BotNameEntry ArenaMgr::TakeBotName() {
+    if (namePool.empty()) {
+        // Every name is in use: start the table again rather than hand out an empty name.
+        engine::LogWarning("all bot names are taken; names repeat from here");
+        namePool.assign(botNames.begin(), botNames.end());
+    }
+    int i = Rnd().Range(0, static_cast<int>(namePool.size()));
+    BotNameEntry out;
+    out.name = refdata::RefLanguage::Get(namePool[static_cast<size_t>(i)]);
+    botNameCount += 1;
+    out.number = botNameCount;
+    namePool.erase(namePool.begin() + i);
+    return out;
+}
+
+int ArenaMgr::TakeBotSkin() {
+    int own = progression::ShopMgr::Instance().GetUsedItemId() - 1001;
+    std::erase(skinPool, own);
+    if (skinPool.empty()) return skinIds[static_cast<size_t>(Rnd().Range(0, static_cast<int>(skinIds.size())))];
+    int i = Rnd().Range(0, static_cast<int>(skinPool.size()));
+    int id = skinPool[static_cast<size_t>(i)];
+    skinPool.erase(skinPool.begin() + i);
+    return id;
+}
+
 engine::Vector3 ArenaMgr::FindFreePosition(float xmin, float xmax, float ymin, float ymax,
                                            bool ignorePlayer) {
     engine::Vector3 p = RandomPoint(xmin, xmax, ymin, ymax);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < kFreeSearchTries; ++i) {
         if (IsFreePosition(p, ignorePlayer)) break;
         p = RandomPoint(xmin, xmax, ymin, ymax);
     }
@@ -35,28 +304,163 @@ engine::Vector3 ArenaMgr::FindFreePosition(float xmin, float xmax, float ymin, f
 }
 
 engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float ymax) {
-    auto& rnd = engine::Engine::Current()->random;
+    auto& rnd = Rnd();
     float x = rnd.Range(xmin, xmax);
     float y = rnd.Range(ymin, ymax);
     return {x, y, 0};
 }
 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
-    if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= 8) return false;
+    if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
     for (const auto& h : freePartners) {
-        if (Partner* e = h.Get(); e && engine::Vector3::Distance(e->transform()->position(), p) <= 2)
+        if (Partner* e = h.Get();
+            e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
             return false;
+        }
     }
     for (const auto& h : trapObjects) {
         if (engine::GameObject* t = h.Get();
-            t && engine::Vector3::Distance(t->transform()->position(), p) <= 2.5f) {
+            t && engine::Vector3::Distance(t->transform()->position(), p) <= kTrapSpacing) {
             return false;
         }
     }
     Player* own = player.Get();
     if (ignorePlayer || !own) return true;
     engine::Vector3 d = p - own->transform()->position();
-    return !(std::abs(d.x) <= 4 && std::abs(d.y) <= 4);
+    return !(std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance);
+}
+
+void ArenaMgr::Clear() {
+    fishList.clear();
+    freePartners.clear();
+    trapObjects.clear();
+    namePool.clear();
+    skinPool.clear();
+    traps.clear();
+}
+
+// --- during the match ---------------------------------------------------------------------------
+
+void ArenaMgr::OnUpdate() {
+    RaiseShowNear();
+    RaiseShowSharkNear();
+}
+
+namespace {
+
+engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
+    Player* p = player.Get();
+    return p ? p->transform()->position() : engine::Vector3{};
+}
+
+// Whether the world point shows on the main camera's screen; with no camera nothing does.
+bool OnScreen(engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    engine::Vector3 s = cam->WorldToScreenPoint(world);
+    float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
+    return s.x > 0 && s.x < w && s.y > 0 && s.y < h;
+}
+
+}  // namespace
+
+void ArenaMgr::RaiseShowNear() {
+    std::vector<NearFishInfo> list;
+    SortByDistance(fishList);
+    engine::Vector3 own = OwnPosition(player);
+    Player* ownFish = player.Get();
+    int ownLv = ownFish ? ownFish->GetChildLv() : -1;
+    for (const auto& h : fishList) {
+        BasePlayer* f = h.Get();
+        if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
+        engine::Vector3 pos = f->transform()->position();
+        if (OnScreen(pos)) continue;
+        if (list.size() >= kMaxNearFish) break;
+        list.push_back({RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
+    }
+    EventMgr::Dispatch(GameEvent::ShowNear, {std::move(list)});
+}
+
+void ArenaMgr::RaiseShowSharkNear() {
+    std::vector<NearTrapInfo> list;
+    engine::Vector3 own = OwnPosition(player);
+    for (const auto& h : traps) {
+        Trap* t = h.Get();
+        if (!t) continue;
+        engine::Vector3 pos = t->transform()->position();
+        if (!core::IsNearScreen(pos, 2)) continue;
+        list.push_back({RadarScale(pos), true, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
+    }
+    EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
+}
+
+std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(std::vector<engine::Handle<BasePlayer>>& list) {
+    auto dist = [this](const engine::Handle<BasePlayer>& h) {
+        BasePlayer* f = h.Get();
+        return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();
+    };
+    size_t n = list.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = 0; j + 1 < n - i; ++j) {
+            if (dist(list[j]) > dist(list[j + 1])) std::swap(list[j], list[j + 1]);
+        }
+    }
+    return list;
+}
+
+float ArenaMgr::DistanceToPlayer(engine::Vector3 p) const {
+    return engine::Vector3::Distance(p, OwnPosition(player));
+}
+
+float ArenaMgr::RadarScale(engine::Vector3 p) const {
+    return 1.5f - 0.05f * std::floor(std::abs(DistanceToPlayer(p)) / 2.5f);
+}
+
+float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
+    engine::Vector3 own = OwnPosition(player);
+    engine::Vector3 u = a - own, v = b - own;
+    float lu = u.Magnitude(), lv = v.Magnitude();
+    // A target on the own fish has no direction: report straight up rather than NaN.
+    if (lu < 1e-6f || lv < 1e-6f) return 0;
+    float dot = std::clamp(engine::Vector3::Dot(u / lu, v / lv), -1.f, 1.f);
+    float angle = std::acos(dot) * kRadToDeg;
+    float crossZ = u.x * v.y - u.y * v.x;
+    return crossZ > 0 ? -angle : angle;
+}
+
+void ArenaMgr::OnSortScore(const core::EventArgs&) { SortByScore(); }
+
+void ArenaMgr::SortByScore() {
+    auto score = [](const engine::Handle<BasePlayer>& h) {
+        BasePlayer* f = h.Get();
+        return f ? f->GetScore() : std::numeric_limits<int>::min();
+    };
+    size_t n = fishList.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = 0; j + 1 < n - i; ++j) {
+            if (score(fishList[j]) < score(fishList[j + 1])) std::swap(fishList[j], fishList[j + 1]);
+        }
+    }
+    UpdateCrowns();
+    EventMgr::Dispatch(GameEvent::RefreshRank);
+}
+
+void ArenaMgr::UpdateCrowns() {
+    if (fishList.size() < 2) return;
+    if (BasePlayer* first = fishList[0].Get()) {
+        if (ui::FishInfoProxy* tag = first->fishInfoProxy.Get()) tag->SetProtectState(ui::InfoState::Winner);
+    }
+    Player* ownFish = player.Get();
+    int own = ownFish ? ownFish->GetFishCount() : 0;
+    for (size_t i = 1; i < fishList.size(); ++i) {
+        BasePlayer* f = fishList[i].Get();
+        if (!f) continue;
+        ui::FishInfoProxy* tag = f->fishInfoProxy.Get();
+        if (!tag) continue;
+        int count = f->GetFishCount();
+        tag->SetTarget(count);
+        tag->SetProtectState(own < count ? ui::InfoState::Danger : ui::InfoState::None);
+    }
 }
 
 int ArenaMgr::GetRankIndex(const BasePlayer* fish) const {
@@ -64,6 +468,71 @@ int ArenaMgr::GetRankIndex(const BasePlayer* fish) const {
         if (fishList[i].Get() == fish) return static_cast<int>(i);
     }
     return -1;
+}
+
+bool ArenaMgr::MatchRunning() { return MatchMgr::Instance().state == MatchState::Game; }
+
+void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
+    if (!MatchRunning() || gameOverPosted_) return;  // a death after the end changes nothing
+    if (MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale) {
+        EndBattleRoyale();
+    } else {
+        StartPlayerRespawn();
+    }
+}
+
+void ArenaMgr::OnEnemyDie(const core::EventArgs& args) {
+    if (!MatchRunning() || gameOverPosted_) return;
+    if (MatchMgr::Instance().GetGameMode() != GameMode::BattleRoyale) {
+        core::CoDelegator::Run(RespawnAfterDelay(FishKind::Enemy));
+        return;
+    }
+    BasePlayer* dead = args.Get<BasePlayer*>(0);
+    std::erase_if(fishList, [dead](const engine::Handle<BasePlayer>& h) { return h.Get() == dead; });
+    if (fishList.size() <= 1) FinishMatch();
+}
+
+void ArenaMgr::StartPlayerRespawn() {
+    if (playerDied) return;
+    playerDied = true;
+    core::CoDelegator::Run(RespawnAfterDelay(FishKind::Player));
+}
+
+engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
+    float elapsed = 0;
+    for (;;) {
+        elapsed += engine::Engine::Current()->time.deltaTime;
+        if (kind == FishKind::Player) {
+            float left = RespawnDelay - elapsed;
+            EventMgr::Dispatch(GameEvent::ReliveTimeChange, {left / RespawnDelay, left});
+        }
+        co_await engine::NextFrame{};
+        if (elapsed >= RespawnDelay) break;
+    }
+    if (kind == FishKind::Enemy) {
+        SpawnEnemy(false);
+    } else {
+        SpawnPlayer(false);
+        EventMgr::Dispatch(GameEvent::Relive, {FishKind::Player});
+    }
+}
+
+void ArenaMgr::EndBattleRoyale() { FinishMatch(); }
+
+void ArenaMgr::FinishMatch() {
+    if (gameOverPosted_) return;
+    gameOverPosted_ = true;
+    FinalSort(RankMgr::Instance());
+    EventMgr::Dispatch(GameEvent::GameOver);
+}
+
+void ArenaMgr::OnCreatePartner(const core::EventArgs&) {
+    SpawnPartnerCluster(-halfWidth, halfWidth, -halfHeight, halfHeight, 1);
+}
+
+void ArenaMgr::OnGameOver(const core::EventArgs&) {
+    gameOverPosted_ = true;
+    core::CoDelegator::StopAll();
 }
 
 }  // namespace game::arena

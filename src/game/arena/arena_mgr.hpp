@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector.hpp"
+#include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/core/singleton.hpp"
 
@@ -11,12 +15,21 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace game::core {
+class EventArgs;
+}
+
 namespace game::arena {
 
 class BasePlayer;
+class Enemy;
 class Partner;
+class PartnerFormation;
 class Player;
+class Trap;
 enum class PartnerType;
+
+enum class FishKind { Player = 0, Enemy = 1 };
 
 // A follower made under a fish, with the free position drawn for it (which nobody uses).
 struct PartnerSpawn {
@@ -24,30 +37,136 @@ struct PartnerSpawn {
     engine::Handle<Partner> partner;
 };
 
-// Grows with the features that use it; start-up only needs these calls for now.
+// A bot name handed out in this match, with its running number (from 1).
+struct BotNameEntry {
+    std::string name;
+    int number = 0;
+};
+
+// One off-screen bot on the radar: icon scale, whether it outranks the own fish, the bot, and its
+// direction from the own fish in degrees from screen-up, clockwise positive.
+struct NearFishInfo {
+    float scale = 0;
+    bool danger = false;
+    engine::Handle<BasePlayer> fish;
+    float angle = 0;
+};
+
+// One shark just outside the screen, laid out like NearFishInfo (always dangerous).
+struct NearTrapInfo {
+    float scale = 0;
+    bool danger = true;
+    engine::Handle<Trap> trap;
+    float angle = 0;
+};
+
+// Owns the arena of a match: its bounds, the spawn ring, the living fish, the free eggs and the
+// hazards. Builds the home-screen arena and the match arena, spawns single fish and eggs on
+// request, and while a match runs sends the radar lists, keeps the fish list in score order,
+// marks the leader, and respawns or eliminates dead fish.
 class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
-    static constexpr float kHalfSize = 48.5f;
+    static constexpr float kHalfSize = 48.5f;  // half the arena at wall scale 1
+    static constexpr int BotCount = 11;
+    static constexpr float RespawnDelay = 3.0f;
+    static constexpr float kRingRadius = 3.f;
+    static constexpr int kRingPoints = 12;
+    static constexpr int kTrapCount = 20;
+    static constexpr int kFreeSearchTries = 50;
+    static constexpr float kCellSize = 5.f;
+    static constexpr int kMaxEggsPerCell = 5;  // exclusive: 0 to 4 eggs
+    static constexpr int kDecorCount = 10;
+    static constexpr float kCentreClearance = 8.f;
+    static constexpr float kEggSpacing = 2.f;
+    static constexpr float kTrapSpacing = 2.5f;
+    static constexpr float kPlayerClearance = 4.f;
+    static constexpr size_t kMaxNearFish = 6;
 
-    void Init() {}
-    void OnUpdate() {}
-    void Clear() {}
+    ArenaMgr();
+    ~ArenaMgr();
 
+    // --- building and spawning ----------------------------------------------------------------
+    void Init();
+    void AddListeners();
+    void RemoveListeners();
+    // The home-screen arena: the spawn ring, the border, the own fish and the decor fish.
+    void EnterMain();
+    // The match arena: the bots on the rest of the ring, the hazards and the eggs.
+    void StartBattle();
+    void SetupWall();
+    float GetWallScale() const;
+    Player* SpawnPlayer(bool atSpawnPoint);
+    Enemy* SpawnEnemy(bool atSpawnPoint);
+    void SpawnBots();
+    void SpawnTraps();
+    void SpawnPartnerGrid();
+    void SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count);
+    std::unique_ptr<PartnerFormation> RandomFormation();
+    // The hazard kind for a weighted draw: 0 shark, 1 puffer; a failed draw (-1) counts as a puffer.
+    static int TrapKindFromDraw(int draw);
+    void SpawnDecor();
     // A fresh follower object under `parent`, set up as a free egg of that type.
     PartnerSpawn SpawnPartnerUnder(engine::Transform* parent, PartnerType type);
+    engine::Vector3 TakeSpawnPoint();
+    BotNameEntry TakeBotName();
+    int TakeBotSkin();
     engine::Vector3 FindFreePosition(float xmin, float xmax, float ymin, float ymax, bool ignorePlayer);
     engine::Vector3 RandomPoint(float xmin, float xmax, float ymin, float ymax);
     bool IsFreePosition(engine::Vector3 p, bool ignorePlayer);
+    // Empties the lists when a scene goes away (the pooled objects go with the pool).
+    void Clear();
+
+    // --- during the match -----------------------------------------------------------------------
+    void OnUpdate();
+    void RaiseShowNear();
+    void RaiseShowSharkNear();
+    // Sorts the given list in place, nearest to the own fish first (stable).
+    std::vector<engine::Handle<BasePlayer>>& SortByDistance(std::vector<engine::Handle<BasePlayer>>& list);
+    float DistanceToPlayer(engine::Vector3 p) const;
+    float RadarScale(engine::Vector3 p) const;
+    // Degrees between a and b seen from the own fish; negative when b lies counter-clockwise of a.
+    float SignedAngle(engine::Vector3 a, engine::Vector3 b) const;
+    void OnSortScore(const core::EventArgs& args);
+    void SortByScore();
+    void UpdateCrowns();
     // 0-based place in the fish list, -1 when absent.
     int GetRankIndex(const BasePlayer* fish) const;
+    void OnPlayerDie(const core::EventArgs& args);
+    void OnEnemyDie(const core::EventArgs& args);
+    void StartPlayerRespawn();
+    engine::Routine RespawnAfterDelay(FishKind kind);
+    void EndBattleRoyale();
+    void OnCreatePartner(const core::EventArgs& args);
+    void OnGameOver(const core::EventArgs& args);
+    // Deaths count only while the match runs.
+    static bool MatchRunning();
+    // True once this match has been declared over (reset by StartBattle).
+    bool GameOverPosted() const { return gameOverPosted_; }
 
+    // --- state ----------------------------------------------------------------------------------
     float halfWidth = kHalfSize;
     float halfHeight = kHalfSize;
     engine::Vector2 lobbyCenter{};
     engine::Handle<Player> player;
     std::vector<engine::Handle<Partner>> freePartners;
     std::vector<engine::Handle<BasePlayer>> fishList;
+    static const std::array<const char*, 30> botNames;
+    std::vector<std::string> namePool;
+    int botNameCount = 0;
+    std::array<int, 19> skinIds{};
+    std::vector<int> skinPool;
+    std::vector<int> trapWeights{1, 3};
+    std::vector<engine::Vector2> spawnPoints;
     std::vector<engine::Handle<engine::GameObject>> trapObjects;
+    std::vector<engine::Handle<Trap>> traps;
+    engine::Handle<engine::GameObject> wall;
+    bool playerDied = false;
+
+private:
+    // Posts GameOver after the final sort, once per match.
+    void FinishMatch();
+    // Whether this match has already been declared over (a second GameOver is never posted).
+    bool gameOverPosted_ = false;
 };
 
 }  // namespace game::arena
