@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "direct_match.hpp"
 #include "runner_options.hpp"
 
 namespace {
@@ -19,12 +20,6 @@ int ModeIndex(const std::string& name) {
         if (name == modes[i]) return i;
     }
     return -1;
-}
-
-// Review harness: enter a match of `mode` straight after the start-up. The match manager does not
-// take a mode from outside yet, so for now this says so and the game stays on the home screen.
-void RequestMatch(engine::Engine& e, const std::string& mode) {
-    engine::LogWarning("--match {0}: matches are not available yet; staying on the home screen", mode);
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ int main(int argc, char** argv) {
                      e.resources.root().c_str());
         return 1;
     }
-    if (!opts.match.empty()) RequestMatch(e, opts.match);
+    if (!opts.match.empty()) DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)));
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());
