@@ -1,24 +1,82 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::arena {
 
-enum class MatchState { None, Main, Wait, Game, Pause, WaitRevive, GameOver };
+// Only Main, Wait, Game and GameOver are ever set.
+enum class MatchState { None = 0, Main = 1, Wait = 2, Game = 3, Pause = 4, WaitRevive = 5, GameOver = 6 };
+// Stored by member name.
 enum class GameMode { Classic = 0, SoloMode = 1, BattleRoyale = 2 };
 
-// Holds the match state every moving object reads.
+const char* GameModeName(GameMode m);
+std::optional<GameMode> GameModeFromName(std::string_view name);
+inline const char* EnumName(GameMode m) { return GameModeName(m); }
+
+// Carries the flow of a match: the state every moving object reads, the chosen mode, the wait
+// before play, the own fish's kill streak, the play counters, the new-mode badge, the game-over
+// steps and the way back to the home screen.
 class MatchMgr : public core::Singleton<MatchMgr> {
 public:
-    MatchState state = MatchState::None;
+    static constexpr const char* kGameModelKey = "Game_Model";
+    static constexpr const char* kNewModelKey = "New_Model";
+    static constexpr int kKillTitleCount = 10;
+
+    const std::array<std::string, kKillTitleCount> killTitles{
+        "First Kill", "Double kill", "Triple kill", "Killing Spring", "Ultra Kill",
+        "Rampage",    "Mega Kill",   "No Mercy",    "God Like",       "Legendary"};
     bool showRange = false;
+    MatchState state = MatchState::None;
+    float waitTimer = 0;
+    const float waitTime = 3;
+    int killStreak = 0;
+    int classicTimes = 0;
+    int soloTimes = 0;
+    int battleTimes = 0;
+    bool newModel = false;
     GameMode gameMode = GameMode::Classic;
 
-    void Init() {}
-    void Tick() {}
-    void StartBattle() {}
-    void BackMenu() {}
+    // Loads the stored mode, badge and counters, and registers the eight listeners once.
+    void Init();
+    // Builds the match (the application state has become Battle); state Wait.
+    void StartBattle();
+    // Every frame; counts the wait down while in Wait.
+    void Tick();
+    // Each entry of the home screen: its arena, state Main.
+    void BackMenu();
+
+    // Ends the match in play: sorts the final ranking, then posts `GameOver`. Every end of a
+    // match goes through here (the clock, the battle-royale ends), so `GameOver` goes out at
+    // most once per match and never outside play. False when nothing was posted.
+    bool EndMatch();
+    // Whether `GameOver` has gone out for the current match.
+    bool MatchEnded() const { return matchEnded; }
+
     GameMode GetGameMode() const { return gameMode; }
+    bool IsNewModel() const { return newModel; }
+    void SetGameMode(GameMode mode);
+    void SetNewModel(bool flag);
+    void SetClassicTimes(int n);
+    void SetSoloTimes(int n);
+    void SetBattleTimes(int n);
+
+    void OnGameOver(const core::EventArgs& args);
+    void OnBackMenu(const core::EventArgs& args);
+    void OnPlayerDie(const core::EventArgs& args);
+    void OnModelClick(const core::EventArgs& args);
+    void OnSwitchOver(const core::EventArgs& args);
+    void OnKillEnemy(const core::EventArgs& args);
+    void OnNewModelUnLock(const core::EventArgs& args);
+    void OnGameModelChange(const core::EventArgs& args);
+
+private:
+    bool matchEnded = false;
 };
 
 }  // namespace game::arena
