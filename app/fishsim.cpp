@@ -1,11 +1,33 @@
 // The headless runner: boots the game from the scene "Main" and runs frames without a window.
+// With --match MODE it plays one whole match on autopilot and prints the final ranking.
 #include <cstdio>
+#include <memory>
 
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "match_driver.hpp"
 #include "runner_options.hpp"
+
+namespace {
+
+int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode) {
+    fishsim::MatchDriver driver(e, backend);
+    if (!driver.BootToMain()) {
+        std::fprintf(stderr, "fishsim: the home screen never came up\n");
+        return 1;
+    }
+    driver.StartMatch(mode);
+    if (!driver.RunToGameOver()) {
+        std::fprintf(stderr, "fishsim: the match did not end\n");
+        return 1;
+    }
+    std::fputs(fishsim::MatchDriver::FormatRanking(fishsim::MatchDriver::Ranking()).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     RunnerOptions opts;
@@ -17,13 +39,30 @@ int main(int argc, char** argv) {
         std::printf("usage: fishsim [options]\n%s", RunnerUsage());
         return 0;
     }
+    std::optional<game::arena::GameMode> mode;
+    if (!opts.match.empty()) {
+        mode = game::arena::GameModeFromName(opts.match);
+        if (!mode) {
+            std::fprintf(stderr, "fishsim: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
+                         opts.match.c_str());
+            return 2;
+        }
+    }
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
-    e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-    e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+    if (mode && opts.dataDir.empty()) {
+        // A match on autopilot starts from a fresh player unless a data folder is named, so the
+        // same seed always plays the same match.
+        e.platform.device.today = engine::LocalDate{2026, 1, 1};
+        e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
+    } else {
+        e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
+        e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+    }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);
+    if (mode) return RunMatch(e, backend, *mode);
     int frames = opts.frames < 0 ? 60 * 60 : opts.frames;
     backend.RunFrames(frames);
     return 0;

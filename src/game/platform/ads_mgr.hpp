@@ -13,6 +13,17 @@ class AdsMgr : public engine::Component {
 public:
     // The one bridge in the scene, or null.
     static AdsMgr* ins() { return engine::Engine::Current()->FindObjectOfType<AdsMgr>(); }
+    // Banner and patch-ad slots.
+    int m_BannerAdParam1 = 1200;
+    int m_PatchAdParam1 = 10001;
+    // No host is connected yet: the patch ad's close action runs at once, as when the host
+    // cannot be called; the banner calls reach nobody.
+    void RequestWaterFallPatchAd(int slot, const std::function<void()>& onClose = {}) {
+        if (onClose) onClose();
+    }
+    void ClosePatchAd(int slot) {}
+    void ShowBanner(int slot) {}
+    void CloseBanner(int slot) {}
 
     void RequestNativeInterstitialAd(std::function<void()> onDone = {}) {}
 };

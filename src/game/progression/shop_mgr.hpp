@@ -12,6 +12,7 @@ public:
     static constexpr int kFirstItemId = 1001;
 
     void Init() {}
+    void StartBattle() {}
     // The shop item whose skin is in use, read afresh each time.
     int GetUsedItemId() const { return core::PrefsUtil::GetInt(kUseItemKey, kFirstItemId); }
 };

@@ -8,6 +8,8 @@ namespace game::progression {
 class SignMgr : public core::Singleton<SignMgr> {
 public:
     void Init() {}
+    // Counts a new calendar day at each entry of the home screen; no days are counted yet.
+    void BackMenu() {}
 };
 
 }  // namespace game::progression

@@ -8,6 +8,8 @@ namespace game::progression {
 class TipMgr : public core::Singleton<TipMgr> {
 public:
     void Init() {}
+    // Drops the pending notices; none are kept yet.
+    void Clear() {}
 };
 
 }  // namespace game::progression

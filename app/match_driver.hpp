@@ -1,0 +1,174 @@
+#pragma once
+
+// Drives a whole match headless, the way a person would: boots to the home screen, picks the mode
+// and starts the match through the application state, steers the own fish through the control
+// events the in-match window sends (an autopilot heading for the nearest egg) and runs to the
+// game over. Used by the headless runner, the end-to-end tests and the match benchmark.
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/headless_backend.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "game/arena/arena_mgr.hpp"
+#include "game/arena/base_player.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/partner.hpp"
+#include "game/arena/player.hpp"
+#include "game/arena/player_mgr.hpp"
+#include "game/arena/rank_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
+
+namespace fishsim {
+
+struct RankRow {
+    int rank = 0;
+    std::string name;
+    int score = 0;
+    int eatCount = 0;
+    int deathCount = 0;
+};
+
+class MatchDriver {
+public:
+    // Pixels from the press point to the finger while steering.
+    static constexpr float kStickReach = 120;
+
+    MatchDriver(engine::Engine& e, engine::HeadlessBackend& backend) : engine_(e), backend_(backend) {}
+
+    // Runs the start-up until the home screen is up; false when it never comes.
+    bool BootToMain(int maxFrames = 600) {
+        return backend_.RunUntil([] { return InMain(); }, maxFrames);
+    }
+
+    static bool InMain() {
+        return game::core::GameStateMgr::Instance().curState == game::core::GameState::Main &&
+               game::arena::MatchMgr::Instance().state == game::arena::MatchState::Main;
+    }
+
+    // The mode panel's choice, then the start button's state change.
+    void StartMatch(game::arena::GameMode mode) {
+        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
+        game::core::GameStateMgr::Instance().ChangeState(game::core::GameState::Battle);
+        pressed_ = false;
+    }
+
+    static bool MatchOver() {
+        return game::core::GameStateMgr::Instance().curState == game::core::GameState::GameOver;
+    }
+
+    // One frame of steering: a press where the finger goes down, then a drag towards the
+    // nearest egg.
+    void Steer() {
+        using game::arena::MatchMgr;
+        using game::arena::MatchState;
+        if (MatchMgr::Instance().state != MatchState::Game) return;
+        game::arena::Player* p = game::arena::PlayerMgr::Instance().player.Get();
+        if (!p || !p->gameObject()->activeInHierarchy()) return;
+        const engine::Vector2 centre{engine_.platform.device.screenWidth * 0.5f,
+                                     engine_.platform.device.screenHeight * 0.3f};
+        if (!pressed_) {
+            Send(game::core::GameEvent::CtrlDown, centre);
+            pressed_ = true;
+        }
+        const engine::Vector3 from = p->transform()->position();
+        engine::Vector2 dir{0, 0};
+        if (const game::arena::Partner* egg = NearestEgg(from)) {
+            const engine::Vector3 to = egg->transform()->position();
+            dir = {to.x - from.x, to.y - from.y};
+        } else {
+            dir = {-from.x, -from.y};
+        }
+        const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        if (len < 1e-4f) return;
+        Send(game::core::GameEvent::CtrlDrag,
+             {centre.x + dir.x / len * kStickReach, centre.y + dir.y / len * kStickReach});
+    }
+
+    // Frames of play until the application shows the game over; false when the budget ran out.
+    bool RunToGameOver(int maxFrames = 60 * 140) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (MatchOver()) return true;
+            Steer();
+            backend_.RunFrames(1);
+        }
+        return MatchOver();
+    }
+
+    static std::vector<RankRow> Ranking() {
+        std::vector<RankRow> rows;
+        int rank = 0;
+        for (const auto& entry : game::arena::RankMgr::Instance().rankList) {
+            ++rank;
+            game::arena::BasePlayer* fish = entry->player.Get();
+            if (!fish) {
+                rows.push_back({rank, "(gone)", 0, 0, 0});
+                continue;
+            }
+            rows.push_back({rank, fish->GetName(), fish->GetScore(), fish->EatCount(), fish->DeathCount()});
+        }
+        return rows;
+    }
+
+    // One line per fish: rank, name, score, eaten eggs, deaths. Control characters in names
+    // are written as escapes so the columns stay in place.
+    static std::string FormatRanking(const std::vector<RankRow>& rows) {
+        std::string out;
+        char line[160];
+        for (const RankRow& r : rows) {
+            std::snprintf(line, sizeof line, "%2d  %-14s %6d %6d %6d\n", r.rank, Printable(r.name).c_str(), r.score,
+                          r.eatCount, r.deathCount);
+            out += line;
+        }
+        return out;
+    }
+
+private:
+    static std::string Printable(const std::string& s) {
+        std::string out;
+        for (char c : s) {
+            if (c == '\t') {
+                out += "\\t";
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                out += '?';
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    void Send(game::core::GameEvent id, engine::Vector2 screen) {
+        engine::ui::PointerEventData data;
+        data.position = screen;
+        data.pressPosition = screen;
+        game::core::EventMgr::Dispatch(id, {data});
+    }
+
+    static const game::arena::Partner* NearestEgg(engine::Vector3 from) {
+        const game::arena::Partner* best = nullptr;
+        float bestD = std::numeric_limits<float>::max();
+        for (const auto& h : game::arena::ArenaMgr::Instance().freePartners) {
+            const game::arena::Partner* egg = h.Get();
+            if (!egg || !egg->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector3 p = egg->transform()->position();
+            const float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
+            if (d < bestD) {
+                bestD = d;
+                best = egg;
+            }
+        }
+        return best;
+    }
+
+    engine::Engine& engine_;
+    engine::HeadlessBackend& backend_;
+    bool pressed_ = false;
+};
+
+}  // namespace fishsim
