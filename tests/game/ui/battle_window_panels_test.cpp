@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arena/camera_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/ui/battle/kill_info_proxy.hpp"
@@ -27,7 +28,7 @@ using game::core::EventArgs;
 using game::core::EventMgr;
 using game::core::GameEvent;
 using game::ui::BattleWindow;
-using game::ui::TipType;
+using game::arena::TipType;
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST_P(BattleWindowNotchTest, TheTopPanelsMoveDownOnceOnANotchedScreen) {
     const Screen s = GetParam();
     E().platform.device.screenWidth = s.width;
     E().platform.device.screenHeight = s.height;
+    game::arena::CameraMgr::Instance()->CheckScreenType();
     auto expected = TemplatePositions();
     const std::set<std::string> moved = {"RankPanel", "imgTime", "imgGold", "imgTipTime", "imgKillCount"};
     BattleWindow* w = Open();

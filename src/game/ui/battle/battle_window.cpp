@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/arena/base_player.hpp"
-#include "engine/engine.hpp"
+#include "game/arena/camera_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/player.hpp"
 #include "game/arena/player_mgr.hpp"
@@ -41,19 +41,11 @@ void SetActive(engine::Component* c, bool on) {
 }
 
 // The kind travels as the enumeration or as its number.
-TipType TipKindOf(const core::EventArgs& args) {
+arena::TipType TipKindOf(const core::EventArgs& args) {
     if (args.size() > 1) {
-        if (const auto* kind = std::any_cast<TipType>(&args[1].value())) return *kind;
+        if (const auto* kind = std::any_cast<arena::TipType>(&args[1].value())) return *kind;
     }
-    return static_cast<TipType>(args.Int(1));
-}
-
-// A tall phone with a notch: width / height of 0.5 or less.
-// TODO(camera): ask CameraMgr once it classifies the screen.
-bool IsTallScreen() {
-    const auto& device = engine::Engine::Current()->platform.device;
-    return device.screenHeight > 0 &&
-           static_cast<double>(device.screenWidth) / static_cast<double>(device.screenHeight) <= 0.5;
+    return static_cast<arena::TipType>(args.Int(1));
 }
 
 }  // namespace
@@ -119,7 +111,7 @@ void BattleWindow::OnOpenBegin() {
 }
 
 void BattleWindow::AdaptNotch() {
-    if (!IsTallScreen()) return;
+    if (!arena::CameraMgr::Instance()->IsTallScreen()) return;
     for (auto* panel : {rankPanel.Get(), timePanel.Get(), goldPanel.Get(), tipTimePanel.Get(), killCountPanel.Get()}) {
         if (panel) panel->SetAnchoredPosition(panel->anchoredPosition() - engine::Vector2{0, kNotchOffset});
     }

@@ -24,14 +24,14 @@ void TipTimeProxy::OnActivate() {
     lastNumber = 0;
 }
 
-void TipTimeProxy::SetTip(TipType kind, float seconds) {
+void TipTimeProxy::SetTip(arena::TipType kind, float seconds) {
     float n = std::ceil(seconds);
     std::string number = std::to_string(static_cast<long long>(n));
-    if (kind == TipType::Last) {
+    if (kind == arena::TipType::Last) {
         core::ObjectUtilUi::SetAlpha(background.Get(), 0);
         if (auto* t = tipText.Get()) t->SetText("<color=red>" + number + "</color>");
         lastNumber = n;
-    } else if (kind == TipType::Normal) {
+    } else if (kind == arena::TipType::Normal) {
         core::ObjectUtilUi::SetAlpha(background.Get(), 1);
         if (auto* t = tipText.Get()) t->SetText(number + " " + refdata::RefLanguage::Get("seconds"));
     }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/ui/battle/tip_type.hpp"
+#include "game/arena/battle_time_mgr.hpp"
 
 namespace engine::ui {
 class Image;
@@ -27,7 +27,7 @@ public:
     void OnActivate() override;
     void OnFrame() override;
 
-    void SetTip(TipType kind, float seconds);
+    void SetTip(arena::TipType kind, float seconds);
 };
 
 }  // namespace game::ui
