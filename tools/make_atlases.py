@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the vector atlases assets/Atlas/UI.json and assets/Atlas/Env.json.
+"""Writes the vector atlases assets/Atlas/UI.json, Env.json and Particles.json.
 
 Every sprite is a few filled shapes in sprite pixels (origin bottom left, y up). Run again after
 editing; the JSON files are committed so the build needs no Python.
@@ -151,6 +151,16 @@ def env_atlas():
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
+def particles_atlas():
+    # White, so the effect's colour tints them; a soft rim reads as a glow when small.
+    s = {}
+    s["Circle"] = sprite((32, 32), [circle(16, 16, 16, "FFFFFF60"), circle(16, 16, 12, "FFFFFFFF")])
+    s["Bubble"] = sprite((32, 32), [circle(16, 16, 15, "FFFFFF70"), circle(16, 16, 12, "FFFFFF28"),
+                                    circle(11, 21, 4, "FFFFFFE0")])
+    s["Star"] = sprite((32, 32), [star(16, 16, 16, 7, "FFFFFFFF")])
+    return {"pixelsPerUnit": 100, "sprites": s}
+
+
 def write(name, doc):
     path = os.path.join(ROOT, name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -163,3 +173,4 @@ if __name__ == "__main__":
     os.makedirs(ROOT, exist_ok=True)
     write("UI", ui_atlas())
     write("Env", env_atlas())
+    write("Particles", particles_atlas())

@@ -1,6 +1,8 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/sprite_store.hpp"
 #include "support/test_engine.hpp"
@@ -23,6 +25,35 @@ TEST_F(EngineTest, ShippedAtlasesHoldTheSpritesTheGameNames) {
     auto btn = store->Load("UI", "btnClassic");
     EXPECT_EQ(btn->size, (engine::Vector2{300, 110}));
     EXPECT_EQ(btn, store->Load("Atlas/UI/btnClassic"));  // one copy per engine
+}
+
+// Every sprite a shipped template or scene names exists, so nothing the game spawns is invisible.
+TEST_F(EngineTest, EverySpriteNamedByAShippedTemplateExists) {
+    std::vector<std::string> missing;
+    size_t seen = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> scan = [&](const nlohmann::json& j,
+                                                                           const std::string& file) {
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (it.key() == "sprite" && it->is_string() && !it->get<std::string>().empty()) {
+                    ++seen;
+                    if (!engine::LoadSprite(it->get<std::string>())) missing.push_back(file + ": " + it->get<std::string>());
+                } else {
+                    scan(*it, file);
+                }
+            }
+        } else if (j.is_array()) {
+            for (auto& e : j) scan(e, file);
+        }
+    };
+    for (auto& entry : fs::recursive_directory_iterator(E().resources.root())) {
+        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Atlas") continue;
+        std::ifstream f(entry.path());
+        auto doc = nlohmann::json::parse(f, nullptr, false);
+        if (!doc.is_discarded()) scan(doc, entry.path().filename().string());
+    }
+    EXPECT_GT(seen, 10u);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 class AtlasFileTest : public EngineTest {

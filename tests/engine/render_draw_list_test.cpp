@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/rich_text.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -51,6 +52,7 @@ protected:
         std::filesystem::create_directories(dir_ / "Atlas");
         std::ofstream(dir_ / "Atlas" / "T.json") << R"({"sprites": {
             "sq": {"size": [100, 100], "shapes": [{"type": "roundRect", "rect": [0, 0, 100, 100], "color": "FFFFFFFF"}]},
+            "dot": {"size": [100, 100], "shapes": [{"type": "circle", "center": [50, 50], "radius": 50, "color": "FFFFFFFF"}]},
             "corner": {"size": [100, 100], "pivot": [0, 0],
                        "shapes": [{"type": "polygon", "points": [[0, 0], [50, 0], [0, 50]], "color": "FF0000FF"}]}}})";
         E().resources.SetRoot(dir_.string());
@@ -231,7 +233,7 @@ TEST_F(DrawListTest, TextMeshCarriesColourRunsAndScreenSize) {
     auto* t = go->AddComponent<engine::TextMesh>();
     t->text = "You were killed by <color=red>Bob</color>";
     t->size = 0.25f;
-    t->sortingOrder = 7;
+    t->SetSortingOrder(7);  // as a text-order component sets it
     const DrawItem& item = render_->Build().items()[0];
     ASSERT_EQ(item.kind, DrawItem::Kind::Text);
     EXPECT_EQ(item.text.PlainText(), "You were killed by Bob");
@@ -240,6 +242,40 @@ TEST_F(DrawListTest, TextMeshCarriesColourRunsAndScreenSize) {
     ASSERT_EQ(item.text.runs.size(), 2u);
     EXPECT_EQ(item.text.runs[1].color, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(item.sortingOrder, 7);
+}
+
+TEST_F(DrawListTest, ParticlesDrawAsTintedSpritesAtTheirPlaceUntilTheyDie) {
+    auto* go = E().CreateGameObject("Eat");
+    go->transform()->SetPosition({1, 0, 0});
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->sprite = "T/dot";
+    ps->burstCount = 3;
+    ps->startSpeed = 0;  // they stay where they are born
+    ps->startSize = 0.5f;
+    ps->startLifetime = 0.2f;
+    ps->startColor = {1, 0, 0, 1};
+    ps->endColor = {1, 0, 0, 1};
+    ps->sortingOrder = 3;
+    ps->Play();
+    const auto& items = render_->Build().items();
+    ASSERT_EQ(items.size(), 3u);
+    for (const auto& item : items) {
+        EXPECT_EQ(item.sprite, "Atlas/T/dot");
+        EXPECT_EQ(item.sortingOrder, 3);
+        Box b = Bounds(item);  // half a world unit across, at world (1, 0): pixel (305, 400)
+        EXPECT_NEAR(b.minX, 305 - 20, 0.5f);
+        EXPECT_NEAR(b.maxX, 305 + 20, 0.5f);
+        EXPECT_NEAR(b.minY, 400 - 20, 0.5f);
+        EXPECT_NEAR(b.maxY, 400 + 20, 0.5f);
+        EXPECT_EQ(item.vertices[0].color, (engine::Color{1, 0, 0, 1}));
+    }
+    Frames(30);  // half a second: all gone
+    EXPECT_TRUE(render_->Build().items().empty());
+
+    ps->sprite = "T/none";  // a missing sprite is logged, not drawn
+    ps->Play();
+    EXPECT_TRUE(render_->Build().items().empty());
+    EXPECT_TRUE(Logged("ParticleSystem on Eat: no sprite T/none"));
 }
 
 TEST(RichText, ColourTagsBecomeRunsAndBadTagsStayText) {

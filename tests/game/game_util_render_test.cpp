@@ -1,6 +1,8 @@
 #include "game/core/game_util_render.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/res_mgr.hpp"
 #include "support/test_engine.hpp"
 
@@ -28,6 +30,24 @@ TEST_F(EngineTest, SetSpriteOnARendererSetsOrClearsIt) {
     EXPECT_TRUE(Logged("Load_UISprite: sprite = Atlas/UI/ArrowRed, failed!"));
     EXPECT_TRUE(Logged("setsprite is nullUI/ArrowRed"));
     game::core::SetSprite(nullptr, "TrapOpen", "UI");  // no target: nothing happens
+}
+
+TEST_F(EngineTest, SetSpriteOnAnImageTakesTheNativeSizeOnlyWhenAsked) {
+    auto* go = E().CreateGameObject("Icon");
+    auto* rect = go->AddComponent<engine::ui::RectTransform>();
+    rect->sizeDelta = {10, 20};
+    auto* img = go->AddComponent<engine::ui::Image>();
+    game::core::SetSprite(img, "gold", "UI", false);
+    EXPECT_EQ(img->sprite, "Atlas/UI/gold");
+    EXPECT_EQ(rect->size(), (engine::Vector2{10, 20}));
+    game::core::SetSprite(img, "btnClassic", "UI", true);
+    EXPECT_EQ(img->sprite, "Atlas/UI/btnClassic");
+    EXPECT_EQ(rect->size(), (engine::Vector2{300, 110}));
+    game::core::SetSprite(img, "ArrowRed", "UI", true);  // missing: no sprite, size kept
+    EXPECT_EQ(img->sprite, "");
+    EXPECT_EQ(rect->size(), (engine::Vector2{300, 110}));
+    EXPECT_TRUE(Logged("setsprite is nullUI/ArrowRed"));
+    game::core::SetSprite(static_cast<engine::ui::Image*>(nullptr), "gold", "UI", true);
 }
 
 TEST_F(EngineTest, IsNearScreenIsTheRingAroundTheScreen) {

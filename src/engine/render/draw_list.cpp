@@ -117,6 +117,7 @@ struct HalfPlane {
 // The fill region as convex pieces, each an intersection of half-planes, in sprite pixels.
 std::vector<std::vector<HalfPlane>> FillRegions(const SpriteFill& f, Vector2 size) {
     float t = std::clamp(f.amount, 0.f, 1.f);
+    if (size.x <= 0 || size.y <= 0) return {};
     switch (f.method) {
         case FillMethod::Horizontal:
             if (f.origin == 1) return {{{{1, 0}, size.x * (1 - t)}}};
@@ -124,12 +125,31 @@ std::vector<std::vector<HalfPlane>> FillRegions(const SpriteFill& f, Vector2 siz
         case FillMethod::Vertical:
             if (f.origin == 1) return {{{{0, 1}, size.y * (1 - t)}}};
             return {{{{0, -1}, -size.y * t}}};
+        case FillMethod::Radial90:
+        case FillMethod::Radial180:
         case FillMethod::Radial360: {
-            Vector2 c = size * 0.5f;
-            float start = -90.f + 90.f * static_cast<float>(std::clamp(f.origin, 0, 3));
-            float sweep = 360.f * t * (f.clockwise ? -1.f : 1.f);
+            // Centre and the lower end of the swept range, in the unit square.
+            static const Vector2 corner[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            static const Vector2 edge[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            static const float low[4] = {0, -90, 180, 90};
+            int o = std::clamp(f.origin, 0, 3);
+            Vector2 c;
+            float range, start;
+            if (f.method == FillMethod::Radial360) {
+                c = {0.5f, 0.5f};
+                range = 360;
+                start = -90.f + 90.f * static_cast<float>(o);
+            } else {
+                bool quarter = f.method == FillMethod::Radial90;
+                c = quarter ? corner[o] : edge[o];
+                range = quarter ? 90.f : 180.f;
+                start = low[o] + (f.clockwise ? range : 0.f);
+            }
+            float sweep = range * t * (f.clockwise ? -1.f : 1.f);
             std::vector<std::vector<HalfPlane>> pieces;
             int parts = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.f)));
+            // A half-plane n.u >= d of the unit square is (n / size).p >= d in sprite pixels.
+            auto toPixels = [&](Vector2 n) { return Vector2{n.x / size.x, n.y / size.y}; };
             for (int i = 0; i < parts; ++i) {
                 float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(parts);
                 float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(parts);
@@ -138,7 +158,7 @@ std::vector<std::vector<HalfPlane>> FillRegions(const SpriteFill& f, Vector2 siz
                 Vector2 d1{std::cos(a1 * kDeg2Rad), std::sin(a1 * kDeg2Rad)};
                 // Left of d0 and right of d1, around the centre.
                 Vector2 n0{-d0.y, d0.x}, n1{d1.y, -d1.x};
-                pieces.push_back({{n0, Vector2::Dot(n0, c)}, {n1, Vector2::Dot(n1, c)}});
+                pieces.push_back({{toPixels(n0), Vector2::Dot(n0, c)}, {toPixels(n1), Vector2::Dot(n1, c)}});
             }
             return pieces;
         }
@@ -221,6 +241,20 @@ void DrawList::Stamp(size_t first, DrawSpace space, int sortingOrder, const std:
         items_[i].space = space;
         items_[i].sortingOrder = sortingOrder;
         items_[i].source = source;
+    }
+}
+
+void DrawList::Clip(size_t first, Vector2 min, Vector2 max) {
+    for (size_t i = first; i < items_.size(); ++i) {
+        DrawItem& it = items_[i];
+        Vector2 lo = min, hi = max;
+        if (it.clipped) {
+            lo = {std::max(it.clipMin.x, lo.x), std::max(it.clipMin.y, lo.y)};
+            hi = {std::min(it.clipMax.x, hi.x), std::min(it.clipMax.y, hi.y)};
+        }
+        it.clipped = true;
+        it.clipMin = lo;
+        it.clipMax = hi;
     }
 }
 

@@ -47,15 +47,22 @@ struct DrawItem {
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;  // three per triangle
     TextDraw text;
+    // Drawn only inside this screen rectangle (a scroll view's viewport), when set.
+    bool clipped = false;
+    Vector2 clipMin, clipMax;
 };
 
-// How an image sprite is cut by its fill amount.
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// How an image sprite is cut by its fill amount. Radial fills sweep around a corner (90), the
+// middle of an edge (180) or the centre (360), with angles measured across the sprite's rectangle
+// as if it were square, so half a fill always reaches the diagonal or the opposite edge.
+enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
 struct SpriteFill {
     FillMethod method = FillMethod::None;
     float amount = 1;
-    int origin = 0;  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2
-                     // top, 3 left
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: 0 bottom left, 1 top left,
+    // 2 top right, 3 bottom right. Radial180: 0 bottom, 1 left, 2 top, 3 right. Radial360: 0 bottom,
+    // 1 right, 2 top, 3 left.
+    int origin = 0;
     bool clockwise = true;
 };
 
@@ -74,6 +81,8 @@ public:
     // Gives every item added from `first` on the same space, order and source.
     void Stamp(size_t first, DrawSpace space, int sortingOrder, const std::string& source);
     void SetSpace(size_t first, DrawSpace space);
+    // Limits every item added from `first` on to the screen rectangle (inside any earlier limit).
+    void Clip(size_t first, Vector2 min, Vector2 max);
 
 private:
     std::vector<DrawItem> items_;

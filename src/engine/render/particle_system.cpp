@@ -6,6 +6,9 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
+#include "engine/log/log.hpp"
+#include "engine/render/sprite_store.hpp"
+#include "engine/scene/transform.hpp"
 
 namespace engine {
 
@@ -16,6 +19,7 @@ uint32_t g_seedCounter = 0x9E3779B9u;
 }
 
 void ParticleSystem::Serialize(FieldIO& io) {
+    Renderer::Serialize(io);
     io("duration", duration);
     io("looping", looping);
     io("playOnAwake", playOnAwake);
@@ -113,6 +117,33 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 float ParticleSystem::SizeOf(const Particle& p) const {
     float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 1;
     return startSize * (1 + (endSizeFactor - 1) * t);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ParticleSystem::Draw(RenderContext& ctx) {
+    if (particles_.empty() || sprite.empty()) return;
+    if (cachedName_ != sprite) {
+        cachedName_ = sprite;
+        spriteCache_ = LoadSprite(sprite);
+        if (!spriteCache_) LogError("ParticleSystem on {0}: no sprite {1}", gameObject()->name(), sprite);
+    }
+    if (!spriteCache_) return;
+    const Sprite& s = *spriteCache_;
+    float side = std::max(s.size.x, s.size.y);
+    if (side <= 0) return;
+    Affine2 toScreen = ctx.worldToScreen * WorldMatrix(*transform());
+    Affine2 centre = Affine2::Translate({-s.pivot.x * s.size.x, -s.pivot.y * s.size.y});
+    for (const Particle& p : particles_) {
+        float k = SizeOf(p) / side;
+        Color c = ColorOf(p);
+        if (k <= 0 || c.a <= 0) continue;
+        Affine2 m = toScreen * Affine2::Translate(p.position) * Affine2::Rotate(p.rotation) *
+                    Affine2::Scale({k, k}) * centre;
+        ctx.list.AddSprite(s, m, c);
+    }
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/vector.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace engine {
 
@@ -14,10 +16,11 @@ namespace engine {
 // seconds, flies out at `startSpeed` in a random direction within `spreadAngle` around the object's
 // up, falls with `gravity`, and fades from `startColor` to `endColor` while its size goes from
 // `startSize` to `startSize * endSizeFactor`. Particles live in the object's local space, so an
-// effect placed under a moving object moves with it. The renderer draws `particles()` with
-// `sprite` ("Atlas/name"). Effects draw their own random numbers so that they never shift the
-// game's random sequence.
-class ParticleSystem : public Component {
+// effect placed under a moving object moves with it. Each particle is drawn as `sprite`
+// ("Particles/Circle" or "Atlas/Particles/Circle"), its larger side `SizeOf` world units long,
+// turned by its rotation and tinted by `ColorOf`. Effects draw their own random numbers so that
+// they never shift the game's random sequence.
+class ParticleSystem : public Renderer {
 public:
     struct Particle {
         Vector2 position;  // local to the effect's object
@@ -60,6 +63,8 @@ public:
     // Advances by dt seconds (the frame step calls it with the scaled frame time).
     void Simulate(float dt);
 
+    void Draw(RenderContext& ctx) override;
+
 private:
     void Emit(int count);
     float Next01();
@@ -69,6 +74,8 @@ private:
     float time_ = 0;
     float emitDebt_ = 0;
     uint32_t rng_ = 0;
+    std::shared_ptr<const Sprite> spriteCache_;
+    std::string cachedName_;
 };
 
 }  // namespace engine

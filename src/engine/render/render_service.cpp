@@ -80,7 +80,11 @@ const DrawList& RenderService::Build() {
     std::vector<Renderer*> arena, overlay;
     for (Renderer* r : engine_.FindObjectsOfType<Renderer>()) {
         if (!r->enabled() || r->gameObject()->destroyPending()) continue;
-        (r->gameObject()->layer() == Layers::UI ? overlay : arena).push_back(r);
+        if (r->gameObject()->layer() != Layers::UI) {
+            arena.push_back(r);
+        } else if (!CanvasPainter::OwningCanvas(r->gameObject())) {
+            overlay.push_back(r);
+        }
     }
     // Creation order breaks ties: the list arrives in creation order and the sort is stable.
     auto byOrder = [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; };
@@ -93,6 +97,7 @@ const DrawList& RenderService::Build() {
     Affine2 canvas = CanvasToScreen(d.screenWidth, d.screenHeight);
     float canvasPpu = kCanvasUnitsPerWorld * static_cast<float>(d.screenWidth) / kCanvasWidth;
     CanvasDrawContext cctx{engine_, list_, canvas, canvasPpu, engine_.time.time};
+    painter_.Paint(cctx);
     auto feeds = feeds_;  // a feed may remove itself
     for (auto& [id, feed] : feeds) {
         size_t first = list_.size();

@@ -6,6 +6,7 @@
 
 #include "engine/engine_service.hpp"
 #include "engine/render/affine2.hpp"
+#include "engine/render/canvas_painter.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/object.hpp"
 
@@ -15,9 +16,9 @@ class Camera;
 class Engine;
 class Renderer;
 
-// Lets the UI module add its canvases to the frame: called once per frame, after the arena,
-// with the canvas space's context; it appends its items in canvas order (canvas sorting order,
-// then hierarchy order) and stamps them with DrawList::Stamp.
+// Lets other code add canvas-space items to the frame: called once per frame, after the
+// canvases, with the canvas space's context; it appends its items and stamps them with
+// DrawList::Stamp.
 struct CanvasDrawContext {
     Engine& engine;
     DrawList& list;
@@ -28,8 +29,10 @@ struct CanvasDrawContext {
 using CanvasFeed = std::function<void(CanvasDrawContext&)>;
 
 // Builds the frame's draw list at the end of the frame: first the arena (every renderer not on
-// the layer "UI", seen by the main camera, by sorting order then creation), then the canvases,
-// then renderers on the layer "UI" outside the canvases (effects at a UI position), above all.
+// the layer "UI", seen by the main camera, by sorting order then creation), then the canvases
+// (see CanvasPainter; renderers on the layer "UI" inside a canvas draw at their place there),
+// then the canvas feeds, then renderers on the layer "UI" outside the canvases (effects at a UI
+// position, by sorting order then creation), above all.
 // Headless runs skip the build unless a test asks for it.
 class RenderService : public EngineService {
 public:
@@ -66,6 +69,7 @@ private:
     DrawList list_;
     bool autoBuild_ = false;
     Handle<Camera> mainCamera_;
+    CanvasPainter painter_;
     std::vector<std::pair<int, CanvasFeed>> feeds_;
     int nextFeed_ = 1;
 };

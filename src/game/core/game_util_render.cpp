@@ -3,6 +3,8 @@
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/res_mgr.hpp"
 
 namespace game::core {
@@ -12,6 +14,21 @@ void SetSprite(engine::SpriteRenderer* target, const std::string& spriteName, co
     auto sprite = ResMgr::Instance().LoadUISprite(atlasName, spriteName);
     if (!sprite) engine::LogError("setsprite is null{0}/{1}", atlasName, spriteName);
     target->SetSprite(sprite);
+}
+
+void SetSprite(engine::ui::Image* target, const std::string& spriteName, const std::string& atlasName,
+               bool nativeSize) {
+    if (!target) return;
+    auto sprite = ResMgr::Instance().LoadUISprite(atlasName, spriteName);
+    if (!sprite) {
+        engine::LogError("setsprite is null{0}/{1}", atlasName, spriteName);
+        target->sprite.clear();
+        return;
+    }
+    target->sprite = sprite->path;
+    if (nativeSize) {
+        if (auto* rt = target->rectTransform()) rt->SetSize(sprite->size);
+    }
 }
 
 bool IsNearScreen(engine::Vector3 worldPos, float f) {

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/backend/sdl/sdl_audio.hpp"
@@ -30,6 +31,19 @@ Uint8 U8(float v) {
 
 SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move(opts)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+#if defined(__linux__)
+    // Without any of these there is nothing to open a window on; asking SDL anyway only adds the
+    // display libraries' own complaints to the one line the player gets.
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error_ = "no display found";
+        noDisplay_ = true;
+        return;
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         noDisplay_ = true;
@@ -176,7 +190,20 @@ void SdlBackend::Draw(const DrawList& list) {
     SDL_RenderClear(r);
     int h = engine_.platform.device.screenHeight;
     std::vector<SDL_Vertex> verts;
+    bool clipping = false;
     for (const DrawItem& item : list.items()) {
+        if (item.clipped) {
+            // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
+            int x0 = static_cast<int>(std::floor(item.clipMin.x)), x1 = static_cast<int>(std::ceil(item.clipMax.x));
+            int y0 = static_cast<int>(std::floor(h - item.clipMax.y)), y1 = static_cast<int>(std::ceil(h - item.clipMin.y));
+            if (x1 <= x0 || y1 <= y0) continue;  // nothing of it can show
+            SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(r, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(r, nullptr);
+            clipping = false;
+        }
         if (item.kind == DrawItem::Kind::Text) {
             if (text_) text_->Draw(item.text, h);
             continue;
@@ -194,6 +221,7 @@ void SdlBackend::Draw(const DrawList& list) {
         SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
                            static_cast<int>(item.indices.size()));
     }
+    if (clipping) SDL_RenderSetClipRect(r, nullptr);
     if (text_) text_->EndFrame();
 }
 
