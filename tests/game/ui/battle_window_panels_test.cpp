@@ -160,6 +160,9 @@ TEST_F(BattleWindowTest, TheRevivePanelShowsTheKillerAndCountsDown) {
     EXPECT_FLOAT_EQ(relive->fillImage->fillAmount(), 1.f);
     EXPECT_EQ(relive->tipImage->transform()->localScale().x, 0.f);
     EXPECT_EQ(relive->animator->currentClip(), "Show");
+    // The layout's clip pops the tip box in.
+    Frames(30);
+    EXPECT_FLOAT_EQ(relive->tipImage->transform()->localScale().x, 1.f);
 
     // The arena's countdown over the 3 s wait: whole seconds rounded up.
     struct Step {
