@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
                      e.resources.root().c_str());
         return 1;
     }
-    if (!opts.match.empty()) DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)));
+    // Nobody holds the mouse for a screenshot: the harness steers then.
+    if (!opts.match.empty())
+        DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)), screenshot);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());
