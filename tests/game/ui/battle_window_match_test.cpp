@@ -232,3 +232,36 @@ TEST_F(BattleMatchTest, TheRevivePanelNamesTheKillerAndCountsDownToTheRespawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleMatchTest, TheNextMatchReopensTheWindowFreshAndItStillSteers) {
+    EventMgr::Dispatch(GameEvent::SkillReady);
+    EventMgr::Dispatch(GameEvent::EatCountChange, {5});
+    ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+    ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::GameOver; }, 600));
+    EXPECT_FALSE(window->hasOpen);
+
+    // Back home through the scene reload, then the start button's state change.
+    EventMgr::Dispatch(GameEvent::BackMenu);
+    ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+    GameStateMgr::Instance().ChangeState(GameState::Battle);
+    BattleWindow* again = BattleWindow::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->hasOpen);
+    EXPECT_TRUE(Active(again->waitPanel.Get()));
+    EXPECT_FALSE(Active(again->relivePanel.Get()));
+    EXPECT_TRUE(Active(again->killCountPanel.Get()));
+    EXPECT_EQ(again->killCountText->text(), "0");
+
+    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 600));
+    EXPECT_FALSE(Active(again->waitPanel.Get()));
+    const Vector2 press = Pixels(0, -200);
+    backend_.PointerDown(press);
+    backend_.PointerMove(press + Vector2{0, 30});
+    backend_.PointerMove(press + Vector2{0, 60});
+    Frames(1);
+    EXPECT_LT(AngleBetween(Heading(), 90), 0.01f);
+}
+
+}  // namespace
