@@ -77,6 +77,7 @@ void PlayerMgr::AddListeners() {
 
 void PlayerMgr::StartBattle() {
     lastPressTime = Now();
+    scoreSent = false;
     auto& pool = core::PoolMgr::Instance();
     engine::GameObject* g = pool.Spawn("Env", "Guide", pool.GetRoot(), false, false);
     guide = g;
@@ -110,6 +111,8 @@ void PlayerMgr::OnStartGame(const core::EventArgs&) {
 }
 
 void PlayerMgr::OnGameOver(const core::EventArgs&) {
+    if (scoreSent) return;
+    scoreSent = true;
     // A dead fish still counts what is left of its followers.
     const Player* p = player.Get();
     EventMgr::Dispatch(GameEvent::OverScore, {p ? p->GetScore() : 0});

@@ -68,6 +68,10 @@ public:
     engine::Handle<engine::GameObject> guide;
     // Engine time (scaled seconds since start-up) of the last press.
     double lastPressTime = 0;
+
+private:
+    // The final score goes out once per match, however many game overs arrive.
+    bool scoreSent = false;
 };
 
 }  // namespace game::arena

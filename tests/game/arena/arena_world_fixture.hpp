@@ -10,6 +10,7 @@
 #include "game/arena/enemy.hpp"
 #include "game/arena/fish_arena.hpp"
 #include "game/core/co_delegator.hpp"
+#include "game/core/object_util.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/remote_config_mgr.hpp"
 #include "game/progression/shop_mgr.hpp"

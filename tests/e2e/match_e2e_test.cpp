@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "e2e/match_harness.hpp"
+#include "engine/render/camera.hpp"
+#include "game/arena/camera_mgr.hpp"
+#include "game/arena/game_hard_mgr.hpp"
+#include "game/core/launch.hpp"
+#include "game/core/particle_mgr.hpp"
+#include "game/progression/grade_mgr.hpp"
+
+namespace {
+
+using game::arena::ArenaMgr;
+using game::arena::CameraMgr;
+using game::arena::GameMode;
+using game::arena::MatchMgr;
+using game::arena::MatchState;
+using game::arena::PlayerMgr;
+using game::arena::RankMgr;
+using game::core::GameState;
+using game::core::GameStateMgr;
+using matchtest::EventLog;
+using matchtest::EventMgr;
+using matchtest::GameEvent;
+
+using Callback = game::core::EventCallback;
+
+// Place of a listener in the bus's list for an event, -1 when it is not there.
+int ListenerIndex(GameEvent id, const Callback& cb) {
+    const auto& lists = EventMgr::Instance().listeners;
+    auto it = lists.find(id);
+    if (it == lists.end()) return -1;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+        if (it->second[i] == cb) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The level manager joins the game-over chain right after the match manager once it keeps
+// experience.
+template <typename G>
+int LevelListenerIndex() {
+    if constexpr (requires(G& g, const game::core::EventArgs& a) { g.OnGameOverExp(a); }) {
+        return ListenerIndex(GameEvent::GameOver, Callback(&G::Instance(), &G::OnGameOverExp));
+    } else {
+        return -2;
+    }
+}
+
+class MatchEndToEnd : public matchtest::BootedGameTest, public ::testing::WithParamInterface<GameMode> {
+protected:
+    void SetUp() override {
+        E().platform.device.screenWidth = 1080;
+        E().platform.device.screenHeight = 1920;
+        Boot();
+        // After the start-up, so these hear each event after the game's own listeners.
+        for (GameEvent id : {GameEvent::StartGame, GameEvent::GameOver, GameEvent::AddGameHard,
+                             GameEvent::MinusGameHard, GameEvent::OverScore, GameEvent::AddOverExp,
+                             GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::WaitTimeChange,
+                             GameEvent::LoadingProgress, GameEvent::ChangeCameraSize})
+            log_.Watch(id);
+    }
+
+    // Higher score first, on equal score fewer deaths.
+    static void ExpectRankingSorted() {
+        const auto& list = RankMgr::Instance().rankList;
+        ASSERT_EQ(list.size(), 12u);
+        for (size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto* a = list[i]->player.Get();
+            const auto* b = list[i + 1]->player.Get();
+            ASSERT_TRUE(a && b);
+            EXPECT_GE(a->GetScore(), b->GetScore()) << i;
+            if (a->GetScore() == b->GetScore()) {
+                EXPECT_LE(a->DeathCount(), b->DeathCount()) << i;
+            }
+        }
+    }
+
+    void PlayFirstMatch(GameMode mode) {
+        driver_.StartMatch(mode);
+        EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+        EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+        EXPECT_EQ(ArenaMgr::Instance().fishList.size(), 12u);
+        EXPECT_EQ(RankMgr::Instance().rankList.size(), 12u);
+        ASSERT_TRUE(driver_.RunToGameOver());
+
+        ASSERT_EQ(log_.Count(GameEvent::StartGame), 1);
+        ASSERT_EQ(log_.Count(GameEvent::GameOver), 1);
+        const uint64_t playFrames = log_.Of(GameEvent::GameOver)[0]->frame - log_.Of(GameEvent::StartGame)[0]->frame;
+        if (mode == GameMode::BattleRoyale) {
+            EXPECT_LE(playFrames, 7201u);
+            if (playFrames < 7199) {
+                const bool ownDied = log_.Count(GameEvent::PlayerDie) > 0;
+                EXPECT_TRUE(ownDied || ArenaMgr::Instance().fishList.size() <= 1);
+            }
+        } else {
+            // The clock runs 120 s of play; the 3 s wait does not count.
+            EXPECT_NEAR(static_cast<double>(playFrames), 7200, 2);
+        }
+        EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
+        EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
+        ExpectRankingSorted();
+
+        // The chain below the game over. Each watcher hears its event after the game's listeners,
+        // so an event shows up after everything posted inside it: the difficulty step from the
+        // match manager, then the own-fish control's score with the score step inside it, all
+        // inside the one game over.
+        std::vector<GameEvent> chain;
+        for (GameEvent id : log_.Order()) {
+            if (id != GameEvent::WaitTimeChange && id != GameEvent::StartGame && id != GameEvent::PlayerDie &&
+                id != GameEvent::ChangeCameraSize)
+                chain.push_back(id);
+        }
+        const GameEvent hard =
+            RankMgr::Instance().GetPlayerRank() == 1 ? GameEvent::AddGameHard : GameEvent::MinusGameHard;
+        EXPECT_EQ(chain, (std::vector<GameEvent>{hard, GameEvent::AddOverExp, GameEvent::SwitchOver,
+                                                 GameEvent::OverScore, GameEvent::GameOver}));
+        EXPECT_EQ(log_.Of(GameEvent::OverScore)[0]->args.Int(0), PlayerMgr::Instance().player->GetScore());
+    }
+
+    EventLog log_;
+};
+
+TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
+    const GameMode mode = GetParam();
+    CameraMgr* camera = CameraMgr::Instance();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->gameObject()->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_EQ(camera->screenType, game::arena::ScreenType::Phone);
+
+    // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
+    const int match = ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
+    const int level = LevelListenerIndex<game::progression::GradeMgr>();
+    const int arena = ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
+    const int control = ListenerIndex(GameEvent::GameOver, Callback(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
+    const int effects = ListenerIndex(GameEvent::GameOver, Callback(&game::core::ParticleMgr::Instance(),
+                                                                    &game::core::ParticleMgr::OnGameOver));
+    EXPECT_EQ(match, 0);
+    if (level != -2) {
+        EXPECT_EQ(level, match + 1);
+    }
+    EXPECT_GT(arena, match);
+    EXPECT_GT(control, arena);
+    EXPECT_GT(effects, control);
+
+    ASSERT_NO_FATAL_FAILURE(PlayFirstMatch(mode));
+
+    // Back to the menu through the scene reload.
+    log_.Clear();
+    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    ASSERT_TRUE(driver_.BootToMain(120));
+    EXPECT_GT(log_.Count(GameEvent::LoadingProgress), 0);
+    EXPECT_EQ(E().FindObjectsOfType<game::core::Launch>().size(), 1u);
+    EXPECT_EQ(E().FindObjectsOfType<CameraMgr>().size(), 1u);
+    EXPECT_EQ(E().FindObjectsOfType<engine::Camera>().size(), 1u);
+    EXPECT_EQ(CameraMgr::Instance(), camera) << "the camera survives the reload";
+    auto* cam = camera->gameObject()->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 5.4f) << "the scene's view is taken over";
+    EXPECT_FLOAT_EQ(camera->transform()->localScale().x, 1.f);
+    EXPECT_EQ(camera->screenType, game::arena::ScreenType::Phone);
+    EXPECT_EQ(ArenaMgr::Instance().fishList.size(), 1u);
+    ASSERT_NE(PlayerMgr::Instance().player.Get(), nullptr);
+    EXPECT_FALSE(Logged("The Same State, Please Check Code"));
+
+    // The second match: one start-up object ticks the wait, the camera follows and zooms.
+    log_.Clear();
+    driver_.StartMatch(mode);
+    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+    EXPECT_NEAR(log_.Count(GameEvent::WaitTimeChange), 180, 1);
+    bool zoomed = false;
+    for (int i = 0; i < 60 * 125 && !driver_.MatchOver(); ++i) {
+        driver_.Steer();
+        Frames(1);
+        auto* fish = PlayerMgr::Instance().player.Get();
+        if (fish && fish->gameObject()->activeInHierarchy() && i % 30 == 0) {
+            const engine::Vector3 f = fish->transform()->position();
+            const engine::Vector3 c = camera->transform()->position();
+            ASSERT_NEAR(c.x, f.x, 0.3f) << "frame " << i;
+            ASSERT_NEAR(c.y, f.y, 0.3f) << "frame " << i;
+        }
+        if (!zoomed && camera->sizeLevel >= 1) {
+            const int lv = camera->sizeLevel;
+            Frames(20);
+            if (camera->sizeLevel == lv) {
+                EXPECT_NEAR(cam->orthographicSize, CameraMgr::SizeOfLevel(lv), 1e-3f);
+                EXPECT_NEAR(camera->transform()->localScale().x, CameraMgr::ScaleOfLevel(lv), 1e-3f);
+                zoomed = true;
+            }
+        }
+    }
+    EXPECT_TRUE(zoomed);
+    ASSERT_TRUE(driver_.RunToGameOver());
+    EXPECT_EQ(log_.Count(GameEvent::GameOver), 1);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
+    ExpectRankingSorted();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchEndToEnd,
+                         ::testing::Values(GameMode::Classic, GameMode::SoloMode, GameMode::BattleRoyale),
+                         [](const auto& info) { return std::string(game::arena::GameModeName(info.param)); });
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// The game booted on the headless backend to its home screen, with the runner's match driver.
+
+#include <deque>
+#include <vector>
+
+#include "../../app/match_driver.hpp"
+#include "game/core/event_mgr.hpp"
+#include "support/test_engine.hpp"
+
+namespace matchtest {
+
+using game::core::EventArgs;
+using game::core::EventMgr;
+using game::core::GameEvent;
+
+// Records the dispatches of the events it is told about, in one shared order.
+class EventLog {
+public:
+    struct Call {
+        GameEvent id;
+        EventArgs args;
+        uint64_t frame;
+    };
+
+    void Watch(GameEvent id) { taps_.emplace_back(this, id); }
+    int Count(GameEvent id) const {
+        int n = 0;
+        for (const Call& c : calls) n += c.id == id ? 1 : 0;
+        return n;
+    }
+    std::vector<const Call*> Of(GameEvent id) const {
+        std::vector<const Call*> out;
+        for (const Call& c : calls) {
+            if (c.id == id) out.push_back(&c);
+        }
+        return out;
+    }
+    // The watched events in the order they went out.
+    std::vector<GameEvent> Order() const {
+        std::vector<GameEvent> out;
+        for (const Call& c : calls) out.push_back(c.id);
+        return out;
+    }
+    void Clear() { calls.clear(); }
+
+    std::vector<Call> calls;
+
+private:
+    struct Tap {
+        Tap(EventLog* log, GameEvent id) : log(log), id(id) { EventMgr::AddListener(id, this, &Tap::On); }
+        ~Tap() { EventMgr::RemoveListener(id, this, &Tap::On); }
+        Tap(const Tap&) = delete;
+        Tap& operator=(const Tap&) = delete;
+        void On(const EventArgs& a) {
+            log->calls.push_back({id, a, engine::Engine::Current()->time.frameCount});
+        }
+        EventLog* log;
+        GameEvent id;
+    };
+    std::deque<Tap> taps_;
+};
+
+class BootedGameTest : public EngineTest {
+protected:
+    BootedGameTest() : driver_(E(), backend_) {}
+
+    void Boot() {
+        ASSERT_TRUE(E().LoadSceneImmediate("Main"));
+        ASSERT_TRUE(driver_.BootToMain());
+    }
+
+    fishsim::MatchDriver driver_;
+};
+
+}  // namespace matchtest

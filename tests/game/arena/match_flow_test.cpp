@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/match_harness.hpp"
+#include "game/arena/arena_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/rank_mgr.hpp"
+#include "game/arena/score_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
+#include "game/core/prefs_util.hpp"
+#include "game/refdata/ref_task.hpp"
+
+namespace {
+
+using game::arena::GameMode;
+using game::arena::MatchMgr;
+using game::arena::MatchState;
+using game::arena::RankMgr;
+using game::core::PrefsUtil;
+using matchtest::EventLog;
+using matchtest::EventMgr;
+using matchtest::GameEvent;
+
+// The match manager alone, with its listeners.
+class MatchMgrTest : public EngineTest {
+protected:
+    MatchMgr& Init() {
+        MatchMgr::Instance().Init();
+        return MatchMgr::Instance();
+    }
+    EventLog log_;
+};
+
+TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
+    auto& m = Init();
+    log_.Watch(GameEvent::ShowKillTip);
+    const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring", "Ultra Kill",
+                            "Rampage",    "Mega Kill",   "No Mercy",    "God Like",       "Legendary", "Legendary"};
+    for (int i = 0; i < 11; ++i) EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Zoe")});
+    auto tips = log_.Of(GameEvent::ShowKillTip);
+    ASSERT_EQ(tips.size(), 11u);
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tips[i]->args.String(0), "Zoe");
+        EXPECT_EQ(tips[i]->args.String(1), titles[i]);
+        EXPECT_EQ(tips[i]->args.Int(2), std::min(i, 9));
+    }
+    EXPECT_EQ(m.killStreak, 11);
+
+    EventMgr::Dispatch(GameEvent::PlayerDie, {});
+    EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Emma")});
+    EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.String(1), "First Kill");
+    EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.Int(2), 0);
+}
+
+TEST_F(MatchMgrTest, ModeIsStoredByNameAndReadBackAtStartUp) {
+    Init();
+    EventMgr::Dispatch(GameEvent::GameModelChange, {GameMode::SoloMode});
+    EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::SoloMode);
+    EXPECT_EQ(PrefsUtil::GetString("Game_Model", ""), "SoloMode");
+
+    auto prefs = E().platform.prefs;
+    engine::Engine next({.seed = 1});
+    next.platform.prefs = prefs;
+    MatchMgr::Instance().Init();
+    EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::SoloMode);
+}
+
+TEST_F(MatchMgrTest, UnreadableStoredModeIsLoggedAndReadAsClassicWithoutLosingTheText) {
+    for (const char* stored : {"Arcade", "", "soloMode", "2"}) {
+        SCOPED_TRACE(stored);
+        PrefsUtil::SetString("Game_Model", stored);
+        MatchMgr::Instance().gameMode = GameMode::BattleRoyale;
+        E().log.ClearCaptured();
+        MatchMgr::Instance().Init();
+        EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::Classic);
+        EXPECT_TRUE(Logged("is no mode; Classic is used"));
+        EXPECT_EQ(PrefsUtil::GetString("Game_Model", "x"), stored);
+    }
+}
+
+TEST_F(MatchMgrTest, NewModeBadgeIsSetByAnUnlockAndClearedByTheModeButton) {
+    auto& m = Init();
+    EXPECT_FALSE(m.IsNewModel());
+    EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+    EXPECT_TRUE(m.IsNewModel());
+    EXPECT_EQ(PrefsUtil::GetInt("New_Model", 0), 1);
+    EventMgr::Dispatch(GameEvent::ModelClick, {});
+    EXPECT_FALSE(m.IsNewModel());
+    EXPECT_EQ(PrefsUtil::GetInt("New_Model", 1), 0);
+}
+
+TEST_F(MatchMgrTest, StoredCountersAndBadgeAreLoaded) {
+    PrefsUtil::SetInt("ClassicGameTimes", 4);
+    PrefsUtil::SetInt("SoloGameTimes", 2);
+    PrefsUtil::SetInt("BattleGameTimes", 7);
+    PrefsUtil::SetInt("New_Model", 1);
+    auto& m = Init();
+    EXPECT_EQ(m.classicTimes, 4);
+    EXPECT_EQ(m.soloTimes, 2);
+    EXPECT_EQ(m.battleTimes, 7);
+    EXPECT_TRUE(m.IsNewModel());
+}
+
+// The real game on its home screen.
+class MatchFlowTest : public matchtest::BootedGameTest {
+protected:
+    void SetUp() override { Boot(); }
+    // Into play: the wait is over.
+    void StartAndPlay(GameMode mode) {
+        driver_.StartMatch(mode);
+        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+    }
+    EventLog log_;
+};
+
+TEST_F(MatchFlowTest, WaitCountsDownThreeSecondsThenStartsPlayOnce) {
+    log_.Watch(GameEvent::StartClick);
+    log_.Watch(GameEvent::WaitTimeChange);
+    log_.Watch(GameEvent::StartGame);
+    driver_.StartMatch(GameMode::Classic);
+    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+    EXPECT_EQ(log_.Count(GameEvent::StartClick), 1);
+    Frames(200);
+    EXPECT_EQ(log_.Count(GameEvent::StartGame), 1);
+    const auto waits = log_.Of(GameEvent::WaitTimeChange);
+    EXPECT_NEAR(static_cast<int>(waits.size()), 180, 1);
+    EXPECT_LE(waits.back()->args.Float(0), 0.001f);
+    EXPECT_GT(waits.front()->args.Float(0), 2.9f);
+    // The last countdown and the start of play come in the same frame.
+    EXPECT_EQ(waits.back()->frame, log_.Of(GameEvent::StartGame)[0]->frame);
+    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Game);
+}
+
+TEST_F(MatchFlowTest, GameOverStepsTheDifficultyByThePlayersRank) {
+    struct Case {
+        const char* what;
+        int playerPlace;  // index the own fish's entry is moved to; -1 removes it
+        GameEvent expected;
+    };
+    log_.Watch(GameEvent::AddGameHard);
+    log_.Watch(GameEvent::MinusGameHard);
+    for (const Case c : {Case{"first", 0, GameEvent::AddGameHard}, Case{"fourth", 3, GameEvent::MinusGameHard},
+                         Case{"no entry", -1, GameEvent::MinusGameHard}}) {
+        SCOPED_TRACE(c.what);
+        E().log.ClearCaptured();
+        ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
+        auto& list = RankMgr::Instance().rankList;
+        ASSERT_EQ(list.size(), 12u);
+        auto it = std::find_if(list.begin(), list.end(), [](const auto& e) {
+            return e->player && e->player->baseType == game::arena::BaseType::Player;
+        });
+        ASSERT_NE(it, list.end());
+        auto entry = std::move(*it);
+        list.erase(it);
+        if (c.playerPlace >= 0) list.insert(list.begin() + c.playerPlace, std::move(entry));
+        EXPECT_EQ(RankMgr::Instance().GetPlayerRank(), c.playerPlace + 1);
+        log_.Clear();
+        EventMgr::Dispatch(GameEvent::GameOver, {});
+        ASSERT_EQ(log_.calls.size(), 1u);
+        EXPECT_EQ(log_.calls[0].id, c.expected);
+        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        ASSERT_TRUE(driver_.BootToMain());
+    }
+}
+
+TEST_F(MatchFlowTest, EachGameOverCountsOneMatchOfItsModeAndStoresIt) {
+    struct Case {
+        GameMode mode;
+        const char* key;
+        game::refdata::TaskType task;
+    };
+    using game::refdata::TaskType;
+    log_.Watch(GameEvent::TaskValueChange);
+    for (const Case c : {Case{GameMode::Classic, "ClassicGameTimes", TaskType::ClassicGameTimes},
+                         Case{GameMode::SoloMode, "SoloGameTimes", TaskType::SoloGameTimes},
+                         Case{GameMode::BattleRoyale, "BattleGameTimes", TaskType::BattleGameTimes}}) {
+        SCOPED_TRACE(c.key);
+        const auto& m = MatchMgr::Instance();
+        const int before[] = {m.classicTimes, m.soloTimes, m.battleTimes};
+        ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.mode));
+        log_.Clear();
+        ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+        const int after[] = {m.classicTimes, m.soloTimes, m.battleTimes};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i] + (i == static_cast<int>(c.mode) ? 1 : 0));
+        EXPECT_EQ(PrefsUtil::GetInt(c.key, -1), after[static_cast<int>(c.mode)]);
+        ASSERT_GE(log_.Count(GameEvent::TaskValueChange), 1);
+        EXPECT_EQ(log_.Of(GameEvent::TaskValueChange)[0]->args.Get<TaskType>(0), c.task);
+        EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
+        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        ASSERT_TRUE(driver_.BootToMain());
+    }
+}
+
+TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::BattleRoyale));
+    for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver, GameEvent::AddGameHard,
+                         GameEvent::MinusGameHard})
+        log_.Watch(id);
+    const int battles = MatchMgr::Instance().battleTimes;
+    E().log.ClearCaptured();
+
+    EXPECT_TRUE(MatchMgr::Instance().EndMatch());
+    // The clock's end in the same frame, a direct second post, and deaths after the end.
+    EXPECT_FALSE(MatchMgr::Instance().EndMatch());
+    EventMgr::Dispatch(GameEvent::GameOver, {});
+    auto& arena = game::arena::ArenaMgr::Instance();
+    for (const auto& fish : std::vector(arena.fishList)) {
+        if (fish && fish->baseType == game::arena::BaseType::Enemy) EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+    }
+    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player.Get())});
+    Frames(5);
+
+    EXPECT_EQ(MatchMgr::Instance().battleTimes, battles + 1);
+    EXPECT_EQ(log_.Count(GameEvent::AddGameHard) + log_.Count(GameEvent::MinusGameHard), 1);
+    EXPECT_EQ(log_.Count(GameEvent::OverScore), 1);
+    EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
+    EXPECT_FALSE(Logged("The Same State, Please Check Code"));
+    EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
+}
+
+TEST_F(MatchFlowTest, NoMatchEndOutsidePlay) {
+    log_.Watch(GameEvent::GameOver);
+    EXPECT_FALSE(MatchMgr::Instance().EndMatch());  // home screen
+    driver_.StartMatch(GameMode::Classic);
+    EXPECT_FALSE(MatchMgr::Instance().EndMatch());  // wait
+    EXPECT_EQ(log_.Count(GameEvent::GameOver), 0);
+    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+}
+
+}  // namespace
