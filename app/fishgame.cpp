@@ -8,6 +8,7 @@
 #include "engine/platform/remote_settings.hpp"
 #include "direct_match.hpp"
 #include "runner_options.hpp"
+#include "screenshot_autopilot.hpp"
 
 namespace {
 
@@ -71,9 +72,11 @@ int main(int argc, char** argv) {
                      e.resources.root().c_str());
         return 1;
     }
-    // Nobody holds the mouse for a screenshot: the harness steers then.
-    if (!opts.match.empty())
-        DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)), screenshot);
+    if (!opts.match.empty()) {
+        DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)));
+        // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
+        if (screenshot) ScreenshotAutopilot::Add(e);
+    }
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

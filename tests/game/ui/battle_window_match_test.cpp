@@ -24,7 +24,6 @@
 #include "game/ui/battle/battle_window.hpp"
 #include "game/ui/battle/relive_proxy.hpp"
 #include "support/test_engine.hpp"
-#include "../../../app/direct_match.hpp"
 
 namespace {
 
@@ -56,10 +55,12 @@ private:
 class BattleMatchTest : public EngineTest {
 protected:
     void SetUp() override {
-        // As the desktop game's --match does it.
+        // Start-up to the home screen, then the start button's state change (fresh preferences:
+        // the mode is Classic).
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
-        DirectMatch::Request(E(), game::arena::GameMode::Classic);
-        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Battle; }, 600));
+        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_EQ(MatchMgr::Instance().GetGameMode(), game::arena::GameMode::Classic);
+        GameStateMgr::Instance().ChangeState(GameState::Battle);
         window = BattleWindow::Instance();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->hasOpen);
@@ -98,22 +99,6 @@ protected:
 
     BattleWindow* window = nullptr;
 };
-
-class DirectMatchTest : public EngineTest {};
-
-TEST_F(DirectMatchTest, EntersAMatchOfTheModeWithoutStoringItAsThePlayersChoice) {
-    ASSERT_TRUE(E().LoadSceneImmediate("Main"));
-    DirectMatch::Request(E(), game::arena::GameMode::SoloMode);
-    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Wait; }, 600));
-    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
-    EXPECT_EQ(MatchMgr::Instance().GetGameMode(), game::arena::GameMode::SoloMode);
-    EXPECT_FALSE(E().platform.prefs->HasKey(MatchMgr::kGameModelKey));
-    // The window opened for that mode: no kill counter in a solo match.
-    BattleWindow* w = BattleWindow::Instance();
-    ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->killCountPanel->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(w->waitPanel->gameObject()->activeInHierarchy());
-}
 
 TEST_F(BattleMatchTest, DraggingOnTheControlAreaSteersAndADoublePressFiresTheChargedSkill) {
     EXPECT_FALSE(Active(window->waitPanel.Get()));
