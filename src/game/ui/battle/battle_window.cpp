@@ -1,5 +1,6 @@
 #include "game/ui/battle/battle_window.hpp"
 
+#include <any>
 #include <string>
 
 #include "engine/assets/component_registry.hpp"
@@ -8,7 +9,6 @@
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/arena/base_player.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/player.hpp"
