@@ -15,7 +15,9 @@
 #include "game/progression/gold_mgr.hpp"
 #include "game/ui/battle/kill_info_proxy.hpp"
 #include "game/ui/battle/relive_proxy.hpp"
+#include "game/ui/battle/time_proxy.hpp"
 #include "game/ui/battle/tip_time_proxy.hpp"
+#include "game/ui/battle/wait_proxy.hpp"
 #include "game/ui/framework/anim_text.hpp"
 
 using battletest::BattleWindowTest;
@@ -228,6 +230,27 @@ TEST_F(BattleWindowTest, TheTipAndTheBannerAreFedAndShown) {
     EXPECT_TRUE(Active(banner));
     EXPECT_EQ(TextOf(banner->nameText.Get()), "You killed<color=#0000ff>Emma</color>!");
     EXPECT_EQ(TextOf(banner->titleText.Get()), "Double kill");
+}
+
+TEST_F(BattleWindowTest, TheCountdownAndTheClockFollowTheMatch) {
+    BattleWindow* w = Open();
+    auto* countdown = w->waitPanel->gameObject()->GetComponent<game::ui::WaitProxy>();
+    auto* clock = w->timePanel->gameObject()->GetComponent<game::ui::TimeProxy>();
+    ASSERT_TRUE(countdown && clock);
+    for (auto [left, shown] : {std::pair{2.99f, "3"}, std::pair{2.0f, "2"}, std::pair{0.01f, "1"}}) {
+        EventMgr::Dispatch(GameEvent::WaitTimeChange, {left});
+        EXPECT_EQ(TextOf(countdown->numberText.Get()), shown);
+    }
+    // With the wait panel gone it no longer counts.
+    EventMgr::Dispatch(GameEvent::StartGame);
+    EventMgr::Dispatch(GameEvent::WaitTimeChange, {2.5f});
+    EXPECT_EQ(TextOf(countdown->numberText.Get()), "1");
+
+    for (auto [left, shown] : {std::pair{120.f, "02:00"}, std::pair{119.2f, "02:00"}, std::pair{59.01f, "01:00"},
+                               std::pair{0.3f, "00:01"}, std::pair{0.f, "00:00"}, std::pair{-0.01f, "00:00"}}) {
+        EventMgr::Dispatch(GameEvent::BattleTimeChang, {left});
+        EXPECT_EQ(TextOf(clock->timeText.Get()), shown) << left;
+    }
 }
 
 TEST_F(BattleWindowTest, TheControlAreaPassesPressesAndDragsOn) {
