@@ -57,7 +57,7 @@ protected:
         for (GameEvent id : {GameEvent::StartGame, GameEvent::GameOver, GameEvent::AddGameHard,
                              GameEvent::MinusGameHard, GameEvent::OverScore, GameEvent::AddOverExp,
                              GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::WaitTimeChange,
-                             GameEvent::LoadingProgress, GameEvent::ChangeCameraSize})
+                             GameEvent::LoadingProgress, GameEvent::ChangeCameraSize, GameEvent::ShowNear})
             log_.Watch(id);
     }
 
@@ -100,6 +100,10 @@ protected:
         EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
         EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
         ExpectRankingSorted();
+        // The radar runs every frame of play and never from the frame of the game over on.
+        const auto radar = log_.Of(GameEvent::ShowNear);
+        EXPECT_NEAR(static_cast<double>(radar.size()), static_cast<double>(playFrames), 1);
+        EXPECT_LT(radar.back()->frame, log_.Of(GameEvent::GameOver)[0]->frame);
 
         // The chain below the game over. Each watcher hears its event after the game's listeners,
         // so an event shows up after everything posted inside it: the difficulty step from the
@@ -108,7 +112,7 @@ protected:
         std::vector<GameEvent> chain;
         for (GameEvent id : log_.Order()) {
             if (id != GameEvent::WaitTimeChange && id != GameEvent::StartGame && id != GameEvent::PlayerDie &&
-                id != GameEvent::ChangeCameraSize)
+                id != GameEvent::ChangeCameraSize && id != GameEvent::ShowNear)
                 chain.push_back(id);
         }
         const GameEvent hard =
@@ -199,5 +203,71 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
 INSTANTIATE_TEST_SUITE_P(Modes, MatchEndToEnd,
                          ::testing::Values(GameMode::Classic, GameMode::SoloMode, GameMode::BattleRoyale),
                          [](const auto& info) { return std::string(game::arena::GameModeName(info.param)); });
+
+}  // namespace
+
+namespace {
+
+// A battle-royale match in play, with fish taken out by hand.
+class BattleRoyaleEnd : public matchtest::BootedGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        for (GameEvent id : {GameEvent::GameOver, GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::EnemyDie})
+            log_.Watch(id);
+        driver_.StartMatch(GameMode::BattleRoyale);
+        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+        Frames(120);
+    }
+    // Loses every follower at once, as after a hopeless fight.
+    static void TakeOut(game::arena::BasePlayer* fish) {
+        fish->SetProtectState(game::arena::ProtectState::None);
+        for (const auto& h : std::vector(fish->Partners())) {
+            if (h) h->gameObject()->SetActive(false);
+        }
+        fish->CheckDeath();
+    }
+    static std::vector<game::arena::BasePlayer*> Bots() {
+        std::vector<game::arena::BasePlayer*> out;
+        for (const auto& h : ArenaMgr::Instance().fishList) {
+            if (h && h->baseType == game::arena::BaseType::Enemy) out.push_back(h.Get());
+        }
+        return out;
+    }
+    EventLog log_;
+};
+
+TEST_F(BattleRoyaleEnd, TheOwnFishsDeathEndsTheMatchAtOnceAndLaterDeathsChangeNothing) {
+    auto* own = PlayerMgr::Instance().player.Get();
+    ASSERT_NE(own, nullptr);
+    TakeOut(own);
+    ASSERT_EQ(log_.Count(GameEvent::PlayerDie), 1);
+    EXPECT_EQ(log_.Count(GameEvent::GameOver), 1);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
+    EXPECT_EQ(own->DeathCount(), 1);
+    // Dead with nothing left: last, behind every bot with a score.
+    EXPECT_EQ(RankMgr::Instance().GetPlayerRank(), 12);
+
+    for (auto* bot : Bots()) TakeOut(bot);
+    Frames(60 * 5);
+    EXPECT_EQ(log_.Count(GameEvent::GameOver), 1);
+    EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
+    EXPECT_EQ(MatchMgr::Instance().battleTimes, 1);
+    EXPECT_FALSE(own->gameObject()->activeInHierarchy()) << "no respawn after the end";
+}
+
+TEST_F(BattleRoyaleEnd, TheLastBotStandingEndsTheMatch) {
+    auto bots = Bots();
+    ASSERT_EQ(bots.size(), 11u);
+    for (size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_EQ(log_.Count(GameEvent::GameOver), 0) << i;
+        TakeOut(bots[i]);
+    }
+    EXPECT_EQ(log_.Count(GameEvent::EnemyDie), 11);
+    EXPECT_EQ(log_.Count(GameEvent::GameOver), 1);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
+    EXPECT_EQ(RankMgr::Instance().GetPlayerRank(), 1);
+    EXPECT_EQ(RankMgr::Instance().rankList.size(), 12u) << "eliminated bots keep their entries";
+}
 
 }  // namespace

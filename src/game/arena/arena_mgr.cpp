@@ -38,12 +38,6 @@ constexpr float kRadToDeg = 57.29578f;
 
 engine::Random& Rnd() { return engine::Engine::Current()->random; }
 
-// The ranking's final sort, when the ranking keeps one.
-template <typename R>
-void FinalSort(R& rank) {
-    if constexpr (requires { rank.Sort(); }) rank.Sort();
-}
-
 }  // namespace
 
 const std::array<const char*, 30> ArenaMgr::botNames = {
@@ -522,7 +516,7 @@ void ArenaMgr::EndBattleRoyale() { FinishMatch(); }
 void ArenaMgr::FinishMatch() {
     if (gameOverPosted_) return;
     gameOverPosted_ = true;
-    FinalSort(RankMgr::Instance());
+    RankMgr::Instance().Sort();
     EventMgr::Dispatch(GameEvent::GameOver);
 }
 

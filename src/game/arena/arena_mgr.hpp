@@ -107,8 +107,11 @@ public:
     void SpawnDecor();
     // A fresh follower object under `parent`, set up as a free egg of that type.
     PartnerSpawn SpawnPartnerUnder(engine::Transform* parent, PartnerType type);
+    // A random ring point not yet taken; once the ring is used up, a free position anywhere.
     engine::Vector3 TakeSpawnPoint();
+    // A random name not yet given in this match; once all are given, the table starts again.
     BotNameEntry TakeBotName();
+    // A random skin not yet given and not the own fish's; once none is left, any skin.
     int TakeBotSkin();
     engine::Vector3 FindFreePosition(float xmin, float xmax, float ymin, float ymax, bool ignorePlayer);
     engine::Vector3 RandomPoint(float xmin, float xmax, float ymin, float ymax);

@@ -83,7 +83,8 @@ void Launch::OnFrame() {
     platform::BackKeyMgr::Instance().CheckBackKey();
     if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
         arena::BattleTimeMgr::Instance().Tick();
-        arena::ArenaMgr::Instance().OnUpdate();
+        // The clock may just have ended the match: no radar lists after the game over.
+        if (arena::MatchMgr::Instance().state == arena::MatchState::Game) arena::ArenaMgr::Instance().OnUpdate();
     }
 }
 

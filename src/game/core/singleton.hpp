@@ -15,14 +15,24 @@ template <typename T>
 class Singleton : public SingletonBase {
 public:
     static T& Instance() {
-        auto& map = engine::Engine::Current()->singletons();
+        engine::Engine* e = engine::Engine::Current();
+        // Many objects ask every frame; the last answer stands while its engine and instance live
+        // (a new engine, even at the same address, has a new instance, so the weak link expires).
+        thread_local engine::Engine* cachedEngine = nullptr;
+        thread_local std::weak_ptr<void> cachedAlive;
+        thread_local T* cached = nullptr;
+        if (cached && cachedEngine == e && !cachedAlive.expired()) return *cached;
+        auto& map = e->singletons();
         auto key = std::type_index(typeid(Singleton<T>));
         auto it = map.find(key);
         if (it == map.end()) {
             auto made = std::make_shared<T>();
             it = map.emplace(key, made).first;
         }
-        return *static_cast<T*>(it->second.get());
+        cachedEngine = e;
+        cachedAlive = it->second;
+        cached = static_cast<T*>(it->second.get());
+        return *cached;
     }
     // Whether the instance has been made (for checks that must not create it).
     static bool Exists() {

@@ -148,9 +148,20 @@ TEST_F(ArenaWorldDeathTest, EachTakenEggIsReplacedByOneNewEgg) {
     size_t before = Arena().freePartners.size();
     EventMgr::Dispatch(GameEvent::CreatePartner);
     ASSERT_EQ(Arena().freePartners.size(), before + 1);
-    Vector3 p = Arena().freePartners.back()->transform()->position();
+    Partner* egg = Arena().freePartners.back().Get();
+    Vector3 p = egg->transform()->position();
     EXPECT_LE(std::abs(p.x), Arena().halfWidth);
     EXPECT_LE(std::abs(p.y), Arena().halfHeight);
+    // A single egg sits exactly on its free spot: every spacing holds strictly.
+    EXPECT_GT(std::hypot(p.x, p.y), 8.f);
+    for (const auto& h : Arena().freePartners) {
+        if (h.Get() != egg) {
+            EXPECT_GT(Vector3::Distance(h->transform()->position(), p), 2.f);
+        }
+    }
+    for (const auto& t : Arena().trapObjects) EXPECT_GT(Vector3::Distance(t->transform()->position(), p), 2.5f);
+    Vector3 d = p - Arena().player->transform()->position();
+    EXPECT_TRUE(std::abs(d.x) > 4 || std::abs(d.y) > 4);
 }
 
 }  // namespace

@@ -206,13 +206,23 @@ TEST_F(ArenaWorldDecorTest, MainSceneHasTheBorderAndStrips) {
             if (!c->activeSelf()) continue;
             Vector3 p = c->transform()->position();
             Vector3 s = c->transform()->localScale();
-            float across = r.vertical ? std::abs(p.x) - s.x / 2 : std::abs(p.y) - s.y / 2;
+            float thickness = std::min(s.x, s.y);  // side rows are turned tiles
+            float across = (r.vertical ? std::abs(p.x) : std::abs(p.y)) - thickness / 2;
             EXPECT_NEAR(across, 48.5f, 1e-3f) << r.name;
         }
     }
     engine::GameObject* strip = wall->Find("WeedStrip");
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(ChildCoords(strip, false, "WeedStrip(Clone)").size(), 22u);
+    // The background grid: rows every 6.5 units up and down, columns every 6.5 units left and right.
+    for (auto [name, vertical] : {std::pair{"GridRow", true}, {"GridColumn", false}}) {
+        engine::GameObject* grid = E().FindRoot(name);
+        ASSERT_NE(grid, nullptr) << name;
+        std::vector<float> at = ChildCoords(grid, vertical, std::string(name) + "(Clone)");
+        ASSERT_EQ(at.size(), 22u) << name;
+        EXPECT_NEAR(at.front(), -71.5f, 1e-3f);
+        EXPECT_NEAR(at.back(), 71.5f, 1e-3f);
+    }
 
     // Sized by the wall scale: the border follows the arena bounds.
     game::progression::RemoteConfigMgr::Instance().wallSizeMul = 0.75f;

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/arena/arena_world_fixture.hpp"
@@ -143,6 +144,24 @@ TEST_F(ArenaWorldHazardTest, MouthOpensNearTheOwnFishAndSpriteFollowsHeading) {
         RootOf(t)->SetLocalEulerAngles({0, 0, heading});
         t->UpdateFlip();
         EXPECT_EQ(t->transform()->localEulerAngles().x, mirrored ? 180.f : 0.f) << heading;
+    }
+}
+
+TEST_F(ArenaWorldHazardTest, SharkPictureFacesItsHeadingWithTheFinUp) {
+    Trap* t = Shark({0, 0, 0}, 0);
+    engine::Transform* head = t->headSprite->transform();
+    for (float heading : {0.f, 45.f, 90.f, 135.f, 180.f, 225.f, 270.f, 315.f}) {
+        RootOf(t)->SetLocalEulerAngles({0, 0, heading});
+        t->UpdateFlip();
+        engine::Affine2 m = engine::WorldMatrix(*head);
+        engine::Vector2 nose = m.ApplyVector({1, 0});
+        engine::Vector2 fin = m.ApplyVector({0, 1});
+        Vector3 up = RootOf(t)->up();
+        EXPECT_GT(nose.x * up.x + nose.y * up.y, 0.99f * std::hypot(nose.x, nose.y)) << heading;
+        // The fin points to the upper side of the heading (never down, unless heading straight up or down).
+        if (std::abs(up.x) > 0.1f) {
+            EXPECT_GT(fin.y, 0.f) << heading;
+        }
     }
 }
 

@@ -230,3 +230,35 @@ TEST_F(MatchFlowTest, NoMatchEndOutsidePlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchMgrPerEngine, EachEngineHasItsOwnManagersWhileTheOtherLives) {
+    auto quiet = [](engine::Engine& e) {
+        e.log.SetSink([](const engine::LogEntry&) {});
+        e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
+    };
+    auto outer = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 1});
+    quiet(*outer);
+    MatchMgr* first = &MatchMgr::Instance();
+    first->killStreak = 4;
+    {
+        engine::Engine inner({.seed = 2});
+        quiet(inner);
+        EXPECT_NE(&MatchMgr::Instance(), first);
+        EXPECT_EQ(MatchMgr::Instance().killStreak, 0);
+    }
+    // The inner engine is gone; the outer one is current again, with its manager.
+    EXPECT_EQ(&MatchMgr::Instance(), first);
+    EXPECT_EQ(MatchMgr::Instance().killStreak, 4);
+    outer.reset();
+    for (int i = 0; i < 3; ++i) {
+        // Engines made one after another (often at the same address) start from fresh managers.
+        engine::Engine e({.seed = 3});
+        quiet(e);
+        EXPECT_EQ(MatchMgr::Instance().killStreak, 0);
+        MatchMgr::Instance().killStreak = 9;
+    }
+}
+
+}  // namespace
