@@ -1,12 +1,15 @@
 // The desktop game: the same game loop in a real window.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
-#include "direct_match.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
 #include "runner_options.hpp"
 #include "screenshot_autopilot.hpp"
 
@@ -22,6 +25,31 @@ int ModeIndex(const std::string& name) {
     }
     return -1;
 }
+
+// Review harness: once the start-up has reached the home screen, choose the mode the way the mode
+// panel does and start the match the way the start button does, through the application state.
+class MatchRequest {
+public:
+    MatchRequest(std::string name, int mode) : name_(std::move(name)), mode_(mode) {}
+
+    void AfterFrame() {
+        using game::core::GameState;
+        using game::core::GameStateMgr;
+        if (done_ || GameStateMgr::Instance().curState != GameState::Main) return;
+        done_ = true;
+        auto mode = static_cast<game::arena::GameMode>(mode_);
+        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
+        if (game::arena::MatchMgr::Instance().GetGameMode() != mode)
+            engine::LogWarning("--match {0}: the match manager did not take the mode", name_);
+        engine::LogInfo("--match {0}: starting the match", name_);
+        GameStateMgr::Instance().ChangeState(GameState::Battle);
+    }
+
+private:
+    std::string name_;
+    int mode_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -51,6 +79,11 @@ int main(int argc, char** argv) {
     e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
 
     engine::SdlOptions sdl;
+    std::unique_ptr<MatchRequest> match;
+    if (!opts.match.empty()) {
+        match = std::make_unique<MatchRequest>(opts.match, ModeIndex(opts.match));
+        sdl.afterFrame = [m = match.get()] { m->AfterFrame(); };
+    }
     if (screenshot) {
         // Review pictures: the same frames every run, no sound needed.
         sdl.fixedFrameTime = 1.f / 60.f;
@@ -72,11 +105,8 @@ int main(int argc, char** argv) {
                      e.resources.root().c_str());
         return 1;
     }
-    if (!opts.match.empty()) {
-        DirectMatch::Request(e, static_cast<game::arena::GameMode>(ModeIndex(opts.match)));
-        // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
-        if (screenshot) ScreenshotAutopilot::Add(e);
-    }
+    // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
+    if (screenshot && match) ScreenshotAutopilot::Add(e);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

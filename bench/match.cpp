@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 struct MatchTimes {
     std::vector<double> frameMs;  // the game's work of each frame
-    double wholeS = 0;             // start button to game over, steering included
+    double wholeS = 0;            // start button to game over, steering included
     int frames = 0;
 };
 
@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
     }
     const double median = Median(fastest);
     const auto worstAt = std::max_element(fastest.begin(), fastest.end());
-    std::printf("each frame at its fastest of %d runs: median %.4f ms, worst %.4f ms (frame %d); "
-                "fastest whole match %.3f s\n",
-                matches, median, *worstAt, static_cast<int>(worstAt - fastest.begin()) + 1, bestWhole);
+    std::printf(
+        "each frame at its fastest of %d runs: median %.4f ms, worst %.4f ms (frame %d); "
+        "fastest whole match %.3f s\n",
+        matches, median, *worstAt, static_cast<int>(worstAt - fastest.begin()) + 1, bestWhole);
     const bool ok = median < 0.25 && *worstAt < 2 && bestWhole < 3;
     std::printf("targets (median < 0.25 ms, worst < 2 ms, whole < 3 s): %s\n", ok ? "met" : "missed");
     return 0;

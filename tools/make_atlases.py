@@ -130,6 +130,14 @@ def ui_atlas():
     s["ctrlKnob"] = sprite((100, 100), [circle(50, 50, 50, "FFFFFF90")])
     s["imgTeach"] = sprite((90, 110), [ellipse(45, 40, 30, 38, "FFE0C0FF"), rect(34, 60, 22, 50, "FFE0C0FF", 11)])
     s["star"] = sprite((80, 80), [star(40, 40, 38, 16, "FFE04AFF")])
+    # Ranking rows of the game-over window: a bot's row and the own fish's row.
+    s["nameEnemy"] = sprite((560, 80), [rect(0, 0, 560, 80, "0E2748C8", 40), rect(6, 6, 548, 68, "1E4476C8", 34)])
+    s["namePlayer"] = sprite((560, 80), [rect(0, 0, 560, 80, "C99A12F0", 40), rect(6, 6, 548, 68, "FFE37AF0", 34)])
+    # Row icons: fish eaten (a fish in a red disc) and eggs taken.
+    s["infoEat"] = sprite((64, 64), [circle(32, 32, 31, "E2483CFF"),
+                                     poly([(12, 20), (24, 32), (12, 44)], "FFFFFFFF"),
+                                     ellipse(36, 32, 16, 11, "FFFFFFFF"), circle(44, 35, 3, "E2483CFF")])
+    s["infoEgg"] = sprite((64, 64), [ellipse(32, 31, 22, 28, "FFF4D0FF"), ellipse(24, 41, 6, 9, "FFFFFFC0")])
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

@@ -172,7 +172,12 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
     if (isRoot) refs.SetRoot(raw);
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (auto& cj : *it) {
-            std::string type = cj.value("type", std::string());
+            if (!cj.is_object()) {
+                LogError("component entry that is not an object in template object {0}", name);
+                continue;
+            }
+            auto typeIt = cj.find("type");
+            std::string type = typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
             auto comp = ComponentRegistry::Get().Create(type);
             if (!comp) {
                 LogError("unknown component type {0} in template object {1}", type, name);
@@ -207,10 +212,10 @@ nlohmann::json Engine::ToJson(GameObject* go, RefContext& refs) {
     for (auto& c : go->components_) {
         if (!c->IsAlive()) continue;
         nlohmann::json cj;
-        cj["type"] = c->TypeName();
-        cj["enabled"] = c->enabled_;
         FieldIO io(false, cj, refs);
         c->Serialize(io);
+        cj["type"] = c->TypeName();
+        cj["enabled"] = c->enabled_;
         comps.push_back(std::move(cj));
     }
     auto& kids = node["children"] = nlohmann::json::array();

@@ -40,7 +40,7 @@ int ListenerIndex(GameEvent id, const Callback& cb) {
 // experience.
 template <typename G>
 int LevelListenerIndex() {
-    if constexpr (requires(G& g, const game::core::EventArgs& a) { g.OnGameOverExp(a); }) {
+    if constexpr (requires(G & g, const game::core::EventArgs& a) { g.OnGameOverExp(a); }) {
         return ListenerIndex(GameEvent::GameOver, Callback(&G::Instance(), &G::OnGameOverExp));
     } else {
         return -2;
@@ -86,7 +86,8 @@ protected:
 
         ASSERT_EQ(log_.Count(GameEvent::StartGame), 1);
         ASSERT_EQ(log_.Count(GameEvent::GameOver), 1);
-        const uint64_t playFrames = log_.Of(GameEvent::GameOver)[0]->frame - log_.Of(GameEvent::StartGame)[0]->frame;
+        const uint64_t playFrames =
+            log_.Of(GameEvent::GameOver)[0]->frame - log_.Of(GameEvent::StartGame)[0]->frame;
         if (mode == GameMode::BattleRoyale) {
             EXPECT_LE(playFrames, 7201u);
             if (playFrames < 7199) {
@@ -133,10 +134,13 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
     EXPECT_EQ(camera->screenType, game::arena::ScreenType::Phone);
 
     // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
-    const int match = ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
+    const int match =
+        ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
     const int level = LevelListenerIndex<game::progression::GradeMgr>();
-    const int arena = ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
-    const int control = ListenerIndex(GameEvent::GameOver, Callback(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
+    const int arena =
+        ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
+    const int control =
+        ListenerIndex(GameEvent::GameOver, Callback(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
     const int effects = ListenerIndex(GameEvent::GameOver, Callback(&game::core::ParticleMgr::Instance(),
                                                                     &game::core::ParticleMgr::OnGameOver));
     EXPECT_EQ(match, 0);
@@ -213,7 +217,8 @@ class BattleRoyaleEnd : public matchtest::BootedGameTest {
 protected:
     void SetUp() override {
         Boot();
-        for (GameEvent id : {GameEvent::GameOver, GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::EnemyDie})
+        for (GameEvent id :
+             {GameEvent::GameOver, GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::EnemyDie})
             log_.Watch(id);
         driver_.StartMatch(GameMode::BattleRoyale);
         ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));

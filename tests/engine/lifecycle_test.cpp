@@ -4,6 +4,7 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/scene/layers.hpp"
+#include "engine/ui/image.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -116,6 +117,29 @@ TEST_F(LifecycleTest, TemplateCopyRunsHooksAndPointsReferencesIntoTheCopy) {
     EXPECT_NE(copyRec->buddy.Get(), go->Find("Lead"));
     EXPECT_FALSE(copy->Find("Lead")->activeSelf());
     EXPECT_FLOAT_EQ(copy->transform()->position().x, 1);
+}
+
+TEST_F(LifecycleTest, CopyingAFilledImageKeepsItsKindAndBadFieldValuesLeaveDefaults) {
+    engine::Prefab p;
+    p.tree = nlohmann::json::parse(R"({
+        "name": "Bar",
+        "components": [{"type": "Image", "imageType": 3, "fillAmount": 0.25, "color": [1, "red", 0, 1]}],
+        "children": [{"name": "Odd", "position": ["x", 2, 0], "components": [{"type": 7}, 5]}]
+    })");
+    auto* go = E().Instantiate(p);
+    ASSERT_NE(go, nullptr);
+    auto* img = go->GetComponent<engine::ui::Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->type, engine::ui::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(img->color.g, 1.f);  // the malformed colour leaves the default white
+    EXPECT_FLOAT_EQ(go->Find("Odd")->transform()->localPosition().x, 0.f);
+
+    auto* copy = E().Instantiate(go);
+    ASSERT_NE(copy, nullptr);
+    auto* copyImg = copy->GetComponent<engine::ui::Image>();
+    ASSERT_NE(copyImg, nullptr);
+    EXPECT_EQ(copyImg->type, engine::ui::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(copyImg->fillAmount(), 0.25f);
 }
 
 class SelfDestroyer : public engine::Component {

@@ -16,7 +16,9 @@ using engine::SpriteStore;
 TEST_F(EngineTest, ShippedAtlasesHoldTheSpritesTheGameNames) {
     auto* store = E().Get<SpriteStore>();
     for (const char* path : {"Atlas/UI/btnClassic", "Atlas/UI/ArrowRead", "Atlas/UI/Arrow", "Atlas/UI/lv20",
-                             "Atlas/UI/TrapOpen", "Atlas/UI/thornBlue", "Atlas/Env/egg"}) {
+                             "Atlas/UI/TrapOpen", "Atlas/UI/thornBlue", "Atlas/Env/egg", "Atlas/UI/nameEnemy",
+                             "Atlas/UI/namePlayer", "Atlas/UI/infoEat", "Atlas/UI/infoEgg",
+                             "Atlas/Particles/Circle", "Atlas/Particles/Bubble", "Atlas/Particles/Star"}) {
         auto s = store->Load(path);
         ASSERT_NE(s, nullptr) << path;
         EXPECT_EQ(s->path, path);
@@ -32,12 +34,13 @@ TEST_F(EngineTest, EverySpriteNamedByAShippedTemplateExists) {
     std::vector<std::string> missing;
     size_t seen = 0;
     std::function<void(const nlohmann::json&, const std::string&)> scan = [&](const nlohmann::json& j,
-                                                                           const std::string& file) {
+                                                                              const std::string& file) {
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 if (it.key() == "sprite" && it->is_string() && !it->get<std::string>().empty()) {
                     ++seen;
-                    if (!engine::LoadSprite(it->get<std::string>())) missing.push_back(file + ": " + it->get<std::string>());
+                    if (!engine::LoadSprite(it->get<std::string>()))
+                        missing.push_back(file + ": " + it->get<std::string>());
                 } else {
                     scan(*it, file);
                 }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/shadow.hpp"
@@ -129,8 +130,8 @@ TEST_F(CanvasPaintTest, ArenaFirstThenCanvasesBySortingOrderInHierarchyOrderThen
         ctx.list.Stamp(first, DrawSpace::Canvas, 0, "feed");
     });
 
-    EXPECT_EQ(Sources(), (std::vector<std::string>{"fish", "arena", "panel", "icon", "fx", "label", "top", "feed",
-                                                   "star"}));
+    EXPECT_EQ(Sources(), (std::vector<std::string>{"fish", "arena", "panel", "icon", "fx", "label", "top",
+                                                   "feed", "star"}));
     const auto& items = Items();
     for (size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(items[i].space, i < 2 ? DrawSpace::Arena : DrawSpace::Canvas) << items[i].source;
@@ -297,9 +298,11 @@ TEST_F(CanvasPaintTest, TextsCarryTheirRunsBoxAndAlignmentWithOutlinesBehind) {
         for (auto& run : items[i].text.runs) EXPECT_EQ(run.color, (Color{0, 0, 0, 0.25f}));
         offsets.push_back(items[i].text.center - t.center);
     }
-    for (Vector2 want : {Vector2{1.2f, -1.2f}, Vector2{1.2f, 1.2f}, Vector2{-1.2f, -1.2f}, Vector2{-1.2f, 1.2f}}) {
-        bool found = std::any_of(offsets.begin(), offsets.end(),
-                                 [&](Vector2 o) { return std::fabs(o.x - want.x) + std::fabs(o.y - want.y) < 1e-3f; });
+    for (Vector2 want :
+         {Vector2{1.2f, -1.2f}, Vector2{1.2f, 1.2f}, Vector2{-1.2f, -1.2f}, Vector2{-1.2f, 1.2f}}) {
+        bool found = std::any_of(offsets.begin(), offsets.end(), [&](Vector2 o) {
+            return std::fabs(o.x - want.x) + std::fabs(o.y - want.y) < 1e-3f;
+        });
         EXPECT_TRUE(found) << want.x << "," << want.y;
     }
 
@@ -339,6 +342,40 @@ TEST_F(CanvasPaintTest, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(Items().empty());
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(LogCount("Image on ghost: no sprite T/nope"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasPaintTest, AFocusedInputFieldShowsABlinkingCaretEvenWhenEmpty) {
+    GameObject* canvas = MakeCanvas("C", 0);
+    GameObject* field = Widget(canvas, "inputName", {0, 0}, {300, 60});
+    auto* input = field->AddComponent<engine::ui::InputField>();
+    auto* label = Widget(field, "Text", {0, 0}, {300, 60})->AddComponent<engine::ui::Text>();
+    label->color = {0.2f, 0.2f, 0.2f, 1};
+    input->textComponent = label;
+    label->gameObject()->AddComponent<engine::ui::Outline>();
+
+    EXPECT_TRUE(Items().empty());  // not focused, nothing typed: nothing to draw
+    input->ActivateInputField();
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0].text.caret);
+    ASSERT_EQ(items[0].text.runs.size(), 1u);
+    EXPECT_EQ(items[0].text.runs[0].color, (Color{0.2f, 0.2f, 0.2f, 1}));  // the caret takes the text colour
+
+    input->SetText("Bob");
+    items = Items();
+    ASSERT_EQ(items.size(), 5u);  // four outline copies without a caret, then the text with it
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(items[i].text.caret);
+    EXPECT_TRUE(items[4].text.caret);
+    Frames(40);  // two thirds of a second: the caret is in its hidden half
+    EXPECT_FALSE(Items().back().text.caret);
+    Frames(20);
+    EXPECT_TRUE(Items().back().text.caret);
+    input->DeactivateInputField();
+    EXPECT_FALSE(Items().back().text.caret);
 }
 
 }  // namespace

@@ -145,6 +145,59 @@ TEST_F(UiEventTest, ClickNeedsTheReleaseOverThePressedWidgetAndChildrenPassToThe
     EXPECT_FALSE(Events().releasedThisFrame());
 }
 
+TEST_F(UiEventTest, ClickListenersRunOverACopyAndSkipDestroyedOwners) {
+    GameObject* canvas = MakeCanvas("C", 0);
+    auto* button = Widget(canvas, "b", {0, 0}, {200, 100})->AddComponent<Button>();
+    struct Owner : Component {
+        int* calls = nullptr;
+        void Hit() { ++*calls; }
+    };
+    std::vector<std::string> seen;
+    int ownerCalls = 0;
+    GameObject* holder = E().CreateGameObject("holder");
+    auto* owner = holder->AddComponent<Owner>();
+    owner->calls = &ownerCalls;
+    // The first listener clears the list and adds another: this click still reaches the rest.
+    button->onClick.AddListener([&] {
+        seen.push_back("first");
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([&] { seen.push_back("added"); });
+    });
+    button->onClick.AddListener([&] { seen.push_back("second"); });
+    button->onClick.AddListener(owner, &Owner::Hit);
+    E().DestroyImmediate(holder);
+    Click({0, 0});
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ownerCalls, 0);
+    Click({0, 0});
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "added"}));
+}
+
+TEST_F(UiEventTest, ADragTakenByTheScrollViewReleasesTheButtonWithoutAClick) {
+    GameObject* canvas = MakeCanvas("C", 0);
+    GameObject* view = Widget(canvas, "view", {0, 0}, {400, 200});
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->vertical = false;
+    GameObject* content = Widget(view, "content", {0, 0}, {1200, 200});
+    scroll->content = content->GetComponent<RectTransform>();
+    auto* button = Widget(content, "cell", {0, 0}, {150, 150})->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    backend_.PointerDown(Px({0, 0}));
+    Frames(1);
+    EXPECT_TRUE(button->isPointerDown());
+    backend_.PointerMove(Px({-30, 0}));  // the content (and the cell) follow the finger
+    Frames(1);
+    EXPECT_TRUE(scroll->dragging());
+    EXPECT_FALSE(button->isPointerDown());  // released when the drag began
+    backend_.PointerUp(Px({-30, 0}));  // still over the cell
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+    Click({-30, 0});  // a plain tap still clicks
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiEventTest, TriggerEntriesGetEnterLeaveDownUpAndDragInScreenPixels) {
     GameObject* canvas = MakeCanvas("C", 0);
     GameObject* pad = Widget(canvas, "pad", {0, 0}, {600, 600});

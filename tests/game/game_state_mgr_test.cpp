@@ -20,7 +20,30 @@ namespace {
     FISH_REGISTER_COMPONENT(Name)
 
 FISH_STATE_WINDOW(LoadingWindow);
-FISH_STATE_WINDOW(MainWindow);
+
+// What the home screen finds when it starts to open.
+struct EntrySnapshot {
+    bool taken = false;
+    size_t pooled = 0;
+    bool otherRoutineDone = false;
+};
+EntrySnapshot& Entry() {
+    static EntrySnapshot s;
+    return s;
+}
+engine::RoutineHandle& OtherRoutine() {
+    static engine::RoutineHandle h;
+    return h;
+}
+
+class MainWindow : public uitest::RecordingWindow<MainWindow> {
+protected:
+    void OnBeforeOpen() override {
+        RecordingWindow::OnBeforeOpen();
+        Entry() = {true, game::core::PoolMgr::Instance().FreeCount("Thing(Clone)"), OtherRoutine().Done()};
+    }
+};
+FISH_REGISTER_COMPONENT(MainWindow);
 FISH_STATE_WINDOW(BattleWindow);
 FISH_STATE_WINDOW(GameOverWindow);
 FISH_STATE_WINDOW(G0Win);
@@ -119,6 +142,8 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     ASSERT_EQ(pool.freeLists["Thing(Clone)"].size(), 1u);
     int otherSteps = 0;
     engine::RoutineHandle other = game::core::CoDelegator::Run(Forever(&otherSteps));
+    OtherRoutine() = other;
+    Entry() = {};
 
     ProgressProbe probe;
     game::core::EventMgr::AddListener(game::core::GameEvent::LoadingProgress, &probe,
@@ -143,6 +168,10 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     EXPECT_EQ(probe.seen.size(), 2u);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_TRUE(Open("MainWindow"));
+    // The pool was emptied and the routines stopped before the home screen began to open.
+    ASSERT_TRUE(Entry().taken);
+    EXPECT_EQ(Entry().pooled, 0u);
+    EXPECT_TRUE(Entry().otherRoutineDone);
     EXPECT_NE(E().FindRoot("NewThing"), nullptr);
     EXPECT_EQ(pool.freeLists["Thing(Clone)"].size(), 0u);
     EXPECT_TRUE(other.Done());
@@ -150,6 +179,7 @@ TEST_F(GameStateTest, AsyncLoadReportsProgressEachFrameThenClearsStopsAndEnters)
     Frames(3);
     EXPECT_EQ(otherSteps, stepsAtLoad);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
+    OtherRoutine() = {};
 }
 
 TEST_F(GameStateTest, SyncLoadReplacesTheSceneAndEntersTheTarget) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using game::core::IsNearScreen;
+using game::core::GameUtil;
 using game::core::ResMgr;
 
 TEST_F(EngineTest, LoadUISpriteAndLoadSoundLogTheirFixedErrors) {
@@ -22,14 +22,14 @@ TEST_F(EngineTest, LoadUISpriteAndLoadSoundLogTheirFixedErrors) {
 
 TEST_F(EngineTest, SetSpriteOnARendererSetsOrClearsIt) {
     auto* r = E().CreateGameObject("Trap")->AddComponent<engine::SpriteRenderer>();
-    game::core::SetSprite(r, "TrapOpen", "UI");
+    GameUtil::SetSprite(r, "TrapOpen", "UI");
     ASSERT_NE(r->sprite(), nullptr);
     EXPECT_EQ(r->sprite()->path, "Atlas/UI/TrapOpen");
-    game::core::SetSprite(r, "ArrowRed", "UI");
+    GameUtil::SetSprite(r, "ArrowRed", "UI");
     EXPECT_EQ(r->sprite(), nullptr);
     EXPECT_TRUE(Logged("Load_UISprite: sprite = Atlas/UI/ArrowRed, failed!"));
     EXPECT_TRUE(Logged("setsprite is nullUI/ArrowRed"));
-    game::core::SetSprite(nullptr, "TrapOpen", "UI");  // no target: nothing happens
+    GameUtil::SetSprite(nullptr, "TrapOpen", "UI");  // no target: nothing happens
 }
 
 TEST_F(EngineTest, SetSpriteOnAnImageTakesTheNativeSizeOnlyWhenAsked) {
@@ -37,21 +37,21 @@ TEST_F(EngineTest, SetSpriteOnAnImageTakesTheNativeSizeOnlyWhenAsked) {
     auto* rect = go->AddComponent<engine::ui::RectTransform>();
     rect->sizeDelta = {10, 20};
     auto* img = go->AddComponent<engine::ui::Image>();
-    game::core::SetSprite(img, "gold", "UI", false);
+    GameUtil::SetSprite(img, "gold", "UI", false);
     EXPECT_EQ(img->sprite, "Atlas/UI/gold");
     EXPECT_EQ(rect->size(), (engine::Vector2{10, 20}));
-    game::core::SetSprite(img, "btnClassic", "UI", true);
+    GameUtil::SetSprite(img, "btnClassic", "UI", true);
     EXPECT_EQ(img->sprite, "Atlas/UI/btnClassic");
     EXPECT_EQ(rect->size(), (engine::Vector2{300, 110}));
-    game::core::SetSprite(img, "ArrowRed", "UI", true);  // missing: no sprite, size kept
+    GameUtil::SetSprite(img, "ArrowRed", "UI", true);  // missing: no sprite, size kept
     EXPECT_EQ(img->sprite, "");
     EXPECT_EQ(rect->size(), (engine::Vector2{300, 110}));
     EXPECT_TRUE(Logged("setsprite is nullUI/ArrowRed"));
-    game::core::SetSprite(static_cast<engine::ui::Image*>(nullptr), "gold", "UI", true);
+    GameUtil::SetSprite(static_cast<engine::ui::Image*>(nullptr), "gold", "UI", true);
 }
 
 TEST_F(EngineTest, IsNearScreenIsTheRingAroundTheScreen) {
-    EXPECT_FALSE(IsNearScreen({100, 0, 0}, 2));  // no camera
+    EXPECT_FALSE(GameUtil::IsNearScreen({100, 0, 0}, 2));  // no camera
     E().platform.device.screenWidth = 450;
     E().platform.device.screenHeight = 800;
     auto* cam = E().CreateGameObject("Main Camera");
@@ -72,7 +72,8 @@ TEST_F(EngineTest, IsNearScreenIsTheRingAroundTheScreen) {
         {{3.5f, 0, 0}, 1.1f, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsNearScreen(c.world, c.f), c.near) << c.world.x << "," << c.world.y << " f=" << c.f;
+        EXPECT_EQ(GameUtil::IsNearScreen(c.world, c.f), c.near)
+            << c.world.x << "," << c.world.y << " f=" << c.f;
 }
 
 }  // namespace

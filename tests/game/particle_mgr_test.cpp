@@ -7,6 +7,7 @@
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "support/test_engine.hpp"
+#include "ui_test_support.hpp"
 
 using game::core::EventMgr;
 using game::core::GameEvent;
@@ -76,6 +77,35 @@ TEST_F(ParticleMgrTest, StarIsDrawnOnTheUiLayerAndBadRequestsAreLogged) {
     EventMgr::Dispatch(GameEvent::CreateParticle, {std::string("Join"), false, engine::Vector3{}});
     EXPECT_TRUE(Logged("CreateParticle with a payload that names no effect"));
     EXPECT_EQ(E().FindObjectsOfType<engine::ParticleSystem>().size(), before);
+}
+
+// With the shipped effects copied into a scratch asset folder that a test may change.
+class ParticleAssetsTest : public uitest::UiTest {
+protected:
+    ParticleAssetsTest() {
+        PoolMgr::Instance().Init();
+        ParticleMgr::Instance().Init();
+    }
+};
+
+TEST_F(ParticleAssetsTest, AMissingTemplateIsReportedAndStartsNoReturn) {
+    std::filesystem::remove(root_ / "Prefab" / "Particles" / "Bubbles.json");
+    EventMgr::Dispatch(GameEvent::CreateParticle, {ParticleType::Bubbles, false, engine::Vector3{}});
+    EXPECT_EQ(LogCount("Failed Load_UIPrefab from Prefab/Particles/Bubbles"), 1);
+    EXPECT_TRUE(ParticleMgr::Instance().recycleRoutines.empty());
+    EXPECT_TRUE(E().FindObjectsOfType<engine::ParticleSystem>().empty());
+}
+
+TEST_F(ParticleAssetsTest, AfterASceneLoadReturnedEffectsGoToTheTopLevel) {
+    E().LoadSceneImmediate("Empty");  // the pool root went with the old scene
+    ASSERT_EQ(PoolMgr::Instance().GetRoot(), nullptr);
+    EventMgr::Dispatch(GameEvent::CreateParticle, {ParticleType::Eat, false, engine::Vector3{2, 3, 0}});
+    engine::GameObject* fx = E().FindObjectsOfType<engine::ParticleSystem>().back()->gameObject();
+    Frames(90);
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(fx->transform()->parent(), nullptr);
+    EXPECT_EQ(fx->transform()->position(), engine::Vector3(2, 3, 0));
+    EXPECT_EQ(PoolMgr::Instance().FreeCount("Eat(Clone)"), 1u);
 }
 
 }  // namespace

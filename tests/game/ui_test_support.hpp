@@ -18,8 +18,17 @@ inline std::vector<std::string>& Hooks() {
     return h;
 }
 
+// What the hooks found: the object active when the open animation begins, and the open flag
+// already changed when the first hook of an opening or closing runs.
+struct HookFlags {
+    virtual ~HookFlags() = default;
+    bool activeAtOpenBegin = false;
+    bool openAtBeforeOpen = false;
+    bool openAtRemoveListeners = true;
+};
+
 template <typename T>
-class RecordingWindow : public game::ui::BaseWindowWrapper<T> {
+class RecordingWindow : public game::ui::BaseWindowWrapper<T>, public HookFlags {
 public:
     int inits = 0;
 
@@ -29,11 +38,20 @@ protected:
         ++inits;
         Note("OnInit");
     }
-    void OnBeforeOpen() override { Note("OnBeforeOpen"); }
+    void OnBeforeOpen() override {
+        openAtBeforeOpen = this->hasOpen;
+        Note("OnBeforeOpen");
+    }
     void AddListeners() override { Note("AddListeners"); }
-    void OnOpenBegin() override { Note("OnOpenBegin"); }
+    void OnOpenBegin() override {
+        activeAtOpenBegin = this->gameObject()->activeInHierarchy();
+        Note("OnOpenBegin");
+    }
     void OnOpen() override { Note("OnOpen"); }
-    void RemoveListeners() override { Note("RemoveListeners"); }
+    void RemoveListeners() override {
+        openAtRemoveListeners = this->hasOpen;
+        Note("RemoveListeners");
+    }
     void OnBeforeClose() override { Note("OnBeforeClose"); }
     void OnClose() override {
         Note("OnClose");

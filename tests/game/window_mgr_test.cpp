@@ -84,6 +84,10 @@ TEST_F(WindowMgrTest, HookOrderForEveryAnimationKind) {
             EXPECT_EQ(HooksOf(c.cls).size(), 5u);
         }
         BaseWindow* w = Win(c.cls);
+        auto* flags = dynamic_cast<uitest::HookFlags*>(w);
+        ASSERT_NE(flags, nullptr);
+        EXPECT_TRUE(flags->openAtBeforeOpen);
+        EXPECT_TRUE(flags->activeAtOpenBegin);
         EXPECT_TRUE(w->gameObject()->activeSelf());
         EXPECT_EQ(w->transform()->localScale(), engine::Vector3::one());
         EXPECT_FLOAT_EQ(w->gameObject()->GetComponent<engine::ui::CanvasGroup>()->alpha, 1.f);
@@ -98,6 +102,7 @@ TEST_F(WindowMgrTest, HookOrderForEveryAnimationKind) {
             FramesUntilHook(c.cls, "OnClose");
             EXPECT_EQ(HooksOf(c.cls), kCloseHooks);
         }
+        EXPECT_FALSE(flags->openAtRemoveListeners);
         EXPECT_FALSE(w->gameObject()->activeSelf());
     }
     EXPECT_EQ(LogCount("未实现"), 2);

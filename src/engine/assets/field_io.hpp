@@ -67,6 +67,15 @@ private:
         return false;
     }
 
+    // An array of at least `min` entries, all of them numbers; anything else leaves the field as it was.
+    static bool NumArray(const nlohmann::json& j, size_t min) {
+        if (!j.is_array() || j.size() < min) return false;
+        for (auto& e : j) {
+            if (!e.is_number()) return false;
+        }
+        return true;
+    }
+
     template <typename T>
     void Read(const nlohmann::json& j, T& v) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -81,11 +90,11 @@ private:
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string()) v = j.get<std::string>();
         } else if constexpr (std::is_same_v<T, Vector2>) {
-            if (j.is_array() && j.size() >= 2) v = {j[0].get<float>(), j[1].get<float>()};
+            if (NumArray(j, 2)) v = {j[0].get<float>(), j[1].get<float>()};
         } else if constexpr (std::is_same_v<T, Vector3>) {
-            if (j.is_array() && j.size() >= 2) v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
+            if (NumArray(j, 2)) v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
         } else if constexpr (std::is_same_v<T, Color>) {
-            if (j.is_array() && j.size() >= 3)
+            if (NumArray(j, 3))
                 v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
         } else if constexpr (IsHandle<T>::value) {
             ReadHandle(j, v);

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/shadow.hpp"
@@ -26,6 +27,8 @@ namespace {
 
 // Line height of a UI text per unit of font size.
 constexpr float kLineHeightPerFontSize = 1.15f;
+// A caret is seen for the first half of every blink period.
+constexpr double kCaretBlinkSeconds = 1.0;
 
 SpriteFill FillOf(const ui::Image& img) {
     SpriteFill f;
@@ -136,11 +139,19 @@ void CanvasPainter::Paint(CanvasDrawContext& ctx) {
         if (!sv->enabled()) continue;
         if (ui::RectTransform* v = sv->viewRect()) viewports_.insert(v->gameObject());
     }
+    carets_.clear();
+    if (std::fmod(ctx.time, kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.5) {
+        for (ui::InputField* f : e.FindObjectsOfType<ui::InputField>()) {
+            if (f->enabled() && f->isFocused() && f->textComponent.Get())
+                carets_.insert(f->textComponent.Get());
+        }
+    }
     for (ui::Canvas* c : ui::Canvas::RootCanvases(e)) {
         if (!c->gameObject()->activeInHierarchy()) continue;
         Walk(ctx, c->gameObject(), Clip{}, c->sortingOrder);
     }
     viewports_.clear();
+    carets_.clear();
 }
 
 void CanvasPainter::Walk(CanvasDrawContext& ctx, GameObject* go, Clip clip, int order) {
@@ -172,8 +183,8 @@ void CanvasPainter::Walk(CanvasDrawContext& ctx, GameObject* go, Clip clip, int 
             PaintText(ctx, *txt);
         } else if (auto* r = dynamic_cast<Renderer*>(comp.get())) {
             if (go->layer() != Layers::UI) continue;  // drawn in the arena by its layer
-            RenderContext rc{ctx.engine, ctx.list, DrawSpace::Canvas, ctx.worldToScreen, ctx.pixelsPerUnit,
-                             ctx.time};
+            RenderContext rc{ctx.engine,        ctx.list,          DrawSpace::Canvas,
+                             ctx.worldToScreen, ctx.pixelsPerUnit, ctx.time};
             r->Draw(rc);
         } else {
             continue;
@@ -224,7 +235,8 @@ void CanvasPainter::PaintImage(CanvasDrawContext& ctx, ui::Image& img) {
 }
 
 void CanvasPainter::PaintText(CanvasDrawContext& ctx, ui::Text& text) {
-    if (text.text().empty() || text.fontSize <= 0) return;
+    bool caret = carets_.count(&text) > 0;
+    if ((text.text().empty() && !caret) || text.fontSize <= 0) return;
     ui::RectTransform* rt = text.rectTransform();
     if (!rt) return;
     float group = ui::CanvasGroup::EffectiveAlpha(text.gameObject());
@@ -239,6 +251,9 @@ void CanvasPainter::PaintText(CanvasDrawContext& ctx, ui::Text& text) {
         c.a *= group;
         d.runs.push_back({run.text, c});
     }
+    if (d.runs.empty())
+        d.runs.push_back({"", Color{text.color.r, text.color.g, text.color.b, text.color.a * group}});
+    d.caret = caret;
     d.center = m.Apply(r.center());
     d.boxSize = {r.width * sx, r.height * sy};
     d.pixelSize = static_cast<float>(text.fontSize) * kLineHeightPerFontSize * sy;
@@ -248,13 +263,14 @@ void CanvasPainter::PaintText(CanvasDrawContext& ctx, ui::Text& text) {
 
     // Effects first, so the text covers them.
     for (auto* fx : text.gameObject()->GetComponents<ui::Shadow>()) {
-        if (!fx->enabled()) continue;
+        if (!fx->enabled() || text.text().empty()) continue;
         Vector2 dd = fx->effectDistance;
         std::vector<Vector2> offsets{dd};
         if (dynamic_cast<ui::Outline*>(fx))
             offsets = {{dd.x, dd.y}, {dd.x, -dd.y}, {-dd.x, dd.y}, {-dd.x, -dd.y}};
         for (Vector2 o : offsets) {
             TextDraw copy = d;
+            copy.caret = false;
             copy.center = copy.center + m.ApplyVector(o);
             for (auto& run : copy.runs) {
                 float a = run.color.a;

@@ -29,6 +29,7 @@ class Text;
 // - A renderer on the layer "UI" inside a canvas (an effect at a UI position) draws at its place in
 //   the walk, in canvas space.
 // - Everything inside a scroll view's viewport is clipped to the viewport.
+// - The text of a focused input field shows a blinking caret after its end.
 class CanvasPainter {
 public:
     void Paint(CanvasDrawContext& ctx);
@@ -48,8 +49,9 @@ private:
     void PaintImage(CanvasDrawContext& ctx, ui::Image& image);
     void PaintText(CanvasDrawContext& ctx, ui::Text& text);
 
-    std::set<std::string> reported_;  // missing sprites already logged
+    std::set<std::string> reported_;         // missing sprites already logged
     std::set<const GameObject*> viewports_;  // of the scroll views, during a paint
+    std::set<const ui::Text*> carets_;       // texts of focused input fields, during a paint
 };
 
 }  // namespace engine

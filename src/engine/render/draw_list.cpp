@@ -97,6 +97,13 @@ void Fan(const Poly& poly, std::vector<Vector2>& tris) {
     for (size_t i = 1; i + 1 < poly.size(); ++i) tris.insert(tris.end(), {poly[0], poly[i], poly[i + 1]});
 }
 
+// A convex outline as triangles around a centre point: no long thin slivers, whose shared edges
+// can leave specks of background in a rasterised picture.
+void CentreFan(const Poly& poly, Vector2 centre, std::vector<Vector2>& tris) {
+    for (size_t i = 0; i < poly.size(); ++i)
+        tris.insert(tris.end(), {centre, poly[i], poly[(i + 1) % poly.size()]});
+}
+
 // Keeps the part of `in` where dot(n, p) >= d.
 Poly ClipHalfPlane(const Poly& in, Vector2 n, float d) {
     Poly out;
@@ -208,10 +215,10 @@ DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Col
         switch (s.type) {
             case SpriteShape::Type::Circle:
             case SpriteShape::Type::Ellipse:
-                Fan(EllipsePoly(s.center, s.radii, s.rotation, screenScale), tris);
+                CentreFan(EllipsePoly(s.center, s.radii, s.rotation, screenScale), s.center, tris);
                 break;
             case SpriteShape::Type::RoundRect:
-                Fan(RoundRectPoly(s, screenScale), tris);
+                CentreFan(RoundRectPoly(s, screenScale), (s.min + s.max) * 0.5f, tris);
                 break;
             case SpriteShape::Type::Polygon:
                 Triangulate(s.points, tris);

@@ -31,6 +31,7 @@ struct TextDraw {
     float rotation = 0;         // degrees, counter-clockwise
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
+    bool caret = false;  // a text cursor after the end, in the last run's colour (a focused field)
 
     std::string PlainText() const;
 };

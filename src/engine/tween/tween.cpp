@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
@@ -177,6 +178,12 @@ Tween TweenService::HorizontalNormalizedPos(ui::ScrollView* s, float to, float d
     return To(
         s, TweenProperty::ScrollPosition, [s] { return s->horizontalNormalizedPosition(); },
         [s](float v) { s->SetHorizontalNormalizedPosition(v); }, to, duration);
+}
+
+Tween TweenService::OrthoSize(Camera* c, float to, float duration) {
+    return To(
+        c, TweenProperty::CameraSize, [c] { return c->orthographicSize; },
+        [c](float v) { c->orthographicSize = v; }, to, duration);
 }
 
 int TweenService::Kill(const Object* target, std::optional<TweenProperty> property) {

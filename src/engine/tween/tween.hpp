@@ -14,6 +14,7 @@ namespace engine {
 
 class Engine;
 class Transform;
+class Camera;
 namespace ui {
 class RectTransform;
 class CanvasGroup;
@@ -112,6 +113,8 @@ public:
     Tween Value(ui::Slider* s, float to, float duration);
     Tween NormalizedPos(ui::ScrollView* s, Vector2 to, float duration);
     Tween HorizontalNormalizedPos(ui::ScrollView* s, float to, float duration);
+    // The camera's half-height (its target is the camera component).
+    Tween OrthoSize(Camera* c, float to, float duration);
 
     // Kills without completing; a property limits the kill to those tweens. Returns the number
     // killed; killing what is already finished does nothing.

@@ -132,6 +132,13 @@ void EventSystem::HandleEvent(const PointerEvent& ev) {
             if (!dragging_ && drag_ && (ev.position - data_.pressPosition).Magnitude() >= kDragThreshold) {
                 dragging_ = true;
                 data_.dragging = true;
+                // A drag taken by another object (the scroll view around a button) cancels the
+                // press: the pressed object is released now and gets no click.
+                if (GameObject* pressed = press_.Get(); pressed && pressed != drag_.Get()) {
+                    Deliver(pressed, PointerEventKind::Up);
+                    press_.Reset();
+                    data_.pointerPress.Reset();
+                }
                 Deliver(drag_.Get(), PointerEventKind::BeginDrag);
             }
             if (dragging_) Deliver(drag_.Get(), PointerEventKind::Drag);

@@ -21,7 +21,8 @@ class Graphic;
 // origin bottom left, y up), hit-tests the canvases from the top of the drawing order down
 // (`Canvas::DrawOrder`, raycast targets only) and delivers, per event in order:
 //   move: exits and enters as the objects under the pointer change; a drag begins once the pointer
-//         has moved `kDragThreshold` pixels from the press, then every move is a drag;
+//         has moved `kDragThreshold` pixels from the press, then every move is a drag; when the
+//         drag goes to another object than the press, the pressed one is released at once, unclicked;
 //   down: enters, then the press to the first object upwards with a down handler (else the first
 //         with a click handler); the pressed selectable becomes the selected object (or nothing);
 //   up:   the release to the pressed object, a click when the pointer is still over it, and the

@@ -12,7 +12,7 @@ FISH_REGISTER_COMPONENT(Image);
 void Image::Serialize(FieldIO& io) {
     Graphic::Serialize(io);
     io("sprite", sprite);
-    // Not "type": a template names the component kind under that key.
+    // "type" names the component itself in templates, so the image kind has a key of its own.
     io("imageType", type);
     io("fillMethod", fillMethod);
     io("fillOrigin", fillOrigin);

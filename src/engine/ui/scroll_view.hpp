@@ -54,7 +54,6 @@ private:
         Vector2 viewMin, viewSize, contentMin, contentSize;
     };
     Bounds GetBounds() const;
-    void SetContentPosition(Vector2 anchored);
     // Keeps the content within its ends; true on an axis when it had to be pulled back.
     void ClampContent(bool& hitX, bool& hitY);
 

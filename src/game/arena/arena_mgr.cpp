@@ -382,7 +382,7 @@ void ArenaMgr::RaiseShowSharkNear() {
         Trap* t = h.Get();
         if (!t) continue;
         engine::Vector3 pos = t->transform()->position();
-        if (!core::IsNearScreen(pos, 2)) continue;
+        if (!core::GameUtil::IsNearScreen(pos, 2)) continue;
         list.push_back({RadarScale(pos), true, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
     }
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});

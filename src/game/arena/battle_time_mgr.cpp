@@ -19,7 +19,8 @@ void BattleTimeMgr::StartBattle() {
 void BattleTimeMgr::Tick() {
     elapsed += engine::Engine::Current()->time.deltaTime;
     EventMgr::Dispatch(GameEvent::BattleTimeChang, {kMatchTime - elapsed});
-    if (elapsed >= kLastPhase) EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - elapsed, TipType::Last});
+    if (elapsed >= kLastPhase)
+        EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - elapsed, TipType::Last});
     CheckTipTime(110);
     CheckTipTime(90);
     CheckTipTime(60);
@@ -32,7 +33,8 @@ void BattleTimeMgr::Tick() {
 
 void BattleTimeMgr::CheckTipTime(float mark) {
     // rint rounds halves to the even neighbour in the default rounding mode.
-    if (std::rint(elapsed) == mark) EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - mark, TipType::Normal});
+    if (std::rint(elapsed) == mark)
+        EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - mark, TipType::Normal});
 }
 
 }  // namespace game::arena

@@ -59,7 +59,9 @@ void CameraMgr::Adopt(const CameraMgr& loaded) {
     if (engine::Camera* cam = Cam(); cam && src) cam->orthographicSize = src->orthographicSize;
 }
 
-engine::Camera* CameraMgr::Cam() const { return gameObject()->GetComponent<engine::Camera>(); }
+engine::Camera* CameraMgr::Cam() const {
+    return gameObject()->GetComponent<engine::Camera>();
+}
 
 void CameraMgr::Init() {
     CheckScreenType();
@@ -103,9 +105,13 @@ float CameraMgr::SizeOfLevel(int level, int maxSize) {
     return std::min(static_cast<float>(l) * SizeStep + BaseSize, static_cast<float>(maxSize));
 }
 
-float CameraMgr::ScaleOfLevel(int level) { return static_cast<float>(std::max(level, 0)) * ScaleStep + 1; }
+float CameraMgr::ScaleOfLevel(int level) {
+    return static_cast<float>(std::max(level, 0)) * ScaleStep + 1;
+}
 
-void CameraMgr::OnFollowChange(const core::EventArgs& args) { target = args.Get<engine::Transform*>(0); }
+void CameraMgr::OnFollowChange(const core::EventArgs& args) {
+    target = args.Get<engine::Transform*>(0);
+}
 
 void CameraMgr::OnChangeCameraSize(const core::EventArgs& args) {
     const int level = args.Int(0);
@@ -118,7 +124,8 @@ void CameraMgr::OnChangeCameraSize(const core::EventArgs& args) {
     if (engine::Camera* cam = Cam()) {
         engine::Handle<engine::Camera> h(cam);
         sizeTween = tweens
-                        .To(cam, engine::TweenProperty::CameraSize,
+                        .To(
+                            cam, engine::TweenProperty::CameraSize,
                             [h] { return h ? h->orthographicSize : BaseSize; },
                             [h](float v) {
                                 if (h) h->orthographicSize = v;

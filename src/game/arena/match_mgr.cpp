@@ -35,7 +35,9 @@ constexpr std::array<std::pair<std::string_view, GameMode>, 3> kModes{{
     {"BattleRoyale", GameMode::BattleRoyale},
 }};
 
-std::string TaskKey(TaskType t) { return refdata::RefEnumName(t); }
+std::string TaskKey(TaskType t) {
+    return refdata::RefEnumName(t);
+}
 
 void SetCounter(int& field, TaskType key, int n) {
     field = n;
@@ -141,9 +143,15 @@ void MatchMgr::SetNewModel(bool flag) {
     PrefsUtil::SetInt(kNewModelKey, flag ? 1 : 0);
 }
 
-void MatchMgr::SetClassicTimes(int n) { SetCounter(classicTimes, TaskType::ClassicGameTimes, n); }
-void MatchMgr::SetSoloTimes(int n) { SetCounter(soloTimes, TaskType::SoloGameTimes, n); }
-void MatchMgr::SetBattleTimes(int n) { SetCounter(battleTimes, TaskType::BattleGameTimes, n); }
+void MatchMgr::SetClassicTimes(int n) {
+    SetCounter(classicTimes, TaskType::ClassicGameTimes, n);
+}
+void MatchMgr::SetSoloTimes(int n) {
+    SetCounter(soloTimes, TaskType::SoloGameTimes, n);
+}
+void MatchMgr::SetBattleTimes(int n) {
+    SetCounter(battleTimes, TaskType::BattleGameTimes, n);
+}
 
 void MatchMgr::OnGameOver(const core::EventArgs&) {
     // A second end of the same match changes nothing here.
@@ -181,9 +189,13 @@ void MatchMgr::OnBackMenu(const core::EventArgs&) {
     core::SceneLoader::Instance().LoadScene("Main", core::GameState::Main, false);
 }
 
-void MatchMgr::OnPlayerDie(const core::EventArgs&) { killStreak = 0; }
+void MatchMgr::OnPlayerDie(const core::EventArgs&) {
+    killStreak = 0;
+}
 
-void MatchMgr::OnModelClick(const core::EventArgs&) { SetNewModel(false); }
+void MatchMgr::OnModelClick(const core::EventArgs&) {
+    SetNewModel(false);
+}
 
 void MatchMgr::OnSwitchOver(const core::EventArgs&) {
     core::GameStateMgr::Instance().ChangeState(core::GameState::GameOver);
@@ -196,7 +208,9 @@ void MatchMgr::OnKillEnemy(const core::EventArgs& args) {
                        {args.String(0), killTitles[static_cast<size_t>(index)], index});
 }
 
-void MatchMgr::OnNewModelUnLock(const core::EventArgs&) { SetNewModel(true); }
+void MatchMgr::OnNewModelUnLock(const core::EventArgs&) {
+    SetNewModel(true);
+}
 
 void MatchMgr::OnGameModelChange(const core::EventArgs& args) {
     // The mode panel sends the member; a number or a name is taken too.

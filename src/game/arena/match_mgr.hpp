@@ -17,7 +17,9 @@ enum class GameMode { Classic = 0, SoloMode = 1, BattleRoyale = 2 };
 
 const char* GameModeName(GameMode m);
 std::optional<GameMode> GameModeFromName(std::string_view name);
-inline const char* EnumName(GameMode m) { return GameModeName(m); }
+inline const char* EnumName(GameMode m) {
+    return GameModeName(m);
+}
 
 // Carries the flow of a match: the state every moving object reads, the chosen mode, the wait
 // before play, the own fish's kill streak, the play counters, the new-mode badge, the game-over
@@ -66,6 +68,10 @@ public:
     void SetSoloTimes(int n);
     void SetBattleTimes(int n);
 
+    // The first listener of the game over. The others follow in start-up order: the level manager
+    // (experience by rank, registered by its Init right after this manager's), the arena (stops
+    // the routines, so no respawn follows), the own-fish control (final score, whose chain ends in
+    // the game-over screen) and the effects.
     void OnGameOver(const core::EventArgs& args);
     void OnBackMenu(const core::EventArgs& args);
     void OnPlayerDie(const core::EventArgs& args);

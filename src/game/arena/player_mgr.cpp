@@ -23,7 +23,9 @@ engine::Vector2 PointerPos(const core::EventArgs& args) {
     return args.Get<engine::ui::PointerEventData>(0).position;
 }
 
-double Now() { return engine::Engine::Current()->time.time; }
+double Now() {
+    return engine::Engine::Current()->time.time;
+}
 
 // The fish of `CreatePlayer`, sent as the own fish or through its base.
 Player* PayloadPlayer(const core::EventArgs& args) {
@@ -90,7 +92,8 @@ void PlayerMgr::StartBattle() {
         g->transform()->SetLocalEulerAngles({0, 0, v.x > 0 ? -angle : angle});
     }
     Player* p = player.Get();
-    EventMgr::Dispatch(GameEvent::FollowChange, {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+    EventMgr::Dispatch(GameEvent::FollowChange,
+                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
 }
 
 engine::Vector2 PlayerMgr::GetPlayerPos() const {
@@ -103,7 +106,8 @@ engine::Vector2 PlayerMgr::GetPlayerPos() const {
 void PlayerMgr::OnCreatePlayer(const core::EventArgs& args) {
     player = PayloadPlayer(args);
     Player* p = player.Get();
-    EventMgr::Dispatch(GameEvent::FollowChange, {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+    EventMgr::Dispatch(GameEvent::FollowChange,
+                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
 }
 
 void PlayerMgr::OnStartGame(const core::EventArgs&) {
@@ -118,9 +122,13 @@ void PlayerMgr::OnGameOver(const core::EventArgs&) {
     EventMgr::Dispatch(GameEvent::OverScore, {p ? p->GetScore() : 0});
 }
 
-void PlayerMgr::OnCtrlDown(const core::EventArgs& args) { CtrlDown(PointerPos(args)); }
+void PlayerMgr::OnCtrlDown(const core::EventArgs& args) {
+    CtrlDown(PointerPos(args));
+}
 
-void PlayerMgr::OnCtrlDrag(const core::EventArgs& args) { CtrlDrag(PointerPos(args)); }
+void PlayerMgr::OnCtrlDrag(const core::EventArgs& args) {
+    CtrlDrag(PointerPos(args));
+}
 
 void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
     const double t = Now();

@@ -9,9 +9,13 @@ namespace game::arena {
 using core::EventMgr;
 using core::GameEvent;
 
-void ScoreMgr::AddListeners() { EventMgr::AddListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore); }
+void ScoreMgr::AddListeners() {
+    EventMgr::AddListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore);
+}
 
-void ScoreMgr::RemoveListeners() { EventMgr::RemoveListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore); }
+void ScoreMgr::RemoveListeners() {
+    EventMgr::RemoveListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore);
+}
 
 void ScoreMgr::OnOverScore(const core::EventArgs& args) {
     SetScore(args.Int(0));
@@ -35,7 +39,9 @@ void ScoreMgr::SaveBestScore(int n) {
     EventMgr::Dispatch(GameEvent::BestScoreChange, {n});
 }
 
-int ScoreMgr::GetBestScore() const { return core::PrefsUtil::GetInt(CurrentKey(), 0); }
+int ScoreMgr::GetBestScore() const {
+    return core::PrefsUtil::GetInt(CurrentKey(), 0);
+}
 
 std::string ScoreMgr::CurrentKey() {
     return std::string(BestScoreKey) + GameModeName(MatchMgr::Instance().GetGameMode());

@@ -130,7 +130,7 @@ void Trap::UpdateMouth() {
 void Trap::SetMouth(MouthState m) {
     if (m == mouth) return;
     mouth = m;
-    core::SetSprite(headSprite.Get(), m == MouthState::Open ? "TrapOpen" : "TrapClose", "UI");
+    core::GameUtil::SetSprite(headSprite.Get(), m == MouthState::Open ? "TrapOpen" : "TrapClose", "UI");
 }
 
 void Trap::UpdateFlip() {
@@ -151,8 +151,8 @@ void Thorn::OnCreate() {
     body = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, "head");
     spines = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, "ci");
     colouring = Rnd().Range(0, 2);
-    core::SetSprite(body.Get(), colouring == 1 ? "thornBodyBlue" : "thornBody", "UI");
-    core::SetSprite(spines.Get(), colouring == 1 ? "thornBlue" : "thorn", "UI");
+    core::GameUtil::SetSprite(body.Get(), colouring == 1 ? "thornBodyBlue" : "thornBody", "UI");
+    core::GameUtil::SetSprite(spines.Get(), colouring == 1 ? "thornBlue" : "thorn", "UI");
 }
 
 }  // namespace game::arena

@@ -11,6 +11,13 @@
 #include "engine/routine/routine.hpp"
 #include "game/core/singleton.hpp"
 
+namespace engine {
+class SpriteRenderer;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+
 namespace game::core {
 
 // Small computations shared across the game: random picks, number, time and colour texts,
@@ -76,6 +83,18 @@ public:
     static std::vector<engine::Vector2> CirclePoints(float radius, int count);
     static float BlendFactor(float sharpness, float dt);
     static float SmoothApproach(float current, float target, float sharpness, float dt, float minSpeed);
+
+    // --- sprites and the camera (game_util_render.cpp) ---------------------------------------
+    // Sets the target's sprite from an atlas; a missing sprite logs "setsprite is null" + atlas +
+    // "/" + name and clears the sprite. A null target does nothing. With `nativeSize` a found
+    // sprite also gives the image its size (its pixel size in canvas units).
+    static void SetSprite(engine::SpriteRenderer* target, const std::string& spriteName,
+                          const std::string& atlasName);
+    static void SetSprite(engine::ui::Image* target, const std::string& spriteName,
+                          const std::string& atlasName, bool nativeSize);
+    // True when the point is off the main camera's screen but inside the screen enlarged by
+    // (f - 1) screens on every side; false without a main camera.
+    static bool IsNearScreen(engine::Vector3 worldPos, float f);
 
     // --- timed routines on the routine host -------------------------------------------------
     engine::RoutineHandle DelayCall(std::function<void()> action, float seconds);

@@ -9,15 +9,16 @@
 
 namespace game::core {
 
-void SetSprite(engine::SpriteRenderer* target, const std::string& spriteName, const std::string& atlasName) {
+void GameUtil::SetSprite(engine::SpriteRenderer* target, const std::string& spriteName,
+                         const std::string& atlasName) {
     if (!target) return;
     auto sprite = ResMgr::Instance().LoadUISprite(atlasName, spriteName);
     if (!sprite) engine::LogError("setsprite is null{0}/{1}", atlasName, spriteName);
     target->SetSprite(sprite);
 }
 
-void SetSprite(engine::ui::Image* target, const std::string& spriteName, const std::string& atlasName,
-               bool nativeSize) {
+void GameUtil::SetSprite(engine::ui::Image* target, const std::string& spriteName,
+                         const std::string& atlasName, bool nativeSize) {
     if (!target) return;
     auto sprite = ResMgr::Instance().LoadUISprite(atlasName, spriteName);
     if (!sprite) {
@@ -31,7 +32,7 @@ void SetSprite(engine::ui::Image* target, const std::string& spriteName, const s
     }
 }
 
-bool IsNearScreen(engine::Vector3 worldPos, float f) {
+bool GameUtil::IsNearScreen(engine::Vector3 worldPos, float f) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
     engine::Vector3 p = cam->WorldToScreenPoint(worldPos);

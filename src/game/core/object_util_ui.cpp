@@ -1,6 +1,7 @@
 #include "game/core/object_util_ui.hpp"
 
 #include <cstdio>
+#include <string_view>
 
 #include "engine/log/log.hpp"
 #include "engine/ui/graphic.hpp"
@@ -18,9 +19,8 @@ std::string ObjectUtilUi::NumberText(float value) {
     char buf[48];
     // %G switches to the exponent form at the same points as the general format ("1.234568E+07").
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-    std::string s = buf;
-    if (s == "-0") s = "0";
-    return s;
+    if (std::string_view(buf) == "-0") return std::string("0");
+    return std::string(buf);
 }
 
 void ObjectUtilUi::SetNumberText(engine::ui::Text* text, float value) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/component.hpp"
 
@@ -26,6 +27,9 @@ public:
     void CloseBanner(int slot) {}
 
     void RequestNativeInterstitialAd(std::function<void()> onDone = {}) {}
+    // Asks the host for a rewarded video; false, with the action not run, when none can be shown.
+    // No host is connected yet, so every request is refused.
+    bool RequestRewardVideoAd(const std::function<void()>& onReward) { return false; }
 };
 
 }  // namespace game::platform

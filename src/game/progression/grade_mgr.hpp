@@ -1,19 +1,45 @@
 #pragma once
 
+#include <string>
+
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
 
-// Grows with the features that use it; start-up only needs these calls for now.
+// The player's level and the experience gathered within it. The experience needed to leave a
+// level is 100 x level + 100; one gain raises the level at most once. Reaching level 5 or 10
+// announces a newly opened game mode.
 class GradeMgr : public core::Singleton<GradeMgr> {
 public:
-    void Init() {}
-    // The player's level; 1 until the level manager keeps the stored one.
-    int GetLevel() const { return level_; }
-    void SetLevel(int n) { level_ = n; }
+    static constexpr int kNeedPerLevel = 100;
+    static constexpr int kNeedBase = 100;
+    static constexpr int kSoloModeLevel = 5;
+    static constexpr int kBattleRoyaleLevel = 10;
+
+    void Init();
+
+    int GetLevel() const { return level; }
+    int GetExp() const { return exp; }
+    int GetNeed() const { return need; }
+    float GetExpProgress() const;
+    void SetExp(int total);
+    void SetLevel(int newLevel);
+
+    void OnGameOverExp(const core::EventArgs& a);
+    void OnAddExp(const core::EventArgs& a);
+
+    // Experience share and level just before the last gain, for the result screen's level bar.
+    float prevProgress = 0;
+    int prevLevel = 0;
+
+    int level = 1;
+    int need = kNeedPerLevel * 1 + kNeedBase;
+    const std::string expKey = "CurEXP";
+    int exp = 0;
 
 private:
-    int level_ = 1;
+    void Gain(int amount);
 };
 
 }  // namespace game::progression

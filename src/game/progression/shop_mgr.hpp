@@ -1,20 +1,41 @@
 #pragma once
 
-#include "game/core/prefs_util.hpp"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
+#include "game/progression/shop_item.hpp"
 
 namespace game::progression {
 
-// Grows with the features that use it; start-up only needs these calls for now.
+// The skin shop's model: one item per shop row in file order, built once at start-up and kept for
+// the run (notices and payloads point at the items), and the skin in use.
 class ShopMgr : public core::Singleton<ShopMgr> {
 public:
-    static constexpr const char* kUseItemKey = "UseItemID";
-    static constexpr int kFirstItemId = 1001;
+    void Init();
+    void BuildItems();
 
-    void Init() {}
+    ShopItem* GetItem(int itemId) const;
+    int GetUsedItemId() const;
+    void SetUsedItemId(int itemId);
+    // The locked skin closest to being unlocked, or none when every skin is owned.
+    ShopItem* GetNextLockedItem() const;
+    // Negative when `a` comes first: locked skins first, higher unlock progress first.
+    static int CompareItems(const ShopItem& a, const ShopItem& b);
+    void TryUnlock(int itemId);
     void StartBattle() {}
-    // The shop item whose skin is in use, read afresh each time.
-    int GetUsedItemId() const { return core::PrefsUtil::GetInt(kUseItemKey, kFirstItemId); }
+
+    void OnGoldChange(const core::EventArgs& a);
+    void OnTryUnlockItem(const core::EventArgs& a);
+    void OnTaskComplete(const core::EventArgs& a);
+    void OnAdClick(const core::EventArgs& a);
+    void OnAdReward();
+
+    static constexpr const char* kUseItemKey = "UseItemID";
+    std::vector<std::unique_ptr<ShopItem>> items;
+    static constexpr int kFirstItemId = 1001;
 };
 
 }  // namespace game::progression

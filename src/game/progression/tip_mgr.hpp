@@ -1,15 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
 
-// Grows with the features that use it; start-up only needs these calls for now.
+class ShopItem;
+
+// Progress made during play (a new level, a skin won by a task) is queued here and shown in the
+// notice window when asked to check: when the result screen opens and at each entry of the home
+// screen. The window's tip consumes these lists themselves, not copies.
 class TipMgr : public core::Singleton<TipMgr> {
 public:
-    void Init() {}
-    // Drops the pending notices; none are kept yet.
-    void Clear() {}
+    void Init();
+    void AddListeners();
+    void OnTipNewSkin(const core::EventArgs& a);
+    void OnGradeChange(const core::EventArgs& a);
+    void OnCheckTip(const core::EventArgs& a);
+    void Clear();
+
+    // At most one entry: the newest level.
+    std::vector<int> gradeTips;
+    // In unlock order; the shop keeps the items alive for the whole run.
+    std::vector<ShopItem*> skinTips;
 };
 
 }  // namespace game::progression

@@ -249,6 +249,15 @@ TEST_F(ArenaWorldSpawnTest, HomeArenaHasTheOwnFishAndTenDecorFish) {
         EXPECT_LE(std::abs(p.y), arena.halfHeight);
     }
     EXPECT_EQ(decor, 10);
+
+    // Back from a match (the scene load empties the lists): the ring is rebuilt rather than added
+    // to, and the own fish is listed once.
+    arena.spawnPoints.pop_back();
+    arena.Clear();
+    PoolMgr::Instance().Clear();
+    arena.EnterMain();
+    EXPECT_EQ(arena.spawnPoints.size(), 11u);
+    EXPECT_EQ(arena.fishList.size(), 1u);
 }
 
 TEST_F(ArenaWorldSpawnTest, ClearEmptiesTheListsButKeepsRingAndPlayer) {

@@ -20,7 +20,8 @@ class MatchClockTest : public EngineTest {
 protected:
     void SetUp() override {
         MatchMgr::Instance().Init();
-        for (GameEvent id : {GameEvent::BattleTimeChang, GameEvent::TipTimeChange, GameEvent::GameOver}) log_.Watch(id);
+        for (GameEvent id : {GameEvent::BattleTimeChang, GameEvent::TipTimeChange, GameEvent::GameOver})
+            log_.Watch(id);
         BattleTimeMgr::Instance().StartBattle();
         MatchMgr::Instance().state = MatchState::Game;
     }
@@ -77,7 +78,8 @@ TEST_F(MatchClockTest, EachMarkTipsForAboutOneSecondWithItsExactValue) {
         EXPECT_NEAR(firstAt, 120 - left - 0.5, 1.0 / 60 + 1e-6);
     }
     int normal = 0;
-    for (auto* c : log_.Of(GameEvent::TipTimeChange)) normal += c->args.Get<TipType>(1) == TipType::Normal ? 1 : 0;
+    for (auto* c : log_.Of(GameEvent::TipTimeChange))
+        normal += c->args.Get<TipType>(1) == TipType::Normal ? 1 : 0;
     EXPECT_NEAR(normal, 180, 3);
 }
 

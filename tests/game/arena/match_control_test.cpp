@@ -79,8 +79,8 @@ TEST_F(OwnFishControlTest, ASecondPressStrictlyUnderPointTwoSecondsUsesTheSkill)
         double first, second;
         bool dbl;
     };
-    for (const Case c : {Case{10, 10.19, true}, Case{0, 0.2, false}, Case{4, 4.25, false}, Case{8, 8.0625, true},
-                         Case{16, 16, true}}) {
+    for (const Case c : {Case{10, 10.19, true}, Case{0, 0.2, false}, Case{4, 4.25, false},
+                         Case{8, 8.0625, true}, Case{16, 16, true}}) {
         SCOPED_TRACE(c.second - c.first);
         log_.Clear();
         PlayerMgr::Instance().lastPressTime = -1000;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "e2e/match_harness.hpp"
+#include "engine/platform/haptics.hpp"
 #include "game/arena/arena_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
@@ -35,8 +36,9 @@ protected:
 TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
     auto& m = Init();
     log_.Watch(GameEvent::ShowKillTip);
-    const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring", "Ultra Kill",
-                            "Rampage",    "Mega Kill",   "No Mercy",    "God Like",       "Legendary", "Legendary"};
+    const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring",
+                            "Ultra Kill", "Rampage",     "Mega Kill",   "No Mercy",
+                            "God Like",   "Legendary",   "Legendary"};
     for (int i = 0; i < 11; ++i) EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Zoe")});
     auto tips = log_.Of(GameEvent::ShowKillTip);
     ASSERT_EQ(tips.size(), 11u);
@@ -141,8 +143,9 @@ TEST_F(MatchFlowTest, GameOverStepsTheDifficultyByThePlayersRank) {
     };
     log_.Watch(GameEvent::AddGameHard);
     log_.Watch(GameEvent::MinusGameHard);
-    for (const Case c : {Case{"first", 0, GameEvent::AddGameHard}, Case{"fourth", 3, GameEvent::MinusGameHard},
-                         Case{"no entry", -1, GameEvent::MinusGameHard}}) {
+    for (const Case c :
+         {Case{"first", 0, GameEvent::AddGameHard}, Case{"fourth", 3, GameEvent::MinusGameHard},
+          Case{"no entry", -1, GameEvent::MinusGameHard}}) {
         SCOPED_TRACE(c.what);
         E().log.ClearCaptured();
         ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
@@ -195,8 +198,8 @@ TEST_F(MatchFlowTest, EachGameOverCountsOneMatchOfItsModeAndStoresIt) {
 
 TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::BattleRoyale));
-    for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver, GameEvent::AddGameHard,
-                         GameEvent::MinusGameHard})
+    for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver,
+                         GameEvent::AddGameHard, GameEvent::MinusGameHard})
         log_.Watch(id);
     const int battles = MatchMgr::Instance().battleTimes;
     E().log.ClearCaptured();
@@ -207,7 +210,8 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EventMgr::Dispatch(GameEvent::GameOver, {});
     auto& arena = game::arena::ArenaMgr::Instance();
     for (const auto& fish : std::vector(arena.fishList)) {
-        if (fish && fish->baseType == game::arena::BaseType::Enemy) EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+        if (fish && fish->baseType == game::arena::BaseType::Enemy)
+            EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
     }
     EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player.Get())});
     Frames(5);
@@ -218,6 +222,30 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
     EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
+}
+
+TEST_F(MatchFlowTest, PlayStartsWithAVibrationAndEndsWithTheEndSoundAndAnother) {
+    auto* haptics = dynamic_cast<engine::RecordingHaptics*>(E().platform.haptics.get());
+    ASSERT_NE(haptics, nullptr);
+    E().log.SetThreshold(engine::LogLevel::Debug);
+    haptics->played.clear();
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
+    EXPECT_EQ(haptics->played, std::vector<engine::HapticKind>{engine::HapticKind::Plain});
+    E().log.ClearCaptured();
+    ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+    EXPECT_EQ(LogCount("PlaySound End"), 1);
+    EXPECT_EQ(haptics->played.size(), 2u);
+    // Switched off, neither comes.
+    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    ASSERT_TRUE(driver_.BootToMain());
+    PrefsUtil::SetBool("OpenMusic", false);
+    PrefsUtil::SetBool("OpenVirate", false);
+    haptics->played.clear();
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::Classic));
+    E().log.ClearCaptured();
+    ASSERT_TRUE(MatchMgr::Instance().EndMatch());
+    EXPECT_EQ(LogCount("PlaySound End"), 0);
+    EXPECT_TRUE(haptics->played.empty());
 }
 
 TEST_F(MatchFlowTest, NoMatchEndOutsidePlay) {

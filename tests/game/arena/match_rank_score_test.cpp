@@ -119,10 +119,10 @@ TEST_F(ScoreTest, TheScoreStepPassesTheMatchOnToExperienceAndTheGameOverScreen) 
     Over(17);
     Over(9);
     using matchtest::GameEvent;
-    EXPECT_EQ(log_.Order(), (std::vector<GameEvent>{GameEvent::ScoreChange, GameEvent::BestScoreChange,
-                                                    GameEvent::AddOverExp, GameEvent::SwitchOver,
-                                                    GameEvent::ScoreChange, GameEvent::AddOverExp,
-                                                    GameEvent::SwitchOver}));
+    EXPECT_EQ(log_.Order(),
+              (std::vector<GameEvent>{GameEvent::ScoreChange, GameEvent::BestScoreChange,
+                                      GameEvent::AddOverExp, GameEvent::SwitchOver, GameEvent::ScoreChange,
+                                      GameEvent::AddOverExp, GameEvent::SwitchOver}));
     const auto changes = log_.Of(GameEvent::ScoreChange);
     EXPECT_EQ(changes[0]->args.Int(0), 17);
     EXPECT_EQ(changes[0]->args.Int(1), 17);

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 #include "engine/assets/resource_store.hpp"
 #include "engine/log/log.hpp"
 
@@ -17,6 +21,13 @@ int MixVolume(float v) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(const ResourceStore& store) : store_(store) {
+#if defined(__linux__)
+    // Without sound devices only a sound server can play; asking ALSA anyway fills the terminal
+    // with its complaints about the missing card.
+    const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
+    if (!(chosen && *chosen) && ::access("/dev/snd", F_OK) != 0)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning("audio: no sound output ({0}); the game runs silent", SDL_GetError());
         return;

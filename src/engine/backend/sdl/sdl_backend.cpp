@@ -43,6 +43,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         noDisplay_ = true;
         return;
     }
+    // Only an X display (Xvfb, say): do not let SDL probe for Wayland, whose library prints its
+    // own error when it finds no session.
+    if (set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
@@ -67,6 +71,7 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     }
     window_ = w;
     SDL_SetWindowMinimumSize(w, 200, 300);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaled and turned texts
     Uint32 flags = SDL_RENDERER_ACCELERATED | (opts_.fixedFrameTime > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -91,6 +96,7 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
 SdlBackend::~SdlBackend() {
     engine_.platform.audio.reset();  // the mixer closes before SDL does
     text_.reset();
+    if (target_) SDL_DestroyTexture(static_cast<SDL_Texture*>(target_));
     if (renderer_) SDL_DestroyRenderer(R(renderer_));
     if (window_) SDL_DestroyWindow(W(window_));
     SDL_Quit();
@@ -183,7 +189,47 @@ void SdlBackend::PumpEvents() {
     }
 }
 
+bool SdlBackend::EnsureTarget(int w, int h) {
+    if (target_ && targetW_ == w && targetH_ == h) return true;
+    if (target_) SDL_DestroyTexture(static_cast<SDL_Texture*>(target_));
+    target_ = nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) {
+        LogDebugLine(
+            Format("window: no off-screen picture of {0}x{1} ({2}); edges stay sharp", w, h, SDL_GetError()));
+        opts_.supersample = 1;
+        return false;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    target_ = t;
+    targetW_ = w;
+    targetH_ = h;
+    return true;
+}
+
 void SdlBackend::Draw(const DrawList& list) {
+    SDL_Renderer* r = R(renderer_);
+    const auto& d = engine_.platform.device;
+    int k = opts_.supersample;
+    // A large window already has fine pixels; do not spend a huge picture on it.
+    constexpr long long kMaxTargetPixels = 8'000'000;
+    while (k > 1 && static_cast<long long>(d.screenWidth) * d.screenHeight * k * k > kMaxTargetPixels) --k;
+    if (k > 1 && EnsureTarget(d.screenWidth * k, d.screenHeight * k) &&
+        SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
+        SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
+        if (text_) text_->SetPixelScale(k);
+        DrawItems(list);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderCopy(r, static_cast<SDL_Texture*>(target_), nullptr, nullptr);
+        return;
+    }
+    if (text_) text_->SetPixelScale(1);
+    DrawItems(list);
+}
+
+void SdlBackend::DrawItems(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
     Color bg = engine_.Get<RenderService>()->clearColor();
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
@@ -194,8 +240,10 @@ void SdlBackend::Draw(const DrawList& list) {
     for (const DrawItem& item : list.items()) {
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
-            int x0 = static_cast<int>(std::floor(item.clipMin.x)), x1 = static_cast<int>(std::ceil(item.clipMax.x));
-            int y0 = static_cast<int>(std::floor(h - item.clipMax.y)), y1 = static_cast<int>(std::ceil(h - item.clipMin.y));
+            int x0 = static_cast<int>(std::floor(item.clipMin.x)),
+                x1 = static_cast<int>(std::ceil(item.clipMax.x));
+            int y0 = static_cast<int>(std::floor(h - item.clipMax.y)),
+                y1 = static_cast<int>(std::ceil(h - item.clipMin.y));
             if (x1 <= x0 || y1 <= y0) continue;  // nothing of it can show
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r, &clip);
@@ -260,6 +308,10 @@ bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
         }
         last = start;
         engine_.RunFrame(dt);
+        if (opts_.afterFrame) {
+            opts_.afterFrame();
+            if (auto* rs = engine_.Get<RenderService>()) rs->Build();  // show what the harness changed
+        }
         Draw(engine_.Get<RenderService>()->drawList());
         bool lastFrame = maxFrames >= 0 && i + 1 == maxFrames;
         if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested))

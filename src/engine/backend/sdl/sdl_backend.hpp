@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ struct SdlOptions {
     bool audio = true;
     // Above 0: every frame advances the game by this much (repeatable screenshots), no waiting.
     float fixedFrameTime = 0;
+    // Each screen pixel is drawn as supersample x supersample pixels and averaged, which smooths
+    // the edges of the shapes; 1 draws straight to the window.
+    int supersample = 2;
+    // Called after every game frame, before drawing (review harnesses steer the game from here).
+    std::function<void()> afterFrame;
 };
 
 // The desktop front end: a resizable portrait window drawing the render service's list, mouse and
@@ -42,6 +48,9 @@ private:
     void PumpEvents();
     void UpdateScreenSize();
     void Draw(const DrawList& list);
+    void DrawItems(const DrawList& list);
+    // The off-screen picture of supersample times the screen size; false when it cannot be had.
+    bool EnsureTarget(int w, int h);
     bool SaveScreenshot(const std::string& path);
     Vector2 ToPointer(float windowX, float windowY) const;
 
@@ -49,6 +58,8 @@ private:
     SdlOptions opts_;
     void* window_ = nullptr;
     void* renderer_ = nullptr;
+    void* target_ = nullptr;  // SDL_Texture of the supersampled frame
+    int targetW_ = 0, targetH_ = 0;
     std::unique_ptr<SdlText> text_;
     std::string error_;
     bool noDisplay_ = false;

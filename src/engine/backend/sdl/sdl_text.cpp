@@ -9,30 +9,14 @@
 #include <vector>
 
 #include "engine/log/log.hpp"
+#include "engine/render/text_layout.hpp"
 
 namespace engine {
 
 namespace {
-
-// Length of the UTF-8 sequence starting with byte c.
-size_t Utf8Len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
+Uint8 U8(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
-
-struct Piece {
-    std::string text;
-    Color color;
-    float width = 0;
-};
-struct Line {
-    std::vector<Piece> pieces;
-    float width = 0;
-};
-
 }  // namespace
 
 std::string SdlText::FindChineseFont(int& faceIndex, std::string& why) {
@@ -129,87 +113,37 @@ SdlText::Cached* SdlText::Piece(const std::string& text, int pointSize) {
 
 void SdlText::Draw(const TextDraw& t, int screenHeight) {
     if (!ok() || t.pixelSize < 1) return;
-    int pt = std::max(4, static_cast<int>(std::lround(t.pixelSize / heightPerPoint_)));
+    int pt = std::max(
+        4, static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
     float lineH = t.pixelSize;
-    float wrap = t.boxSize.x;
-
-    // Lines from '\n' and, in a box, from wrapping at spaces or between Chinese characters.
-    std::vector<Line> lines(1);
-    auto addPiece = [&](const std::string& s, Color c) {
-        if (s.empty()) return;
-        float w = MeasureWidth(s, pt);
-        Line& l = lines.back();
-        if (!l.pieces.empty() && l.pieces.back().color == c) {
-            l.pieces.back().text += s;
-            l.width -= l.pieces.back().width;
-            l.pieces.back().width = MeasureWidth(l.pieces.back().text, pt);
-            l.width += l.pieces.back().width;
-        } else {
-            l.pieces.push_back({s, c, w});
-            l.width += w;
-        }
-    };
-    for (const TextRun& run : t.runs) {
-        size_t i = 0;
-        while (i < run.text.size()) {
-            if (run.text[i] == '\n') {
-                lines.emplace_back();
-                ++i;
-                continue;
-            }
-            // A word: up to a space, or one multi-byte character.
-            size_t len = Utf8Len(static_cast<unsigned char>(run.text[i]));
-            size_t j = i + len;
-            if (len == 1) {
-                while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n' &&
-                       static_cast<unsigned char>(run.text[j]) < 0x80)
-                    ++j;
-                if (j < run.text.size() && run.text[j] == ' ') ++j;
-            }
-            std::string word = run.text.substr(i, j - i);
-            if (wrap > 0 && !lines.back().pieces.empty() &&
-                lines.back().width + MeasureWidth(word, pt) > wrap + 0.5f) {
-                lines.emplace_back();
-                if (word == " ") word.clear();
-            }
-            addPiece(word, run.color);
-            i = j;
-        }
-    }
-
-    float blockH = lineH * static_cast<float>(lines.size());
-    float boxH = t.boxSize.y > 0 ? t.boxSize.y : blockH;
-    float boxW = t.boxSize.x;
-    // Top of the block, measured from the box centre, y up.
-    float top = t.valign == TextVAlign::Top      ? boxH * 0.5f
-                : t.valign == TextVAlign::Bottom ? -boxH * 0.5f + blockH
-                                                 : blockH * 0.5f;
+    // Glyph pictures are stretched to the line height; widths are measured at that stretch too.
+    TTF_Font* font = Font(pt);
+    int fontH = font ? TTF_FontHeight(font) : 0;
+    float k = fontH > 0 ? lineH / static_cast<float>(fontH) : 1.f;
+    auto pieces = LayoutText(t, [&](const std::string& s) { return MeasureWidth(s, pt) * k; });
     float rad = t.rotation * kDeg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& l = lines[li];
-        float x = t.align == TextAlign::Left    ? -boxW * 0.5f
-                  : t.align == TextAlign::Right ? boxW * 0.5f - l.width
-                                                : -l.width * 0.5f;
-        float yMid = top - lineH * (static_cast<float>(li) + 0.5f);
-        for (const auto& p : l.pieces) {
-            Cached* c = Piece(p.text, pt);
-            if (!c) {
-                x += p.width;
-                continue;
-            }
-            // Piece centre relative to the box centre, turned with the text, then to window pixels.
-            float cx = x + c->w * 0.5f, cy = yMid;
-            float rx = cx * cs - cy * sn, ry = cx * sn + cy * cs;
-            float sx = t.center.x + rx, sy = static_cast<float>(screenHeight) - (t.center.y + ry);
-            float scale = lineH / static_cast<float>(c->h > 0 ? c->h : 1);
-            SDL_FRect dst{sx - c->w * 0.5f * scale, sy - c->h * 0.5f * scale, c->w * scale, c->h * scale};
-            auto u8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-            SDL_SetTextureColorMod(c->texture, u8(p.color.r), u8(p.color.g), u8(p.color.b));
-            SDL_SetTextureAlphaMod(c->texture, u8(p.color.a));
-            SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, -t.rotation, nullptr, SDL_FLIP_NONE);
-            x += p.width;
-        }
+    for (const TextPiece& p : pieces) {
+        Cached* c = Piece(p.text, pt);
+        if (!c) continue;
+        // Piece centre relative to the box centre, turned with the text, then to window pixels.
+        float scale = lineH / static_cast<float>(c->h > 0 ? c->h : 1);
+        float cx = p.x + c->w * scale * 0.5f, cy = p.yMid;
+        float rx = cx * cs - cy * sn, ry = cx * sn + cy * cs;
+        float sx = t.center.x + rx, sy = static_cast<float>(screenHeight) - (t.center.y + ry);
+        SDL_FRect dst{sx - c->w * 0.5f * scale, sy - c->h * 0.5f * scale, c->w * scale, c->h * scale};
+        SDL_SetTextureColorMod(c->texture, U8(p.color.r), U8(p.color.g), U8(p.color.b));
+        SDL_SetTextureAlphaMod(c->texture, U8(p.color.a));
+        SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, -t.rotation, nullptr, SDL_FLIP_NONE);
+    }
+    if (t.caret && !t.runs.empty()) {
+        Vector2 at = CaretPosition(t, pieces);
+        float rx = at.x * cs - at.y * sn, ry = at.x * sn + at.y * cs;
+        float w = std::max(1.f, lineH * 0.06f), h = lineH * 0.8f;
+        SDL_FRect bar{t.center.x + rx, static_cast<float>(screenHeight) - (t.center.y + ry) - h * 0.5f, w, h};
+        Color c = t.runs.back().color;
+        SDL_SetRenderDrawColor(renderer_, U8(c.r), U8(c.g), U8(c.b), U8(c.a));
+        SDL_RenderFillRectF(renderer_, &bar);
     }
 }
 

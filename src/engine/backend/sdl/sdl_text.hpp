@@ -24,6 +24,8 @@ public:
     const std::string& fontFile() const { return fontFile_; }
     // `screenHeight` turns the list's y-up pixels into the window's y-down ones.
     void Draw(const TextDraw& t, int screenHeight);
+    // Screen pixels per draw-list pixel (a supersampled frame): glyphs are made at that size.
+    void SetPixelScale(int k) { pixelScale_ = k > 0 ? k : 1; }
     // Drops textures not used for a while; call once per frame.
     void EndFrame();
 
@@ -47,6 +49,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, Cached> cache_;
     unsigned frame_ = 0;
+    int pixelScale_ = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/progression/pause_window.hpp"
+
+#include "game/core/object_util.hpp"
+#include "game/ui/battle/tip_proxy.hpp"
+
+namespace game::progression {
+
+FISH_REGISTER_COMPONENT(PauseWindow);
+
+void PauseWindow::OnInit() { tipProxy_ = core::ObjectUtil::FindChild<ui::TipProxy>(this, "imgTip"); }
+
+void PauseWindow::SetTip(std::vector<int>& grades, std::vector<ShopItem*>& skins) {
+    if (auto* tip = tipProxy_.Get()) tip->SetTip(grades, skins);
+}
+
+}  // namespace game::progression
