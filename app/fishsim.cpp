@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "game/progression/grade_mgr.hpp"
 #include "match_driver.hpp"
 #include "runner_options.hpp"
 
@@ -24,6 +25,9 @@ int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::G
         return 1;
     }
     std::fputs(fishsim::MatchDriver::FormatRanking(fishsim::MatchDriver::Ranking()).c_str(), stdout);
+    // The experience of the match is already paid when the game-over chain has run.
+    auto& grade = game::progression::GradeMgr::Instance();
+    std::printf("level %d exp %d/%d\n", grade.GetLevel(), grade.GetExp(), grade.GetNeed());
     return 0;
 }
 

@@ -107,15 +107,22 @@ void Engine::RunFrame(float dt) {
 
 // --- objects ---------------------------------------------------------------------------------
 
+uint64_t Engine::NextComponentStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+    componentStamp_ = NextComponentStamp();
 }
 
 void Engine::UnregisterComponent(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
     }
+    componentStamp_ = NextComponentStamp();
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {

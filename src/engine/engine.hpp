@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -123,6 +124,11 @@ public:
     // --- bookkeeping used by GameObject --------------------------------------------------
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    // Changes whenever a component is registered or unregistered, in any engine: look-ups may keep
+    // what they found while the stamp stays the same.
+    uint64_t ComponentStamp() const { return componentStamp_; }
+    // Every registered component in creation order; entries of removed ones may be null.
+    const std::vector<Component*>& AllComponents() const { return components_; }
     void AdoptRoot(std::unique_ptr<GameObject> go);
     std::unique_ptr<GameObject> ReleaseRoot(GameObject* go);
     void Bury(std::unique_ptr<GameObject> go) { graveyard_.push_back(std::move(go)); }
@@ -140,6 +146,8 @@ private:
     Engine* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    uint64_t componentStamp_ = NextComponentStamp();
+    static uint64_t NextComponentStamp();
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

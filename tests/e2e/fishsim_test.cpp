@@ -63,7 +63,14 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     std::string line;
     int rows = 0;
     int lastScore = 1 << 30;
+    int level = 0, exp = -1, need = 0;
     while (std::getline(lines, line)) {
+        if (line.rfind("level ", 0) == 0) {
+            // The last line: the level and experience after the match's reward.
+            ASSERT_EQ(std::sscanf(line.c_str(), "level %d exp %d/%d", &level, &exp, &need), 3) << line;
+            EXPECT_FALSE(std::getline(lines, line)) << "nothing after the level line";
+            break;
+        }
         std::istringstream cols(line);
         int rank = 0, score = -1, eat = -1, deaths = -1;
         std::string name;
@@ -75,6 +82,11 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
         lastScore = score;
     }
     EXPECT_EQ(rows, 12);
+    // A fresh player at level 1 earns at least the 50 points of the lowest ranks, at most 200.
+    EXPECT_EQ(level, 1);
+    EXPECT_GE(exp, 50);
+    EXPECT_LE(exp, 200);
+    EXPECT_EQ(need, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch, ::testing::Values("Classic", "SoloMode", "BattleRoyale"));
