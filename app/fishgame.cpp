@@ -11,6 +11,7 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "runner_options.hpp"
+#include "screenshot_autopilot.hpp"
 
 namespace {
 
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
                      e.resources.root().c_str());
         return 1;
     }
+    // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
+    if (screenshot && match) ScreenshotAutopilot::Add(e);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

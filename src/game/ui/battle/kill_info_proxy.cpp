@@ -1,0 +1,48 @@
+#include "game/ui/battle/kill_info_proxy.hpp"
+
+#include "engine/assets/component_registry.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/game_util.hpp"
+#include "game/core/object_util.hpp"
+#include "game/refdata/ref_language.hpp"
+
+namespace game::ui {
+
+FISH_REGISTER_COMPONENT(KillInfoProxy);
+
+using core::ObjectUtil;
+using refdata::RefLanguage;
+
+void KillInfoProxy::Init() {
+    InitColors();
+    titleText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtScoreTip");
+    outlineText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtOutLine");
+    nameText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtName");
+}
+
+void KillInfoProxy::InitColors() {
+    static const char* const kStreakColors[] = {"00FFFFFF", "00FFAAFF", "55FF00FF", "D5FF00FF", "FFDE37FF",
+                                                "FF9C39FF", "FF5C5CFF", "FF40A3FF", "FF4AF4FF", "FF4000FF"};
+    colorList.clear();
+    for (const char* hex : kStreakColors) colorList.push_back(core::GameUtil::HexToColor(hex));
+}
+
+void KillInfoProxy::SetKillInfo(const std::string& victim, const std::string& titleKey, int streakIndex) {
+    std::string title = RefLanguage::Get(titleKey);
+    if (auto* t = outlineText.Get()) t->SetText(title);
+    if (auto* t = titleText.Get()) t->SetText(title);
+    int last = static_cast<int>(colorList.size()) - 1;
+    if (streakIndex > last) streakIndex = last;
+    if (auto* t = titleText.Get(); t && streakIndex >= 0) t->color = colorList[static_cast<size_t>(streakIndex)];
+    if (auto* t = nameText.Get())
+        t->SetText(RefLanguage::Get("You killed") + "<color=#0000ff>" + RefLanguage::Get(victim) + "</color>!");
+    timer = 0;
+}
+
+void KillInfoProxy::OnFrame() {
+    timer += engine::Engine::Current()->time.deltaTime;
+    if (timer >= HideDelay) gameObject()->SetActive(false);
+}
+
+}  // namespace game::ui
