@@ -6,6 +6,7 @@
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
 
@@ -32,6 +33,15 @@ void Canvas::Sync() {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     t->SetLocalScale({div(k, ps.x), div(k, ps.y), 1});
     t->SetLocalEulerAngles({});
+    UpdateLayout();
+}
+
+void Canvas::UpdateLayout() {
+    Vector2 s = Size();
+    if (laidOut_ && s == laidOutSize_) return;
+    laidOut_ = true;
+    laidOutSize_ = s;
+    RectTransform::LayoutTree(gameObject());
 }
 
 Vector2 Canvas::Size(int screenWidth, int screenHeight) {
@@ -96,6 +106,9 @@ std::vector<Canvas*> Canvas::RootCanvases(Engine& e) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Drawing and hit testing see every rectangle where its anchors put it on this screen.
+    RectTransform::LayoutWaiting(e);
+    for (Canvas* c : roots) c->UpdateLayout();
     return roots;
 }
 

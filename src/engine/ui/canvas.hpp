@@ -32,8 +32,11 @@ public:
 
     void Serialize(FieldIO& io) override;
     void OnCreate() override;
-    // Puts the canvas object back at the world origin with its world scale.
+    // Puts the canvas object back at the world origin with its world scale, and lays out its
+    // rectangles again when its size changed.
     void Sync();
+    // Lays out this canvas's rectangles again when the canvas size changed since the last time.
+    void UpdateLayout();
 
     // Canvas size in canvas units for the current engine's screen.
     static Vector2 Size();
@@ -44,12 +47,16 @@ public:
     static Vector2 ScreenToWorld(Vector2 screen);
     static Vector2 WorldToScreen(Vector3 world);
 
-    // Root canvases (no canvas above them) in drawing order.
+    // Root canvases (no canvas above them) in drawing order, their layout brought up to date.
     static std::vector<Canvas*> RootCanvases(Engine& e);
     // Every active, enabled graphic of every canvas in drawing order, bottom first.
     static std::vector<Graphic*> DrawOrder(Engine& e);
     // This canvas's graphics in drawing order.
     void CollectGraphics(std::vector<Graphic*>& out) const;
+
+private:
+    bool laidOut_ = false;
+    Vector2 laidOutSize_{};
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,10 @@
 #include "engine/math/vector.hpp"
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::ui {
 
 // A rectangle in local units: x, y is its lower-left corner relative to the pivot.
@@ -20,6 +24,13 @@ struct Rect {
 // The object's transform local position is the pivot's place in the parent: templates write it as
 // "position"; the anchored position is that place measured from the anchors' reference point, so
 // moving either one moves the other.
+//
+// Anchors hold when the parent's rectangle changes size (a taller phone, a resized window): each
+// rectangle remembers the parent size its local position was laid out against and, when the parent
+// size differs, moves its local position so that its anchored position stays. Template objects were
+// laid out on the reference canvas (750 x 1334); copies of live objects carry their record
+// ("layoutParentSize"); rectangles made in code count as laid out where they are first created.
+// A rectangle outside any canvas waits until it is put under one.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -28,6 +39,7 @@ public:
     Vector2 sizeDelta{100, 100};
 
     void Serialize(FieldIO& io) override;
+    void OnCreate() override;
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
@@ -49,8 +61,24 @@ public:
     Vector2 ParentSize() const;
     Vector2 ParentPivot() const;
 
+    // Keeps the anchored position against the parent's current size (see above).
+    void Layout();
+    // Lays out every rectangle in a tree, inactive parts included, parents before children.
+    static void LayoutTree(GameObject* root);
+    // Lays out the rectangles of this engine that waited for a canvas and have one now.
+    static void LayoutWaiting(Engine& e);
+
 private:
     Vector2 AnchorReference() const;
+    // The parent's size on the current screen, or on the reference canvas; false when no canvas is
+    // above this rectangle (through rectangle parents only).
+    bool PlacedParentSize(bool reference, Vector2& out) const;
+    Vector2 ReferenceSize() const;
+
+    bool fromTemplate_ = false;  // built from JSON: its position was written for some parent size
+    bool laidOut_ = false;       // layoutParentSize_ holds the size its position fits
+    bool waiting_ = false;       // in the list of rectangles waiting for a canvas
+    Vector2 layoutParentSize_{};
 };
 
 }  // namespace engine::ui

@@ -134,13 +134,22 @@ TEST_P(BattleWindowNotchTest, TheTopPanelsMoveDownOnceOnANotchedScreen) {
     // Reopening does not move them again: the move happens once, at creation.
     Close();
     Open();
+    Frames(1);
     engine::GameObject* operate = w->gameObject()->Find("OperatePanel");
     ASSERT_NE(operate, nullptr);
+    // The panel fills the canvas; the template was laid out on the 750 x 1334 reference, so each
+    // child keeps its distance from its anchors (a top panel follows the top edge) before the drop.
+    const engine::Vector2 canvas = engine::ui::Canvas::Size();
     for (auto& [name, pos] : expected) {
         float drop = s.notched && moved.count(name) ? BattleWindow::kNotchOffset : 0.f;
-        engine::Vector3 now = operate->Find(name)->transform()->localPosition();
-        EXPECT_FLOAT_EQ(now.x, pos.x) << name;
-        EXPECT_FLOAT_EQ(now.y, pos.y - drop) << name << " on " << s.width << "x" << s.height;
+        engine::GameObject* child = operate->Find(name);
+        auto* rt = child->GetComponent<engine::ui::RectTransform>();
+        float ax = rt->anchorMin.x + (rt->anchorMax.x - rt->anchorMin.x) * rt->pivot.x;
+        float ay = rt->anchorMin.y + (rt->anchorMax.y - rt->anchorMin.y) * rt->pivot.y;
+        engine::Vector3 now = child->transform()->localPosition();
+        EXPECT_NEAR(now.x, pos.x + (ax - 0.5f) * (canvas.x - 750), 1e-3f) << name;
+        EXPECT_NEAR(now.y, pos.y + (ay - 0.5f) * (canvas.y - 1334) - drop, 1e-3f)
+            << name << " on " << s.width << "x" << s.height;
     }
 }
 
