@@ -8,7 +8,7 @@
 #include "engine/scene/object.hpp"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 struct Vector3;
 }  // namespace engine
