@@ -73,7 +73,6 @@ private:
     // The parent's size on the current screen, or on the reference canvas; false when no canvas is
     // above this rectangle (through rectangle parents only).
     bool PlacedParentSize(bool reference, Vector2& out) const;
-    Vector2 ReferenceSize() const;
 
     bool fromTemplate_ = false;  // built from JSON: its position was written for some parent size
     bool laidOut_ = false;       // layoutParentSize_ holds the size its position fits
