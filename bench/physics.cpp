@@ -32,7 +32,7 @@ constexpr float kHazardRadius = 1.0f;
 constexpr float kFishSpeed = 4.28f;
 constexpr float kHazardSpeed = 2.5f;
 
-struct Spec {
+struct SceneSize {
     int eggs, fish, followers, hazards;  // in each copy of the arena
     float half;                          // half the side of the square arena
     int copies = 1;
@@ -42,13 +42,13 @@ struct Spec {
 // k copies of the scene side by side, far enough apart that nothing meets across them: k times
 // the colliders doing k times the same work, so the time shows how the cost grows, not luck in
 // how a larger random scene happens to crowd.
-Spec Scaled(Spec s, int k) {
+SceneSize Scaled(SceneSize s, int k) {
     s.copies = k;
     return s;
 }
 
-const Spec kDefault{400, 12, 30, 20, 36.375f};
-const Spec kStress{1500, 12, 200, 20, 36.375f};
+const SceneSize kDefault{400, 12, 30, 20, 36.375f};
+const SceneSize kStress{1500, 12, 200, 20, 36.375f};
 
 // Slots of a fish's formation: rings of 10k slots at 0.7k around the head, lowest first.
 std::vector<b2Vec2> Slots(int n) {
@@ -85,7 +85,7 @@ struct Motion {
     std::vector<Mover> fish, hazards;
     float half = 0;
 
-    explicit Motion(const Spec& s) : half(s.half) {
+    explicit Motion(const SceneSize& s) : half(s.half) {
         // Copies in a square, each the same scene; formations reach about 6 past their head,
         // which may be a step past the wall, so a gap of 20 keeps the copies apart.
         int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(s.copies))));
@@ -146,7 +146,7 @@ public:
 
 class OurScene {
 public:
-    explicit OurScene(const Spec& s) : motion_(s) {
+    explicit OurScene(const SceneSize& s) : motion_(s) {
         using engine::Layers;
         engine_ = std::make_unique<engine::Engine>();
         engine::Engine& e = *engine_;
@@ -225,7 +225,7 @@ struct BoxHandler {
 
 class BoxScene {
 public:
-    explicit BoxScene(const Spec& s) : motion_(s), world_(b2Vec2(0, 0)) {
+    explicit BoxScene(const SceneSize& s) : motion_(s), world_(b2Vec2(0, 0)) {
         auto body = [&](b2BodyType type, b2Vec2 at, float r, uint16 cat, uint16 mask) {
             b2BodyDef bd;
             bd.type = type;
@@ -305,7 +305,7 @@ private:
 constexpr int kWarmup = 50;
 
 template <typename Scene>
-void Run(benchmark::State& state, const Spec& spec) {
+void Run(benchmark::State& state, const SceneSize& spec) {
     Scene scene(spec);
     for (int i = 0; i < kWarmup; ++i) scene.Step();
     uint64_t before = scene.calls();
@@ -322,7 +322,7 @@ void BM_Box2D_Default(benchmark::State& s) { Run<BoxScene>(s, kDefault); }
 void BM_Ours_Stress(benchmark::State& s) { Run<OurScene>(s, kStress); }
 void BM_Box2D_Stress(benchmark::State& s) { Run<BoxScene>(s, kStress); }
 void BM_Ours_StressScaled(benchmark::State& s) {
-    Spec spec = Scaled(kStress, static_cast<int>(s.range(0)));
+    SceneSize spec = Scaled(kStress, static_cast<int>(s.range(0)));
     Run<OurScene>(s, spec);
     s.counters["colliders"] = spec.colliders();
 }
