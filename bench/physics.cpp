@@ -305,8 +305,8 @@ private:
 constexpr int kWarmup = 50;
 
 template <typename Scene>
-void Run(benchmark::State& state, const SceneSize& spec) {
-    Scene scene(spec);
+void Run(benchmark::State& state, const SceneSize& size) {
+    Scene scene(size);
     for (int i = 0; i < kWarmup; ++i) scene.Step();
     uint64_t before = scene.calls();
     int64_t steps = 0;
@@ -322,9 +322,9 @@ void BM_Box2D_Default(benchmark::State& s) { Run<BoxScene>(s, kDefault); }
 void BM_Ours_Stress(benchmark::State& s) { Run<OurScene>(s, kStress); }
 void BM_Box2D_Stress(benchmark::State& s) { Run<BoxScene>(s, kStress); }
 void BM_Ours_StressScaled(benchmark::State& s) {
-    SceneSize spec = Scaled(kStress, static_cast<int>(s.range(0)));
-    Run<OurScene>(s, spec);
-    s.counters["colliders"] = spec.colliders();
+    SceneSize size = Scaled(kStress, static_cast<int>(s.range(0)));
+    Run<OurScene>(s, size);
+    s.counters["colliders"] = size.colliders();
 }
 
 // Repeated, and the summary takes the fastest repetition: on a shared machine the slow ones
