@@ -425,4 +425,25 @@ void Enemy::UpdateGrowth() {
   }
 }
 
+void Enemy::ReportVerdict(std::initializer_list<EnemyState> stay) {
+  for (EnemyState s : stay) {
+    if (s == state)
+      return;
+  }
+  switch (state) {
+  case EnemyState::Lost:
+    SetTransition(FSMTransition::LostFollower);
+    break;
+  case EnemyState::ChaseEgg:
+    SetTransition(FSMTransition::SawEgg);
+    break;
+  case EnemyState::ChasePlayer:
+    SetTransition(FSMTransition::SawEnemyWeak);
+    break;
+  case EnemyState::Escape:
+    SetTransition(FSMTransition::SawEnemyStrong);
+    break;
+  }
+}
+
 } // namespace game::arena

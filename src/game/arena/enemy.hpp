@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/routine/routine.hpp"
@@ -38,6 +39,9 @@ public:
   // Takes the difficulty row handed out at the match start.
   void ResetData(const BotTuning &t);
   void SetTransition(FSMTransition t) { fsm.PerformTransition(t); }
+  // Fires the transition that the latest verdict stands for, unless the current state already
+  // handles that verdict itself (listed in `stay`).
+  void ReportVerdict(std::initializer_list<EnemyState> stay);
 
   // Actions run by the current state each frame.
   void Patrol() { Wander(); }

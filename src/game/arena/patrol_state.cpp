@@ -6,20 +6,7 @@ namespace game::arena {
 
 void PatrolState::Execute(Enemy &bot) { bot.Patrol(); }
 
-void PatrolState::CheckTransitions(Enemy &bot) {
-  switch (bot.state) {
-  case EnemyState::ChaseEgg:
-    bot.SetTransition(FSMTransition::SawEgg);
-    break;
-  case EnemyState::ChasePlayer:
-    bot.SetTransition(FSMTransition::SawEnemyWeak);
-    break;
-  case EnemyState::Escape:
-    bot.SetTransition(FSMTransition::SawEnemyStrong);
-    break;
-  case EnemyState::Lost:
-    break;
-  }
-}
+// Patrolling is what a bot does with nothing in sight.
+void PatrolState::CheckTransitions(Enemy &bot) { bot.ReportVerdict({EnemyState::Lost}); }
 
 } // namespace game::arena
