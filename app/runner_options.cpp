@@ -36,12 +36,14 @@ std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptio
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, out.seed)) return "--seed needs a whole number";
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0) return "--frames needs a whole number";
+            if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)
+                return "--frames needs a whole number";
         } else if (a == "--data-dir") {
             if (!value(v)) return "--data-dir needs a folder";
             out.dataDir = v;
         } else if (a == "--log-level") {
-            if (!value(v) || !engine::Log::ParseLevel(v, out.logLevel)) return "--log-level needs debug, info, warning, error or exception";
+            if (!value(v) || !engine::Log::ParseLevel(v, out.logLevel))
+                return "--log-level needs debug, info, warning, error or exception";
         } else if (a == "--match") {
             if (!value(v)) return "--match needs a mode";
             out.match = v;

@@ -35,7 +35,8 @@ public:
         game::arena::Player* own = game::arena::PlayerMgr::Instance().player.Get();
         if (!own || !own->gameObject()->activeInHierarchy()) return;
         engine::Engine& e = *engine::Engine::Current();
-        const engine::Vector2 press{e.platform.device.screenWidth * 0.5f, e.platform.device.screenHeight * 0.3f};
+        const engine::Vector2 press{e.platform.device.screenWidth * 0.5f,
+                                    e.platform.device.screenHeight * 0.3f};
         if (!pressed_) {
             e.input.PushPointer({engine::PointerEvent::Kind::Down, press});
             pressed_ = true;

@@ -91,7 +91,8 @@ struct Motion {
         int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(s.copies))));
         float pitch = 2 * s.half + 20;
         for (int copy = 0; copy < s.copies; ++copy) {
-            float cx = static_cast<float>(copy % columns) * pitch, cy = static_cast<float>(copy / columns) * pitch;
+            float cx = static_cast<float>(copy % columns) * pitch,
+                  cy = static_cast<float>(copy / columns) * pitch;
             std::mt19937 rng(42);
             std::uniform_real_distribution<float> pos(-s.half, s.half), ang(0, 6.2831853f);
             for (int i = 0; i < s.eggs; ++i) {
@@ -199,11 +200,14 @@ public:
             fishRoots_[i]->SetLocalPosition({m.x, m.y});
             heads_[i]->SetLocalEulerAngles({0, 0, std::atan2(m.vy, m.vx) * engine::kRad2Deg - 90});
         }
-        for (size_t i = 0; i < hazards_.size(); ++i) hazards_[i]->SetLocalPosition({motion_.hazards[i].x, motion_.hazards[i].y});
+        for (size_t i = 0; i < hazards_.size(); ++i)
+            hazards_[i]->SetLocalPosition({motion_.hazards[i].x, motion_.hazards[i].y});
         world_->Step();
     }
 
-    size_t colliders() const { return motion_.eggs.size() + fishRoots_.size() * (1 + followersPerFish()) + hazards_.size(); }
+    size_t colliders() const {
+        return motion_.eggs.size() + fishRoots_.size() * (1 + followersPerFish()) + hazards_.size();
+    }
     size_t followersPerFish() const { return fishRoots_.empty() ? 0 : fishRoots_[0]->childCount() - 1u; }
     uint64_t calls() const { return counts_[0] + counts_[1]; }
 
@@ -248,17 +252,21 @@ public:
         slots_ = Slots(s.followers);
         const auto& slots = slots_;
         for (auto& m : motion_.fish) {
-            auto [head, headFixture] = body(b2_dynamicBody, {m.x, m.y}, HeadRadius(s.followers), kHead, kEgg | kFollower | kHead);
+            auto [head, headFixture] =
+                body(b2_dynamicBody, {m.x, m.y}, HeadRadius(s.followers), kHead, kEgg | kFollower | kHead);
             heads_.push_back(head);
             std::vector<b2Body*> group;
             for (auto& slot : slots) {
-                auto [f, fixture] = body(b2_kinematicBody, {m.x + slot.x, m.y + slot.y}, kFollowerRadius, kFollower, kHead | kHazard);
-                reinterpret_cast<BoxHandler*>(fixture->GetUserData().pointer)->ownHead = reinterpret_cast<uintptr_t>(headFixture);
+                auto [f, fixture] = body(b2_kinematicBody, {m.x + slot.x, m.y + slot.y}, kFollowerRadius,
+                                         kFollower, kHead | kHazard);
+                reinterpret_cast<BoxHandler*>(fixture->GetUserData().pointer)->ownHead =
+                    reinterpret_cast<uintptr_t>(headFixture);
                 group.push_back(f);
             }
             followers_.push_back(std::move(group));
         }
-        for (auto& m : motion_.hazards) hazards_.push_back(body(b2_dynamicBody, {m.x, m.y}, kHazardRadius, kHazard, kFollower).first);
+        for (auto& m : motion_.hazards)
+            hazards_.push_back(body(b2_dynamicBody, {m.x, m.y}, kHazardRadius, kHazard, kFollower).first);
     }
 
     void Step() {
@@ -274,7 +282,8 @@ public:
                 f->SetLinearVelocity((1.f / kStep) * (target - f->GetPosition()));
             }
         }
-        for (size_t i = 0; i < hazards_.size(); ++i) hazards_[i]->SetLinearVelocity({motion_.hazards[i].vx, motion_.hazards[i].vy});
+        for (size_t i = 0; i < hazards_.size(); ++i)
+            hazards_[i]->SetLinearVelocity({motion_.hazards[i].vx, motion_.hazards[i].vy});
         world_.Step(kStep, 8, 3);
         // Staying contacts are delivered every step, to both sides, as ours are.
         for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
@@ -314,13 +323,22 @@ void Run(benchmark::State& state, const SceneSize& size) {
         scene.Step();
         ++steps;
     }
-    state.counters["contacts/step"] = static_cast<double>(scene.calls() - before) / static_cast<double>(std::max<int64_t>(steps, 1));
+    state.counters["contacts/step"] =
+        static_cast<double>(scene.calls() - before) / static_cast<double>(std::max<int64_t>(steps, 1));
 }
 
-void BM_Ours_Default(benchmark::State& s) { Run<OurScene>(s, kDefault); }
-void BM_Box2D_Default(benchmark::State& s) { Run<BoxScene>(s, kDefault); }
-void BM_Ours_Stress(benchmark::State& s) { Run<OurScene>(s, kStress); }
-void BM_Box2D_Stress(benchmark::State& s) { Run<BoxScene>(s, kStress); }
+void BM_Ours_Default(benchmark::State& s) {
+    Run<OurScene>(s, kDefault);
+}
+void BM_Box2D_Default(benchmark::State& s) {
+    Run<BoxScene>(s, kDefault);
+}
+void BM_Ours_Stress(benchmark::State& s) {
+    Run<OurScene>(s, kStress);
+}
+void BM_Box2D_Stress(benchmark::State& s) {
+    Run<BoxScene>(s, kStress);
+}
 void BM_Ours_StressScaled(benchmark::State& s) {
     SceneSize size = Scaled(kStress, static_cast<int>(s.range(0)));
     Run<OurScene>(s, size);
@@ -334,7 +352,12 @@ BENCHMARK(BM_Ours_Default)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetiti
 BENCHMARK(BM_Box2D_Default)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_Ours_Stress)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_Box2D_Stress)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(BM_Ours_StressScaled)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_Ours_StressScaled)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions);
 
 // Prints the usual table, then the comparison the targets are stated in.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -344,7 +367,8 @@ public:
         for (auto& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.iterations <= 0) continue;
             double ms = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
-            std::string name = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+            std::string name =
+                r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
             auto [it, fresh] = msPerStep_.emplace(name, ms);
             if (!fresh) it->second = std::min(it->second, ms);
         }
@@ -356,7 +380,8 @@ public:
         for (const char* scene : {"Default", "Stress"}) {
             double ours = get((std::string("BM_Ours_") + scene).c_str());
             double box = get((std::string("BM_Box2D_") + scene).c_str());
-            std::printf("  %-8s ours %.4f   Box2D %.4f   Box2D/ours %.1fx\n", scene, ours, box, ours > 0 ? box / ours : 0.0);
+            std::printf("  %-8s ours %.4f   Box2D %.4f   Box2D/ours %.1fx\n", scene, ours, box,
+                        ours > 0 ? box / ours : 0.0);
         }
         double one = get("BM_Ours_StressScaled/1");
         std::printf("  growth   ");

@@ -19,15 +19,18 @@ Vector3 ReadVec(const nlohmann::json& node, const char* key, Vector3 def) {
 }
 }  // namespace
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine::Engine(EngineOptions opts) : random(opts.seed), resources(opts.assetRoot) {
     previous_ = g_current;
     g_current = this;
     auto factories = ServiceFactories();
-    std::stable_sort(factories.begin(), factories.end(), [](const ServiceFactory& a, const ServiceFactory& b) {
-        return a.order != b.order ? a.order < b.order : a.name < b.name;
-    });
+    std::stable_sort(factories.begin(), factories.end(),
+                     [](const ServiceFactory& a, const ServiceFactory& b) {
+                         return a.order != b.order ? a.order < b.order : a.name < b.name;
+                     });
     for (auto& f : factories) services_.push_back(f.make(*this));
 }
 
@@ -153,7 +156,8 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     return raw;
 }
 
-GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs, bool isRoot) {
+GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs,
+                                  bool isRoot) {
     std::string name = node.value("name", std::string("GameObject"));
     auto go = std::make_unique<GameObject>(name);
     GameObject* raw = go.get();
@@ -184,7 +188,8 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
                 continue;
             }
             auto typeIt = cj.find("type");
-            std::string type = typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
+            std::string type =
+                typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
             auto comp = ComponentRegistry::Get().Create(type);
             if (!comp) {
                 LogError("unknown component type {0} in template object {1}", type, name);
@@ -449,7 +454,9 @@ bool Engine::LoadSceneImmediate(const std::string& name) {
     return sceneName_ == name;
 }
 
-void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+void Engine::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     pendingLoad_ = std::make_shared<SceneLoad>();

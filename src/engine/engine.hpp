@@ -59,8 +59,10 @@ public:
 
     // --- objects ----------------------------------------------------------------------------
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
-    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, bool worldPositionStays = false);
-    GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
+    GameObject* Instantiate(GameObject* original, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
     void Destroy(GameObject* go);           // removed at the end of the frame
     void Destroy(Component* c);             // a component alone
     void DestroyImmediate(GameObject* go);  // removed now
@@ -140,7 +142,8 @@ private:
     void DoSceneSwap(const std::string& name);
     void FlushDestroyed();
     void FreeGraveyard();
-    GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs, bool root);
+    GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs,
+                              bool root);
     nlohmann::json ToJson(GameObject* go, class RefContext& refs);
 
     Engine* previous_ = nullptr;

@@ -37,14 +37,15 @@ struct ServiceFactory {
 std::vector<ServiceFactory>& ServiceFactories();
 
 struct ServiceRegistrar {
-    ServiceRegistrar(std::string name, int order, std::function<std::unique_ptr<EngineService>(Engine&)> make) {
+    ServiceRegistrar(std::string name, int order,
+                     std::function<std::unique_ptr<EngineService>(Engine&)> make) {
         ServiceFactories().push_back({std::move(name), order, std::move(make)});
     }
 };
 
 #define FISH_SERVICE_CAT2(a, b) a##b
 #define FISH_SERVICE_CAT(a, b) FISH_SERVICE_CAT2(a, b)
-#define FISH_REGISTER_SERVICE(Type, Order)                                      \
+#define FISH_REGISTER_SERVICE(Type, Order)                                       \
     static ::engine::ServiceRegistrar FISH_SERVICE_CAT(fish_service_, __LINE__)( \
         #Type, Order, [](::engine::Engine& e) { return std::make_unique<Type>(e); })
 

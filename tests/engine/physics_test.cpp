@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -117,33 +117,47 @@ TEST_F(PhysicsTest, BodyRulesDecideWhichPairsReport) {
         bool reports;
     };
     std::vector<Case> cases = {
-        {"two plain colliders", [this] {
+        {"two plain colliders",
+         [this] {
              return std::pair{Circle("a", {0, 0}, 1, false), Circle("b", {0, 0}, 1, false)};
-         }, false},
-        {"one body", [this] {
+         },
+         false},
+        {"one body",
+         [this] {
              return std::pair{Circle("a", {0, 0}, 1, true), Circle("b", {0, 0}, 1, false)};
-         }, true},
-        {"two bodies", [this] {
+         },
+         true},
+        {"two bodies",
+         [this] {
              return std::pair{Circle("a", {0, 0}, 1, true), Circle("b", {0, 0}, 1, true)};
-         }, true},
-        {"child of the body's object", [this] {
+         },
+         true},
+        {"child of the body's object",
+         [this] {
              auto* a = Circle("a", {0, 0}, 1, true);
              return std::pair{a, Circle("b", {0, 0}, 1, false, a)};
-         }, false},
-        {"both under one body", [this] {
+         },
+         false},
+        {"both under one body",
+         [this] {
              auto* root = E().CreateGameObject("root");
              root->AddComponent<Rigidbody2D>();
              return std::pair{Circle("a", {0, 0}, 1, false, root), Circle("b", {0, 0}, 1, false, root)};
-         }, false},
-        {"follower and its own head", [this] {
+         },
+         false},
+        {"follower and its own head",
+         [this] {
              auto* root = E().CreateGameObject("fish");
              return std::pair{Circle("a", {0, 0}, 1, true, root), Circle("b", {0.5f, 0}, 1, false, root)};
-         }, true},
-        {"nearest body wins", [this] {
+         },
+         true},
+        {"nearest body wins",
+         [this] {
              auto* root = E().CreateGameObject("root");
              root->AddComponent<Rigidbody2D>();
              return std::pair{Circle("a", {0, 0}, 1, true, root), Circle("b", {0, 0}, 1, false, root)};
-         }, true},
+         },
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,8 +237,10 @@ TEST_F(PhysicsTest, HandlerThatDeactivatesOrDestroysAtOnceStopsThatObjectsLaterP
         if (other->gameObject() == e1) e1->SetActive(false);
     };
     Step();
-    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e1", 2}, {"head", "e2", 2}, {"e2", "head", 2},
-                                              {"head", "e3", 2}, {"e3", "head", 2}}));
+    EXPECT_EQ(
+        contacts,
+        (std::vector<Contact>{
+            {"head", "e1", 2}, {"head", "e2", 2}, {"e2", "head", 2}, {"head", "e3", 2}, {"e3", "head", 2}}));
 
     // Immediate destruction counts too and leaves no dangling collider behind. An object marked
     // for destruction stays in the world, as in the hierarchy, until the frame removes it.
@@ -422,7 +438,8 @@ TEST_F(PhysicsTest, FreedCollidersLeaveGapsThatLaterStepsAndDropsStillFindTheirW
     // that must still be found at its new place, and creation order still rules.
     auto* head = Circle("head", {0, 0}, 1, true);
     std::vector<GameObject*> eggs;
-    for (int i = 0; i < 6; ++i) eggs.push_back(Circle("e" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, 0.5f, false));
+    for (int i = 0; i < 6; ++i)
+        eggs.push_back(Circle("e" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, 0.5f, false));
     E().DestroyImmediate(eggs[1]);
     E().Destroy(eggs[3]);
     Frames(1);  // both freed now
@@ -432,8 +449,12 @@ TEST_F(PhysicsTest, FreedCollidersLeaveGapsThatLaterStepsAndDropsStillFindTheirW
     };
     uint64_t s = World().stepCount() + 1;
     Step();
-    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e0", s}, {"e0", "head", s}, {"head", "e2", s}, {"e2", "head", s},
-                                              {"head", "e4", s}, {"e4", "head", s}}));
+    EXPECT_EQ(contacts, (std::vector<Contact>{{"head", "e0", s},
+                                              {"e0", "head", s},
+                                              {"head", "e2", s},
+                                              {"e2", "head", s},
+                                              {"head", "e4", s},
+                                              {"e4", "head", s}}));
     EXPECT_EQ(Names(World().OverlapCircle({0, 0}, 1)), (std::vector<std::string>{"head", "e0", "e2", "e4"}));
 }
 
@@ -503,7 +524,8 @@ TEST_P(PhysicsGridTest, FindsTheSamePairsAsTestingEveryPair) {
         int layer = unit(rng) < 0.5f ? Layers::Env : Layers::Ignore;
         Vector2 at{(unit(rng) - 0.5f) * spread, (unit(rng) - 0.5f) * spread};
         auto* g = Circle("c" + std::to_string(i), at, r, body, parent, layer);
-        if (unit(rng) < 0.2f) Col(g)->SetContactMask(Layers::Mask(layer == Layers::Env ? Layers::Ignore : Layers::Env));
+        if (unit(rng) < 0.2f)
+            Col(g)->SetContactMask(Layers::Mask(layer == Layers::Env ? Layers::Ignore : Layers::Env));
         all.push_back(g);
     }
     if (GetParam() == 2) all[0]->transform()->SetPosition({1e6f, -1e6f});  // one far away
@@ -521,8 +543,10 @@ TEST_P(PhysicsGridTest, FindsTheSamePairsAsTestingEveryPair) {
             Vector2 d = a->WorldCentre() - b->WorldCentre();
             float dist = d.Magnitude();
             auto key = std::pair{all[i]->name(), all[j]->name()};
-            if (std::fabs(dist - (ra + rb)) < 1e-3f) unsure.insert(key);
-            else if (dist < ra + rb) want.insert(key);
+            if (std::fabs(dist - (ra + rb)) < 1e-3f)
+                unsure.insert(key);
+            else if (dist < ra + rb)
+                want.insert(key);
         }
     }
     Step();
@@ -551,7 +575,8 @@ TEST_P(PhysicsGridTest, DeliversPairsInCreationOrder) {
     for (int i = 0; i < 300; ++i) {
         float roll = unit(rng);
         float r = roll < 0.02f ? 4 + unit(rng) * 10 : 0.1f + unit(rng) * 0.5f;
-        Circle("c" + std::to_string(i), {(unit(rng) - 0.5f) * spread, (unit(rng) - 0.5f) * spread}, r, unit(rng) < 0.15f);
+        Circle("c" + std::to_string(i), {(unit(rng) - 0.5f) * spread, (unit(rng) - 0.5f) * spread}, r,
+               unit(rng) < 0.15f);
     }
     Step();
     ASSERT_GT(contacts.size(), 40u);

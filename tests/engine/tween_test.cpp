@@ -17,8 +17,8 @@
 #include "support/test_engine.hpp"
 
 using engine::Ease;
-using engine::Tweens;
 using engine::TweenProperty;
+using engine::Tweens;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -177,11 +177,17 @@ TEST_F(TweenTest, EveryKindDrivesItsPropertyAndIsKilledByIt) {
     parent->transform()->SetPosition({100, 0, 0});
     GameObject* mover = E().CreateGameObject("mover", parent->transform());
     engine::Transform* mt = mover->transform();
-    cases.push_back({"world position", [=] { return Tweens().Move(mt, {110, 0, 0}, 0.5f); },
+    cases.push_back({"world position",
+                     [=] {
+                         return Tweens().Move(mt, {110, 0, 0}, 0.5f);
+                     },
                      [=] { return mt->position().x; }, 100, 110, mover, TweenProperty::Position});
     GameObject* local = E().CreateGameObject("local", parent->transform());
     engine::Transform* lt = local->transform();
-    cases.push_back({"local position", [=] { return Tweens().LocalMove(lt, {10, 0, 0}, 0.5f); },
+    cases.push_back({"local position",
+                     [=] {
+                         return Tweens().LocalMove(lt, {10, 0, 0}, 0.5f);
+                     },
                      [=] { return lt->localPosition().x; }, 0, 10, local, TweenProperty::LocalPosition});
 
     // Anchored to the left edge of a 200-wide panel: the anchored position differs from the local one.
@@ -190,11 +196,17 @@ TEST_F(TweenTest, EveryKindDrivesItsPropertyAndIsKilledByIt) {
     auto* ar = anchored->GetComponent<ui::RectTransform>();
     ar->anchorMin = ar->anchorMax = {0, 0.5f};
     ar->SetAnchoredPosition({0, 0});
-    cases.push_back({"anchored position", [=] { return Tweens().AnchorPos(ar, {10, 0}, 0.5f); },
+    cases.push_back({"anchored position",
+                     [=] {
+                         return Tweens().AnchorPos(ar, {10, 0}, 0.5f);
+                     },
                      [=] { return ar->anchoredPosition().x; }, 0, 10, ar, TweenProperty::AnchoredPosition});
     GameObject* sized = widget("sized", {0, 0}, panel);
     auto* sr = sized->GetComponent<ui::RectTransform>();
-    cases.push_back({"rect size", [=] { return Tweens().Size(sr, {10, 10}, 0.5f); },
+    cases.push_back({"rect size",
+                     [=] {
+                         return Tweens().Size(sr, {10, 10}, 0.5f);
+                     },
                      [=] { return sr->size().x; }, 0, 10, sr, TweenProperty::SizeDelta});
 
     GameObject* scaled = E().CreateGameObject("scaled");
@@ -217,8 +229,8 @@ TEST_F(TweenTest, EveryKindDrivesItsPropertyAndIsKilledByIt) {
 
     auto* group = widget("group", {10, 10}, canvas)->AddComponent<ui::CanvasGroup>();
     group->alpha = 0;
-    cases.push_back({"group alpha", [=] { return Tweens().Fade(group, 1, 0.5f); }, [=] { return group->alpha; },
-                     0, 1, group, TweenProperty::Alpha});
+    cases.push_back({"group alpha", [=] { return Tweens().Fade(group, 1, 0.5f); },
+                     [=] { return group->alpha; }, 0, 1, group, TweenProperty::Alpha});
     auto* text = widget("text", {10, 10}, canvas)->AddComponent<ui::Text>();
     text->color = {1, 0, 0, 0};
     cases.push_back({"graphic alpha", [=] { return Tweens().Fade(text, 1, 0.5f); },
@@ -226,8 +238,8 @@ TEST_F(TweenTest, EveryKindDrivesItsPropertyAndIsKilledByIt) {
                      TweenProperty::Alpha});
     auto* image = widget("image", {10, 10}, canvas)->AddComponent<ui::Image>();
     image->SetFillAmount(0);
-    cases.push_back({"fill", [=] { return Tweens().Fill(image, 1, 0.5f); }, [=] { return image->fillAmount(); }, 0,
-                     1, image, TweenProperty::Fill});
+    cases.push_back({"fill", [=] { return Tweens().Fill(image, 1, 0.5f); },
+                     [=] { return image->fillAmount(); }, 0, 1, image, TweenProperty::Fill});
     auto* slider = widget("slider", {100, 10}, canvas)->AddComponent<ui::Slider>();
     slider->maxValue = 10;
     cases.push_back({"slider value", [=] { return Tweens().Value(slider, 10, 0.5f); },
@@ -241,9 +253,12 @@ TEST_F(TweenTest, EveryKindDrivesItsPropertyAndIsKilledByIt) {
     cr->pivot = {0, 0};
     cr->SetAnchoredPosition({-50, -50});
     scroll->content = cr;
-    cases.push_back({"scroll position", [=] { return Tweens().NormalizedPos(scroll, {1, 0.5f}, 0.5f); },
-                     [=] { return scroll->normalizedPosition().x + 10 * scroll->normalizedPosition().y; }, 0, 6,
-                     scroll, TweenProperty::ScrollPosition});
+    cases.push_back({"scroll position",
+                     [=] {
+                         return Tweens().NormalizedPos(scroll, {1, 0.5f}, 0.5f);
+                     },
+                     [=] { return scroll->normalizedPosition().x + 10 * scroll->normalizedPosition().y; }, 0,
+                     6, scroll, TweenProperty::ScrollPosition});
     GameObject* view2 = widget("view2", {100, 100}, canvas);
     auto* scroll2 = view2->AddComponent<ui::ScrollView>();
     GameObject* content2 = widget("content2", {300, 100}, view2);

@@ -191,7 +191,7 @@ TEST_F(UiEventTest, ADragTakenByTheScrollViewReleasesTheButtonWithoutAClick) {
     Frames(1);
     EXPECT_TRUE(scroll->dragging());
     EXPECT_FALSE(button->isPointerDown());  // released when the drag began
-    backend_.PointerUp(Px({-30, 0}));  // still over the cell
+    backend_.PointerUp(Px({-30, 0}));       // still over the cell
     Frames(1);
     EXPECT_EQ(clicks, 0);
     Click({-30, 0});  // a plain tap still clicks

@@ -46,8 +46,12 @@ protected:
         go->AddComponent<Canvas>();
         return go;
     }
-    static float Y(GameObject* panel, const char* path) { return panel->Find(path)->transform()->localPosition().y; }
-    static float X(GameObject* panel, const char* path) { return panel->Find(path)->transform()->localPosition().x; }
+    static float Y(GameObject* panel, const char* path) {
+        return panel->Find(path)->transform()->localPosition().y;
+    }
+    static float X(GameObject* panel, const char* path) {
+        return panel->Find(path)->transform()->localPosition().x;
+    }
 
     // Every part of the panel where its anchors put it on the current screen.
     void ExpectAnchored(GameObject* panel, const char* where) {
@@ -68,7 +72,8 @@ protected:
 struct ScreenSize {
     int width, height;
 };
-const ScreenSize kScreens[] = {{750, 1334}, {1125, 2436}, {375, 812}, {1536, 2048}, {1080, 1920}, {1334, 750}};
+const ScreenSize kScreens[] = {{750, 1334},  {1125, 2436}, {375, 812},
+                               {1536, 2048}, {1080, 1920}, {1334, 750}};
 
 TEST_F(UiLayoutTest, TemplateChildrenKeepTheirDistanceFromTheirAnchorsOnEveryScreen) {
     for (ScreenSize s : kScreens) {

@@ -1,9 +1,9 @@
+#include "game/core/launch.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/core/co_delegator.hpp"
 #include "game/core/game_state_mgr.hpp"
-#include "game/core/launch.hpp"
-#include "game/progression/gold_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::GameState;

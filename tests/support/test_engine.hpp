@@ -12,7 +12,8 @@
 // a second.
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7})), backend_(*engine_) {
+    EngineTest()
+        : engine_(std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7})), backend_(*engine_) {
         engine_->log.SetCapture(true);
         engine_->log.SetThreshold(engine::LogLevel::Exception);
         engine_->log.SetSink([](const engine::LogEntry&) {});

@@ -46,7 +46,7 @@ struct ComponentRegistrar {
 #define FISH_REG_CAT2(a, b) a##b
 #define FISH_REG_CAT(a, b) FISH_REG_CAT2(a, b)
 // Registers a component type under its class name (unqualified). Use in the .cpp of the type.
-#define FISH_REGISTER_COMPONENT(Type)                                        \
+#define FISH_REGISTER_COMPONENT(Type)                                            \
     static ::engine::ComponentRegistrar FISH_REG_CAT(fish_component_, __LINE__)( \
         #Type, std::type_index(typeid(Type)), [] { return std::make_unique<Type>(); })
 

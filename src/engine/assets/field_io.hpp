@@ -33,7 +33,8 @@ private:
 // Serialize lists its fields once: io("speed", speed); io("target", target);
 class FieldIO {
 public:
-    FieldIO(bool reading, nlohmann::json& obj, RefContext& refs) : reading_(reading), obj_(obj), refs_(refs) {}
+    FieldIO(bool reading, nlohmann::json& obj, RefContext& refs)
+        : reading_(reading), obj_(obj), refs_(refs) {}
     bool reading() const { return reading_; }
     nlohmann::json& json() { return obj_; }
     RefContext& refs() { return refs_; }
@@ -92,10 +93,12 @@ private:
         } else if constexpr (std::is_same_v<T, Vector2>) {
             if (NumArray(j, 2)) v = {j[0].get<float>(), j[1].get<float>()};
         } else if constexpr (std::is_same_v<T, Vector3>) {
-            if (NumArray(j, 2)) v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
+            if (NumArray(j, 2))
+                v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.f};
         } else if constexpr (std::is_same_v<T, Color>) {
             if (NumArray(j, 3))
-                v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.f};
+                v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                     j.size() > 3 ? j[3].get<float>() : 1.f};
         } else if constexpr (IsHandle<T>::value) {
             ReadHandle(j, v);
         } else if constexpr (IsVector<T>::value) {

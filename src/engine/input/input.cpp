@@ -24,6 +24,8 @@ void Input::BeginFrame() {
     }
 }
 
-bool Input::GetKeyDown(Key k) const { return std::find(frameKeys_.begin(), frameKeys_.end(), k) != frameKeys_.end(); }
+bool Input::GetKeyDown(Key k) const {
+    return std::find(frameKeys_.begin(), frameKeys_.end(), k) != frameKeys_.end();
+}
 
 }  // namespace engine

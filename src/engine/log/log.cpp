@@ -18,18 +18,27 @@ std::string ShortestText(F v) {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
 }  // namespace
 
-std::string ToText(float v) { return ShortestText(v); }
-std::string ToText(double v) { return ShortestText(v); }
+std::string ToText(float v) {
+    return ShortestText(v);
+}
+std::string ToText(double v) {
+    return ShortestText(v);
+}
 
 std::string FormatText(std::string_view fmt, const std::vector<std::string>& args) {
     std::string out;
@@ -65,7 +74,9 @@ void Log::Write(LogLevel level, std::string text) {
     if (capture_) captured_.push_back(std::move(e));
 }
 
-bool Log::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int Log::Count(std::string_view text) const {
     int n = 0;

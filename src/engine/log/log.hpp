@@ -20,18 +20,24 @@ struct LogEntry {
 // the shortest text that reads back as the same float.
 std::string ToText(float v);
 std::string ToText(double v);
-inline std::string ToText(const std::string& s) { return s; }
-inline std::string ToText(std::string_view s) { return std::string(s); }
-inline std::string ToText(const char* s) { return s ? s : ""; }
-inline std::string ToText(bool b) { return b ? "True" : "False"; }
+inline std::string ToText(const std::string& s) {
+    return s;
+}
+inline std::string ToText(std::string_view s) {
+    return std::string(s);
+}
+inline std::string ToText(const char* s) {
+    return s ? s : "";
+}
+inline std::string ToText(bool b) {
+    return b ? "True" : "False";
+}
 template <typename T>
-    requires std::is_integral_v<T>
-std::string ToText(T v) {
+requires std::is_integral_v<T> std::string ToText(T v) {
     return std::to_string(v);
 }
 template <typename T>
-    requires std::is_enum_v<T>
-std::string ToText(T v) {
+requires std::is_enum_v<T> std::string ToText(T v) {
     return std::to_string(static_cast<long long>(v));
 }
 

@@ -22,13 +22,17 @@ void Join(CircleCollider2D* c, PhysicsWorld* joined) {
 }
 }  // namespace
 
-CircleCollider2D::CircleCollider2D() { Join(this, world_); }
+CircleCollider2D::CircleCollider2D() {
+    Join(this, world_);
+}
 
 CircleCollider2D::~CircleCollider2D() {
     if (world_) world_->Forget(this);
 }
 
-void CircleCollider2D::OnCreate() { Join(this, world_); }
+void CircleCollider2D::OnCreate() {
+    Join(this, world_);
+}
 
 // Every way of leaving the world while active (deactivation of the object or an ancestor,
 // disabling, removal, immediate destruction) passes through here first.

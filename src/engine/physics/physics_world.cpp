@@ -23,14 +23,22 @@ constexpr size_t kObjectHot = 88;
 // A look-up that takes the whole box rather than one cell.
 constexpr uint32_t kWholeBox = 0xffffffffu;
 
-uint64_t Mix(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull; }
+uint64_t Mix(const void* p) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+}
 
-uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+}
 
 // Also false for NaN.
-bool Usable(float v) { return std::fabs(v) < 1e30f; }
+bool Usable(float v) {
+    return std::fabs(v) < 1e30f;
+}
 
-void Prefetch(const void* p, size_t offset = 0) { __builtin_prefetch(static_cast<const char*>(p) + offset); }
+void Prefetch(const void* p, size_t offset = 0) {
+    __builtin_prefetch(static_cast<const char*>(p) + offset);
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& e) : cache_(kCacheSize) {}
@@ -273,7 +281,8 @@ void PhysicsWorld::Gather() {
         Proxy& p = proxies[index];
         if (!ReadCircle(c, slot, p)) continue;
         if (p.body >= 0) {
-            bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index, static_cast<uint32_t>(bodyProxies_.size())});
+            bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index,
+                                    static_cast<uint32_t>(bodyProxies_.size())});
             bodySum += p.r;
             bodyLayers |= p.layerBit;
             bodyMasks |= p.mask;
@@ -282,7 +291,8 @@ void PhysicsWorld::Gather() {
             ++plainCount;
             if (p.r <= cap) widen = std::max(widen, p.r);
         }
-        const Component* ownBody = slot.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(slot.ownBody)] : nullptr;
+        const Component* ownBody =
+            slot.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(slot.ownBody)] : nullptr;
         refs[index++] = {c, g, ownBody};
     }
     proxies_.resize(index);
@@ -348,8 +358,10 @@ void PhysicsWorld::FindPairs() {
         bool typical = (p.body < 0) & (p.r <= widen);
         // Positions are finite: clamped, they convert safely, and a column or row of -1 (a point
         // left of or below the grid) reads as a huge unsigned number.
-        auto column = static_cast<uint32_t>(static_cast<int>(std::clamp((p.x - cells.minX) * cells.inv, -1.f, cells.nx)));
-        auto row = static_cast<uint32_t>(static_cast<int>(std::clamp((p.y - cells.minY) * cells.inv, -1.f, cells.ny)));
+        auto column = static_cast<uint32_t>(
+            static_cast<int>(std::clamp((p.x - cells.minX) * cells.inv, -1.f, cells.nx)));
+        auto row = static_cast<uint32_t>(
+            static_cast<int>(std::clamp((p.y - cells.minY) * cells.inv, -1.f, cells.ny)));
         bool inside = typical & (column < cells.columns) & (row < cells.rows);
         size_t c = inside ? row * cells.columns + column : cells.empty;
         uint32_t first = cells.start[c], last = cells.start[c + 1];
@@ -392,7 +404,8 @@ void PhysicsWorld::FindPairs() {
         // The few bodies one collider meets arrive in grid order.
         for (uint32_t k = 0; k < laterCount; ++k) plainPairs_.push_back(uint64_t{pi} << 32 | later[k]);
         for (size_t a = run + 1; a < plainPairs_.size(); ++a) {
-            for (size_t b = a; b > run && plainPairs_[b - 1] > plainPairs_[b]; --b) std::swap(plainPairs_[b - 1], plainPairs_[b]);
+            for (size_t b = a; b > run && plainPairs_[b - 1] > plainPairs_[b]; --b)
+                std::swap(plainPairs_[b - 1], plainPairs_[b]);
         }
     }
     size_t i = 0;

@@ -54,12 +54,12 @@ public:
 private:
     // World placement of an object, as its transform would compute it.
     struct Node {
-        float px, py;    // position
-        float angle;     // degrees about z
-        float cs, sn;    // cos and sin of angle
-        float sx, sy;    // lossy scale
-        int32_t body;    // index into bodyOwners_ of the nearest body, -1 for none
-        bool active;     // active in the hierarchy and not about to be destroyed
+        float px, py;  // position
+        float angle;   // degrees about z
+        float cs, sn;  // cos and sin of angle
+        float sx, sy;  // lossy scale
+        int32_t body;  // index into bodyOwners_ of the nearest body, -1 for none
+        bool active;   // active in the hierarchy and not about to be destroyed
     };
     struct CacheSlot {
         const GameObject* key = nullptr;
@@ -126,8 +126,8 @@ private:
     bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
     std::vector<Proxy> proxies_;
-    std::vector<ProxyRef> refs_;     // parallel to proxies_
-    std::vector<uint8_t> dropped_;   // parallel to proxies_: left the world during this step
+    std::vector<ProxyRef> refs_;        // parallel to proxies_
+    std::vector<uint8_t> dropped_;      // parallel to proxies_: left the world during this step
     std::vector<uint32_t> snapshotOf_;  // parallel to colliders_: its place in proxies_, if any
     const GameObject* lastParent_ = nullptr;
     uint32_t lastParentStamp_ = 0;
@@ -143,7 +143,7 @@ private:
     // Gathered with the circles: what the pair search needs to know of the whole set.
     uint32_t bodyLayers_ = 0, bodyMasks_ = 0;
     float bodyRadiusSum_ = 0, widen_ = 0;
-    float typicalCap_ = -1;  // twice the mean plain radius of the last step, -1 before the first
+    float typicalCap_ = -1;        // twice the mean plain radius of the last step, -1 before the first
     std::vector<uint64_t> pairs_;  // proxy indices, lower << 32 | higher
     std::vector<uint64_t> plainPairs_;
     std::vector<std::vector<uint32_t>> bodyBuckets_;

@@ -20,10 +20,16 @@ void Join(Rigidbody2D* b, bool& registered) {
 }
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() { Join(this, registered_); }
+Rigidbody2D::Rigidbody2D() {
+    Join(this, registered_);
+}
 
-void Rigidbody2D::OnCreate() { Join(this, registered_); }
+void Rigidbody2D::OnCreate() {
+    Join(this, registered_);
+}
 
-void Rigidbody2D::Serialize(FieldIO& io) { io("isKinematic", isKinematic_); }
+void Rigidbody2D::Serialize(FieldIO& io) {
+    io("isKinematic", isKinematic_);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 // Enough cells for a sparse arena, few enough that clearing them stays cheap.
-size_t CellBudget(size_t items) { return std::clamp<size_t>(items * 8, 1024, size_t{1} << 18); }
+size_t CellBudget(size_t items) {
+    return std::clamp<size_t>(items * 8, 1024, size_t{1} << 18);
+}
 }  // namespace
 
 void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
@@ -30,7 +32,8 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
     float cell = std::isfinite(cellSize) && cellSize > 1e-4f ? cellSize : 1.f;
     double budget = static_cast<double>(CellBudget(n));
     double need = (std::floor(w / cell) + 1.0) * (std::floor(h / cell) + 1.0);
-    if (need > budget) cell = static_cast<float>(std::sqrt(static_cast<double>(w) * h / budget)) * 1.01f + 1e-4f;
+    if (need > budget)
+        cell = static_cast<float>(std::sqrt(static_cast<double>(w) * h / budget)) * 1.01f + 1e-4f;
     for (;;) {
         inv_ = 1.f / cell;
         double cx = std::floor(w * inv_) + 1.0, cy = std::floor(h * inv_) + 1.0;
@@ -67,7 +70,8 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
         const Aabb& b = items[i];
         int ix0 = CellX(b.minX), ix1 = CellX(b.maxX), iy0 = CellY(b.minY), iy1 = CellY(b.maxY);
         for (int iy = iy0; iy <= iy1; ++iy) {
-            for (int ix = ix0; ix <= ix1; ++ix) entries_[cursor_[static_cast<size_t>(iy) * nx_ + ix]++] = static_cast<uint32_t>(i);
+            for (int ix = ix0; ix <= ix1; ++ix)
+                entries_[cursor_[static_cast<size_t>(iy) * nx_ + ix]++] = static_cast<uint32_t>(i);
         }
     }
 }

@@ -5,9 +5,11 @@
 namespace engine {
 
 SystemLanguage LanguageFromLocale(const std::string& locale) {
-    if (locale.rfind("zh_TW", 0) == 0 || locale.rfind("zh_HK", 0) == 0) return SystemLanguage::ChineseTraditional;
+    if (locale.rfind("zh_TW", 0) == 0 || locale.rfind("zh_HK", 0) == 0)
+        return SystemLanguage::ChineseTraditional;
     if (locale.rfind("zh", 0) == 0) return SystemLanguage::ChineseSimplified;
-    if (locale.rfind("en", 0) == 0 || locale.empty() || locale == "C" || locale == "POSIX") return SystemLanguage::English;
+    if (locale.rfind("en", 0) == 0 || locale.empty() || locale == "C" || locale == "POSIX")
+        return SystemLanguage::English;
     if (locale.rfind("fr", 0) == 0) return SystemLanguage::French;
     if (locale.rfind("de", 0) == 0) return SystemLanguage::German;
     if (locale.rfind("ja", 0) == 0) return SystemLanguage::Japanese;

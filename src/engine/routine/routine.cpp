@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }
 
-bool RoutineHandle::Done() const { return !state_ || state_->finished; }
+bool RoutineHandle::Done() const {
+    return !state_ || state_->finished;
+}
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     Engine& e = *Engine::Current();
@@ -34,7 +36,9 @@ std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& 
     return {};
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& s : routines_) {
@@ -112,11 +116,14 @@ void RoutineScheduler::StopNamed(const Component* host, const std::string& name)
 bool RoutineScheduler::Ready(const RoutineState& s) const {
     const Time& t = engine_.time;
     switch (s.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::Frame: return t.frameCount > s.waitFrame;
+        case WaitKind::None:
+            return true;
+        case WaitKind::Frame:
+            return t.frameCount > s.waitFrame;
         case WaitKind::Seconds:
             return t.frameCount > s.waitFrame && t.time - s.waitBegin + kTimeEpsilon >= s.waitSeconds;
-        case WaitKind::Routine: return !s.waitOn || s.waitOn->finished;
+        case WaitKind::Routine:
+            return !s.waitOn || s.waitOn->finished;
     }
     return false;
 }

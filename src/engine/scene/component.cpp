@@ -10,16 +10,22 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner_ ? owner_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
     return owner_ ? owner_->name() : empty;
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::Get().NameOf(std::type_index(typeid(*this))); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::Get().NameOf(std::type_index(typeid(*this)));
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;

@@ -12,11 +12,16 @@ int Layers::NameToLayer(std::string_view name) {
 
 const char* Layers::LayerToName(int layer) {
     switch (layer) {
-        case Default: return "Default";
-        case Ignore: return "Ignore";
-        case UI: return "UI";
-        case Env: return "Env";
-        default: return "";
+        case Default:
+            return "Default";
+        case Ignore:
+            return "Ignore";
+        case UI:
+            return "UI";
+        case Env:
+            return "Env";
+        default:
+            return "";
     }
 }
 

@@ -35,8 +35,8 @@ public:
         if (p) token_ = p->Token();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) : Handle(static_cast<T*>(o.Get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o)
+        : Handle(static_cast<T*>(o.Get())) {}  // NOLINT
 
     T* Get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-std::weak_ptr<char> Transform::Token() const { return owner_->Token(); }
+std::weak_ptr<char> Transform::Token() const {
+    return owner_->Token();
+}
 
-Transform* Transform::parent() const { return owner_->parent_ ? owner_->parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return owner_->parent_ ? owner_->parent_->transform() : nullptr;
+}
 
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     SetParent(parent ? parent->transform() : nullptr, worldPositionStays);
@@ -101,10 +105,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safe(r.x, s.x), safe(r.y, s.y), safe(world.z - p.z, s.z)};
 }
 
-Vector3 Transform::up() const { return Rotate({0, 1}, eulerAngles().z); }
-Vector3 Transform::right() const { return Rotate({1, 0}, eulerAngles().z); }
+Vector3 Transform::up() const {
+    return Rotate({0, 1}, eulerAngles().z);
+}
+Vector3 Transform::right() const {
+    return Rotate({1, 0}, eulerAngles().z);
+}
 
-int Transform::childCount() const { return static_cast<int>(owner_->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;

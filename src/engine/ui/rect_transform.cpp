@@ -38,14 +38,17 @@ void RectTransform::Serialize(FieldIO& io) {
             layoutParentSize_ = v;
             laidOut_ = true;
         } else {
-            LogError("RectTransform layoutParentSize {0} is not two numbers; laid out as a template", it->dump());
+            LogError("RectTransform layoutParentSize {0} is not two numbers; laid out as a template",
+                     it->dump());
         }
     } else if (laidOut_) {
         io("layoutParentSize", layoutParentSize_);
     }
 }
 
-void RectTransform::OnCreate() { Layout(); }
+void RectTransform::OnCreate() {
+    Layout();
+}
 
 bool RectTransform::PlacedParentSize(bool reference, Vector2& out) const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;

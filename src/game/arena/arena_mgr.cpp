@@ -36,15 +36,16 @@ namespace {
 constexpr float kDefaultWallScale = 0.75f;
 constexpr float kRadToDeg = 57.29578f;
 
-engine::Random& Rnd() { return engine::Engine::Current()->random; }
+engine::Random& Rnd() {
+    return engine::Engine::Current()->random;
+}
 
 }  // namespace
 
 const std::array<const char*, 30> ArenaMgr::botNames = {
-    "Emma",   "Jacob",    "Daniel",  "Jack",     "David",  "Nicholas", "Oliver",  "Luke",
-    "Aiden",  "Jordan",   "Joey",    "Joan",     "Keely",  "Giovanna", "Jordyn\t", "Charlotte",
-    "Sidney", "Cian",     "Seamus",  "Charley",  "Zion",   "Zoe",      "Josiah",  "Zain",
-    "Destiny", "Daisy",   "Drew",    "Erik",     "Jodie",  "LOL"};
+    "Emma", "Jacob", "Daniel", "Jack",     "David",    "Nicholas",  "Oliver", "Luke", "Aiden",  "Jordan",
+    "Joey", "Joan",  "Keely",  "Giovanna", "Jordyn\t", "Charlotte", "Sidney", "Cian", "Seamus", "Charley",
+    "Zion", "Zoe",   "Josiah", "Zain",     "Destiny",  "Daisy",     "Drew",   "Erik", "Jodie",  "LOL"};
 
 ArenaMgr::ArenaMgr() {
     for (size_t i = 0; i < skinIds.size(); ++i) skinIds[i] = static_cast<int>(i);
@@ -54,7 +55,9 @@ ArenaMgr::~ArenaMgr() = default;
 
 // --- building and spawning ----------------------------------------------------------------------
 
-void ArenaMgr::Init() { AddListeners(); }
+void ArenaMgr::Init() {
+    AddListeners();
+}
 
 void ArenaMgr::AddListeners() {
     EventMgr::AddListener(GameEvent::GameOver, this, &ArenaMgr::OnGameOver);
@@ -121,8 +124,9 @@ Player* ArenaMgr::SpawnPlayer(bool atSpawnPoint) {
         engine::LogError("Env/Player has no Player");
         return nullptr;
     }
-    engine::Vector3 pos = atSpawnPoint ? TakeSpawnPoint()
-                                       : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+    engine::Vector3 pos = atSpawnPoint
+                              ? TakeSpawnPoint()
+                              : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
     go->transform()->SetPosition(pos);
     player = p;
     p->InitChild();
@@ -135,8 +139,9 @@ Player* ArenaMgr::SpawnPlayer(bool atSpawnPoint) {
 }
 
 Enemy* ArenaMgr::SpawnEnemy(bool atSpawnPoint) {
-    engine::Vector3 pos = atSpawnPoint ? TakeSpawnPoint()
-                                       : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
+    engine::Vector3 pos = atSpawnPoint
+                              ? TakeSpawnPoint()
+                              : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
     auto& pool = core::PoolMgr::Instance();
     engine::GameObject* go = pool.Spawn("Env", "Enemy", pool.GetRoot(), false, true);
     Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
@@ -159,7 +164,9 @@ void ArenaMgr::SpawnBots() {
     }
 }
 
-int ArenaMgr::TrapKindFromDraw(int draw) { return (draw == 0) ? 0 : 1; }
+int ArenaMgr::TrapKindFromDraw(int draw) {
+    return (draw == 0) ? 0 : 1;
+}
 
 void ArenaMgr::SpawnTraps() {
     trapObjects.clear();
@@ -169,7 +176,8 @@ void ArenaMgr::SpawnTraps() {
     for (int i = 0; i < count; ++i) {
         engine::Vector3 pos = FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
         int kind = TrapKindFromDraw(core::GameUtil::RandomIndexByWeight(trapWeights));
-        engine::GameObject* go = pool.Spawn("Trap", "Trap" + std::to_string(kind), pool.GetRoot(), false, false);
+        engine::GameObject* go =
+            pool.Spawn("Trap", "Trap" + std::to_string(kind), pool.GetRoot(), false, false);
         if (!go) continue;  // the pool has logged the missing template
         if (kind == 0) {
             if (Trap* t = core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap")) traps.emplace_back(t);
@@ -219,10 +227,14 @@ void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float yma
 
 std::unique_ptr<PartnerFormation> ArenaMgr::RandomFormation() {
     switch (Rnd().Range(0, 4)) {
-        case 1: return std::make_unique<VerticalLineFormation>();
-        case 2: return std::make_unique<GridFormation>();
-        case 3: return std::make_unique<SquareFormation>();
-        default: return std::make_unique<PartnerFormation>();
+        case 1:
+            return std::make_unique<VerticalLineFormation>();
+        case 2:
+            return std::make_unique<GridFormation>();
+        case 3:
+            return std::make_unique<SquareFormation>();
+        default:
+            return std::make_unique<PartnerFormation>();
     }
 }
 
@@ -280,7 +292,8 @@ BotNameEntry ArenaMgr::TakeBotName() {
 int ArenaMgr::TakeBotSkin() {
     int own = progression::ShopMgr::Instance().GetUsedItemId() - 1001;
     std::erase(skinPool, own);
-    if (skinPool.empty()) return skinIds[static_cast<size_t>(Rnd().Range(0, static_cast<int>(skinIds.size())))];
+    if (skinPool.empty())
+        return skinIds[static_cast<size_t>(Rnd().Range(0, static_cast<int>(skinIds.size())))];
     int i = Rnd().Range(0, static_cast<int>(skinPool.size()));
     int id = skinPool[static_cast<size_t>(i)];
     skinPool.erase(skinPool.begin() + i);
@@ -370,7 +383,8 @@ void ArenaMgr::RaiseShowNear() {
         engine::Vector3 pos = f->transform()->position();
         if (OnScreen(pos)) continue;
         if (list.size() >= kMaxNearFish) break;
-        list.push_back({RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
+        list.push_back(
+            {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
     }
     EventMgr::Dispatch(GameEvent::ShowNear, {std::move(list)});
 }
@@ -388,7 +402,8 @@ void ArenaMgr::RaiseShowSharkNear() {
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
 }
 
-std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(std::vector<engine::Handle<BasePlayer>>& list) {
+std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(
+    std::vector<engine::Handle<BasePlayer>>& list) {
     auto dist = [this](const engine::Handle<BasePlayer>& h) {
         BasePlayer* f = h.Get();
         return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();
@@ -422,7 +437,9 @@ float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
     return crossZ > 0 ? -angle : angle;
 }
 
-void ArenaMgr::OnSortScore(const core::EventArgs&) { SortByScore(); }
+void ArenaMgr::OnSortScore(const core::EventArgs&) {
+    SortByScore();
+}
 
 void ArenaMgr::SortByScore() {
     auto score = [](const engine::Handle<BasePlayer>& h) {
@@ -464,7 +481,9 @@ int ArenaMgr::GetRankIndex(const BasePlayer* fish) const {
     return -1;
 }
 
-bool ArenaMgr::MatchRunning() { return MatchMgr::Instance().state == MatchState::Game; }
+bool ArenaMgr::MatchRunning() {
+    return MatchMgr::Instance().state == MatchState::Game;
+}
 
 void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
     if (!MatchRunning() || gameOverPosted_) return;  // a death after the end changes nothing
@@ -511,7 +530,9 @@ engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
     }
 }
 
-void ArenaMgr::EndBattleRoyale() { FinishMatch(); }
+void ArenaMgr::EndBattleRoyale() {
+    FinishMatch();
+}
 
 void ArenaMgr::FinishMatch() {
     if (gameOverPosted_) return;

@@ -10,10 +10,14 @@
 namespace game::arena {
 
 namespace {
-engine::Random& Rnd() { return engine::Engine::Current()->random; }
+engine::Random& Rnd() {
+    return engine::Engine::Current()->random;
+}
 }  // namespace
 
-void BubbleMgr::Init() { interval = Rnd().Range(5.f, 10.f); }
+void BubbleMgr::Init() {
+    interval = Rnd().Range(5.f, 10.f);
+}
 
 void BubbleMgr::Tick() {
     timer += engine::Engine::Current()->time.deltaTime;

@@ -4,9 +4,13 @@
 
 namespace game::arena {
 
-void ChaseState::Execute(Enemy &bot) { bot.Chase(); }
+void ChaseState::Execute(Enemy& bot) {
+    bot.Chase();
+}
 
 // A new chase verdict only changes the target, so it fires nothing.
-void ChaseState::CheckTransitions(Enemy &bot) { bot.ReportVerdict({EnemyState::ChaseEgg, EnemyState::ChasePlayer}); }
+void ChaseState::CheckTransitions(Enemy& bot) {
+    bot.ReportVerdict({EnemyState::ChaseEgg, EnemyState::ChasePlayer});
+}
 
-} // namespace game::arena
+}  // namespace game::arena

@@ -8,9 +8,9 @@ namespace game::arena {
 // fled.
 class ChaseState : public FSMState {
 public:
-  ChaseState() { stateID = FSMStateID::Chase; }
-  void Execute(Enemy &bot) override;
-  void CheckTransitions(Enemy &bot) override;
+    ChaseState() { stateID = FSMStateID::Chase; }
+    void Execute(Enemy& bot) override;
+    void CheckTransitions(Enemy& bot) override;
 };
 
-} // namespace game::arena
+}  // namespace game::arena

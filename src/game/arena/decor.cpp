@@ -20,17 +20,24 @@ FISH_REGISTER_COMPONENT(MouseScale);
 FISH_REGISTER_COMPONENT(Mouse);
 
 namespace {
-engine::Random& Rnd() { return engine::Engine::Current()->random; }
-float Dt() { return engine::Engine::Current()->time.deltaTime; }
+engine::Random& Rnd() {
+    return engine::Engine::Current()->random;
+}
+float Dt() {
+    return engine::Engine::Current()->time.deltaTime;
+}
 }  // namespace
 
 // --- Decorate -----------------------------------------------------------------------------------
 
-void Decorate::Serialize(engine::FieldIO& io) { io("speed", speed); }
+void Decorate::Serialize(engine::FieldIO& io) {
+    io("speed", speed);
+}
 
 void Decorate::OnCreate() {
     for (const char* path : {"body", "tail/tail"}) {
-        if (auto* r = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, path)) r->sortingOrder = sortingOrder;
+        if (auto* r = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, path))
+            r->sortingOrder = sortingOrder;
     }
 }
 
@@ -43,7 +50,9 @@ void Decorate::RandomHeading() {
     transform()->SetLocalEulerAngles({0, 0, static_cast<float>(Rnd().Range(0, 360))});
 }
 
-void Decorate::Move(engine::Vector3 delta) { transform()->SetPosition(transform()->position() + delta); }
+void Decorate::Move(engine::Vector3 delta) {
+    transform()->SetPosition(transform()->position() + delta);
+}
 
 void Decorate::Wander() {
     if (wanderTimer < wanderInterval) return;
@@ -98,7 +107,8 @@ void Eye::OnFrame() {
         .ScaleY(transform(), targetScale, kPhase)
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([t] {
-            if (engine::Transform* tt = t.Get()) engine::Tweens().ScaleY(tt, 1.f, kPhase).SetEase(engine::Ease::InOutQuad);
+            if (engine::Transform* tt = t.Get())
+                engine::Tweens().ScaleY(tt, 1.f, kPhase).SetEase(engine::Ease::InOutQuad);
         });
 }
 
@@ -121,12 +131,15 @@ void Mouse::Serialize(engine::FieldIO& io) {
     }
 }
 
-void Mouse::OnCreate() { renderer = gameObject()->GetComponent<engine::SpriteRenderer>(); }
+void Mouse::OnCreate() {
+    renderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+}
 
 void Mouse::Show(int i) {
     index = i;
     engine::SpriteRenderer* r = renderer.Get();
-    if (!r || i < 0 || i >= static_cast<int>(sprites.size())) return;  // fewer than two sprites: keep what shows
+    if (!r || i < 0 || i >= static_cast<int>(sprites.size()))
+        return;  // fewer than two sprites: keep what shows
     r->SetSprite(sprites[static_cast<size_t>(i)]);
 }
 

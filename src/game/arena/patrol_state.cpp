@@ -4,9 +4,13 @@
 
 namespace game::arena {
 
-void PatrolState::Execute(Enemy &bot) { bot.Patrol(); }
+void PatrolState::Execute(Enemy& bot) {
+    bot.Patrol();
+}
 
 // Patrolling is what a bot does with nothing in sight.
-void PatrolState::CheckTransitions(Enemy &bot) { bot.ReportVerdict({EnemyState::Lost}); }
+void PatrolState::CheckTransitions(Enemy& bot) {
+    bot.ReportVerdict({EnemyState::Lost});
+}
 
-} // namespace game::arena
+}  // namespace game::arena

@@ -4,9 +4,13 @@
 
 namespace game::arena {
 
-void RunawayState::Execute(Enemy &bot) { bot.RunAway(); }
+void RunawayState::Execute(Enemy& bot) {
+    bot.RunAway();
+}
 
 // A new flight verdict only changes what is fled.
-void RunawayState::CheckTransitions(Enemy &bot) { bot.ReportVerdict({EnemyState::Escape}); }
+void RunawayState::CheckTransitions(Enemy& bot) {
+    bot.ReportVerdict({EnemyState::Escape});
+}
 
-} // namespace game::arena
+}  // namespace game::arena

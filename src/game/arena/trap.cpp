@@ -22,7 +22,9 @@ FISH_REGISTER_COMPONENT(Trap);
 FISH_REGISTER_COMPONENT(Thorn);
 
 namespace {
-engine::Random& Rnd() { return engine::Engine::Current()->random; }
+engine::Random& Rnd() {
+    return engine::Engine::Current()->random;
+}
 
 float Wrap360(float z) {
     float w = std::fmod(z, 360.f);
@@ -58,7 +60,9 @@ void Trap::OnActivate() {
     RandomHeading();
 }
 
-engine::Transform* Trap::Root() const { return root.Get(); }
+engine::Transform* Trap::Root() const {
+    return root.Get();
+}
 
 void Trap::Turn(float degrees) {
     engine::Transform* r = Root();

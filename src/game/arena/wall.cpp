@@ -37,7 +37,9 @@ void CreateWall::OnCreate() {
     engine::Vector3 t = tile->transform()->position();
     for (int i = 0; i < n; ++i) {
         engine::GameObject* copy = engine::Engine::Current()->Instantiate(tile, transform(), false);
-        if (copy) copy->transform()->SetPosition(isVertical ? engine::Vector3(t.x, a, 0) : engine::Vector3(a, t.y, 0));
+        if (copy)
+            copy->transform()->SetPosition(isVertical ? engine::Vector3(t.x, a, 0)
+                                                      : engine::Vector3(a, t.y, 0));
         a += addPos;
     }
     tile->SetActive(false);
@@ -66,7 +68,8 @@ void SortCube::SpawnRow(int direction) {
         offset += static_cast<float>(direction) * dis;
         engine::GameObject* go = pool.Spawn("Env", gameObject()->name(), transform(), false, false);
         if (!go) return;  // the pool has logged the missing template
-        go->transform()->SetLocalPosition(isVertical ? engine::Vector3(0, offset, 0) : engine::Vector3(offset, 0, 0));
+        go->transform()->SetLocalPosition(isVertical ? engine::Vector3(0, offset, 0)
+                                                     : engine::Vector3(offset, 0, 0));
     }
 }
 

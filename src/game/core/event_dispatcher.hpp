@@ -24,7 +24,9 @@ public:
 
     template <typename T>
     EventCallback(T* target, void (T::*method)(const EventArgs&))
-        : target_(target), type_(typeid(T)), fn_([target, method](const EventArgs& a) { (target->*method)(a); }) {
+        : target_(target),
+          type_(typeid(T)),
+          fn_([target, method](const EventArgs& a) { (target->*method)(a); }) {
         static_assert(sizeof(method) <= sizeof(methodBytes_));
         std::memcpy(methodBytes_.data(), &method, sizeof(method));
         if constexpr (std::is_base_of_v<engine::Object, T>) {

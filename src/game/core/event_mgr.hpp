@@ -14,7 +14,9 @@ public:
     static void RemoveListener(GameEvent id, const EventCallback& cb) {
         Instance().EventDispatcher::RemoveListener(id, cb);
     }
-    static void Dispatch(GameEvent id, const EventArgs& args = {}) { Instance().EventDispatcher::Dispatch(id, args); }
+    static void Dispatch(GameEvent id, const EventArgs& args = {}) {
+        Instance().EventDispatcher::Dispatch(id, args);
+    }
 
     template <typename T>
     static void AddListener(GameEvent id, T* target, void (T::*method)(const EventArgs&)) {

@@ -40,7 +40,9 @@ void Launch::OnCreate() {
     e->DontDestroyOnLoad(gameObject());
 }
 
-void Launch::OnFirstFrame() { CoDelegator::Run(Startup()); }
+void Launch::OnFirstFrame() {
+    CoDelegator::Run(Startup());
+}
 
 engine::Routine Launch::Startup() {
     // Step 0: the loading screen, then the design tables.
@@ -84,7 +86,8 @@ void Launch::OnFrame() {
     if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
         arena::BattleTimeMgr::Instance().Tick();
         // The clock may just have ended the match: no radar lists after the game over.
-        if (arena::MatchMgr::Instance().state == arena::MatchState::Game) arena::ArenaMgr::Instance().OnUpdate();
+        if (arena::MatchMgr::Instance().state == arena::MatchState::Game)
+            arena::ArenaMgr::Instance().OnUpdate();
     }
 }
 

@@ -31,7 +31,9 @@ void GradeMgr::Init() {
     EventMgr::AddListener(GameEvent::GameOver, this, &GradeMgr::OnGameOverExp);
 }
 
-float GradeMgr::GetExpProgress() const { return need != 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.f; }
+float GradeMgr::GetExpProgress() const {
+    return need != 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.f;
+}
 
 void GradeMgr::SetExp(int total) {
     int old = exp;
@@ -61,8 +63,12 @@ void GradeMgr::Gain(int amount) {
     SetExp(exp + amount);
 }
 
-void GradeMgr::OnGameOverExp(const core::EventArgs&) { Gain(GoldMgr::RankReward(arena::RankMgr::Instance().GetPlayerRank())); }
+void GradeMgr::OnGameOverExp(const core::EventArgs&) {
+    Gain(GoldMgr::RankReward(arena::RankMgr::Instance().GetPlayerRank()));
+}
 
-void GradeMgr::OnAddExp(const core::EventArgs& a) { Gain(a.Int(0)); }
+void GradeMgr::OnAddExp(const core::EventArgs& a) {
+    Gain(a.Int(0));
+}
 
 }  // namespace game::progression

@@ -7,7 +7,9 @@ namespace game::progression {
 
 FISH_REGISTER_COMPONENT(PauseWindow);
 
-void PauseWindow::OnInit() { tipProxy_ = core::ObjectUtil::FindChild<ui::TipProxy>(this, "imgTip"); }
+void PauseWindow::OnInit() {
+    tipProxy_ = core::ObjectUtil::FindChild<ui::TipProxy>(this, "imgTip");
+}
 
 void PauseWindow::SetTip(std::vector<int>& grades, std::vector<ShopItem*>& skins) {
     if (auto* tip = tipProxy_.Get()) tip->SetTip(grades, skins);

@@ -10,12 +10,12 @@ namespace game::progression {
 // Every key of the saved player state, with the default its readers apply while the key is
 // absent. Composite keys are a prefix followed directly by a number or a member name.
 struct PrefKeys {
-    static constexpr const char* kGold = "Gold";                      // int, 0
-    static constexpr const char* kCurExp = "CurEXP";                  // int, 0
-    static constexpr int kLevelDefault = 1;                           // "GainRank" for the level
-    static constexpr int kCounterDefault = 0;                         // every task counter
+    static constexpr const char* kGold = "Gold";                        // int, 0
+    static constexpr const char* kCurExp = "CurEXP";                    // int, 0
+    static constexpr int kLevelDefault = 1;                             // "GainRank" for the level
+    static constexpr int kCounterDefault = 0;                           // every task counter
     static constexpr const char* kTaskCompletePrefix = "TaskComplete";  // + task id; bool, false
-    static constexpr const char* kUseItemId = "UseItemID";            // int, 1001
+    static constexpr const char* kUseItemId = "UseItemID";              // int, 1001
     static constexpr int kUseItemIdDefault = 1001;
     static constexpr const char* kUnlockItemPrefix = "UnLockItemId";  // + item id; int, 0 (1 = owned)
     static constexpr const char* kNewItemPrefix = "NewItemId";        // + item id; int, 1

@@ -17,7 +17,9 @@ using core::PrefsUtil;
 using refdata::UnlockType;
 
 namespace {
-void LogUndefinedType(UnlockType t) { engine::LogError("not define type:{0}", refdata::RefEnumName(t)); }
+void LogUndefinedType(UnlockType t) {
+    engine::LogError("not define type:{0}", refdata::RefEnumName(t));
+}
 }  // namespace
 
 ShopItem::ShopItem(const refdata::RefShop& r) : row(&r) {
@@ -33,13 +35,18 @@ void ShopItem::Refresh() {
     if (ShopMgr::Instance().GetUsedItemId() == row->itemId) state = ItemState::InUse;
 }
 
-bool ShopItem::IsOwned() const { return PrefsUtil::GetInt(PrefKeys::UnlockItem(row->itemId), 0) == 1; }
+bool ShopItem::IsOwned() const {
+    return PrefsUtil::GetInt(PrefKeys::UnlockItem(row->itemId), 0) == 1;
+}
 
 bool ShopItem::CanUnlock() const {
     switch (row->unlockType) {
-        case UnlockType::None: return true;
-        case UnlockType::Gold: return GoldMgr::Instance().GetGold() >= GetPrice();
-        case UnlockType::Task: return TaskMgr::Instance().IsComplete(row->param);
+        case UnlockType::None:
+            return true;
+        case UnlockType::Gold:
+            return GoldMgr::Instance().GetGold() >= GetPrice();
+        case UnlockType::Task:
+            return TaskMgr::Instance().IsComplete(row->param);
     }
     LogUndefinedType(row->unlockType);
     return false;
@@ -69,7 +76,8 @@ void ShopItem::Unlock() {
 
 float ShopItem::GetProgress() const {
     switch (row->unlockType) {
-        case UnlockType::None: return 0.f;
+        case UnlockType::None:
+            return 0.f;
         case UnlockType::Gold: {
             int price = GetPrice();
             if (price == 0) return 1.f;
@@ -90,8 +98,10 @@ float ShopItem::GetProgress() const {
 
 std::string ShopItem::GetDesc() const {
     switch (row->unlockType) {
-        case UnlockType::None: return row->desc;
-        case UnlockType::Gold: return refdata::RefLanguage::Format(row->desc, GetPrice());
+        case UnlockType::None:
+            return row->desc;
+        case UnlockType::Gold:
+            return refdata::RefLanguage::Format(row->desc, GetPrice());
         case UnlockType::Task: {
             // A task skin naming no task shows its text with an unknown target.
             const refdata::RefTask* task = refdata::RefTask::Get(row->param);
@@ -105,9 +115,11 @@ std::string ShopItem::GetDesc() const {
 
 std::string ShopItem::GetProgressText() const {
     switch (row->unlockType) {
-        case UnlockType::None: return "";
+        case UnlockType::None:
+            return "";
         case UnlockType::Gold: {
-            const char* fmt = CanUnlock() ? "<color=#FFFFFFFF>{0}</color>/{1}" : "<color=#FF0000>{0}</color>/{1}";
+            const char* fmt =
+                CanUnlock() ? "<color=#FFFFFFFF>{0}</color>/{1}" : "<color=#FF0000>{0}</color>/{1}";
             return engine::Format(fmt, GoldMgr::Instance().GetGold(), GetPrice());
         }
         case UnlockType::Task: {
@@ -116,7 +128,8 @@ std::string ShopItem::GetProgressText() const {
                 engine::LogError("taskinfo is null:{0}", row->param);
                 return "";
             }
-            return engine::Format("<color=#FFFFFFFF>{0}</color>/{1}", task->GetProgress(), task->refTask->condition);
+            return engine::Format("<color=#FFFFFFFF>{0}</color>/{1}", task->GetProgress(),
+                                  task->refTask->condition);
         }
     }
     LogUndefinedType(row->unlockType);

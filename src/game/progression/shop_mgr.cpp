@@ -23,7 +23,8 @@ void ShopMgr::Init() {
 
 void ShopMgr::BuildItems() {
     items.clear();
-    for (const auto& entry : refdata::RefShop::Table()) items.push_back(std::make_unique<ShopItem>(*entry.row));
+    for (const auto& entry : refdata::RefShop::Table())
+        items.push_back(std::make_unique<ShopItem>(*entry.row));
 }
 
 ShopItem* ShopMgr::GetItem(int itemId) const {
@@ -33,7 +34,9 @@ ShopItem* ShopMgr::GetItem(int itemId) const {
     return nullptr;
 }
 
-int ShopMgr::GetUsedItemId() const { return core::PrefsUtil::GetInt(kUseItemKey, PrefKeys::kUseItemIdDefault); }
+int ShopMgr::GetUsedItemId() const {
+    return core::PrefsUtil::GetInt(kUseItemKey, PrefKeys::kUseItemIdDefault);
+}
 
 void ShopMgr::SetUsedItemId(int itemId) {
     core::PrefsUtil::SetInt(kUseItemKey, itemId);
@@ -87,7 +90,9 @@ void ShopMgr::OnGoldChange(const core::EventArgs&) {
     EventMgr::Dispatch(GameEvent::ShopInfoChange, {});
 }
 
-void ShopMgr::OnTryUnlockItem(const core::EventArgs& a) { TryUnlock(a.Int(0)); }
+void ShopMgr::OnTryUnlockItem(const core::EventArgs& a) {
+    TryUnlock(a.Int(0));
+}
 
 void ShopMgr::OnTaskComplete(const core::EventArgs& a) {
     int taskId = a.Int(0);

@@ -16,12 +16,15 @@ using core::GameEvent;
 using core::PrefsUtil;
 
 namespace {
-std::string YesterdayText() { return DateUtil::ToText(DateUtil::AddDays(DateUtil::Today(), -1)); }
+std::string YesterdayText() {
+    return DateUtil::ToText(DateUtil::AddDays(DateUtil::Today(), -1));
+}
 }  // namespace
 
 void SignMgr::BuildSignList() {
     signList.clear();
-    for (const auto& entry : refdata::RefSign::Table()) signList.push_back(std::make_unique<ui::SignDayEntry>(*entry.row));
+    for (const auto& entry : refdata::RefSign::Table())
+        signList.push_back(std::make_unique<ui::SignDayEntry>(*entry.row));
 }
 
 int SignMgr::GetSignedDays() const {
@@ -34,9 +37,13 @@ void SignMgr::SetSignedDays(int count) {
     EventMgr::Dispatch(GameEvent::SignDayChange, {GetSignedDays()});
 }
 
-std::string SignMgr::GetLastSignedTime() const { return PrefsUtil::GetString(kLastSignedKey, YesterdayText()); }
+std::string SignMgr::GetLastSignedTime() const {
+    return PrefsUtil::GetString(kLastSignedKey, YesterdayText());
+}
 
-void SignMgr::SetLastSignedTime(const std::string& text) { PrefsUtil::SetString(kLastSignedKey, text); }
+void SignMgr::SetLastSignedTime(const std::string& text) {
+    PrefsUtil::SetString(kLastSignedKey, text);
+}
 
 ui::SignDayEntry* SignMgr::FindByDay(int day) const {
     for (auto& e : signList) {
@@ -54,7 +61,8 @@ int SignMgr::DaysSinceStored() const {
         return 1;
     }
     long long days = DateUtil::DaysBetween(*date, today);
-    return static_cast<int>(std::clamp<long long>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SignMgr::CheckNewDay() {

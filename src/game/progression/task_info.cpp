@@ -8,10 +8,13 @@ namespace game::progression {
 
 using core::PrefsUtil;
 
-TaskInfo::TaskInfo(const refdata::RefTask& row) : refTask(&row) { Refresh(); }
+TaskInfo::TaskInfo(const refdata::RefTask& row) : refTask(&row) {
+    Refresh();
+}
 
 void TaskInfo::Refresh() {
-    state = PrefsUtil::GetBool(PrefKeys::TaskComplete(refTask->taskId), false) ? TaskState::Complete : TaskState::Doing;
+    state = PrefsUtil::GetBool(PrefKeys::TaskComplete(refTask->taskId), false) ? TaskState::Complete
+                                                                               : TaskState::Doing;
     SetProgress(PrefsUtil::GetInt(PrefKeys::TaskCounter(refTask->taskType), PrefKeys::kCounterDefault));
 }
 

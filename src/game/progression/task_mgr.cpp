@@ -14,7 +14,8 @@ void TaskMgr::Init() {
 
 void TaskMgr::BuildTasks() {
     tasks.clear();
-    for (const auto& entry : refdata::RefTask::Table()) tasks.push_back(std::make_unique<TaskInfo>(*entry.row));
+    for (const auto& entry : refdata::RefTask::Table())
+        tasks.push_back(std::make_unique<TaskInfo>(*entry.row));
 }
 
 void TaskMgr::OnTaskValueChange(const core::EventArgs& a) {

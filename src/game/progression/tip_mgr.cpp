@@ -10,7 +10,9 @@ namespace game::progression {
 using core::EventMgr;
 using core::GameEvent;
 
-void TipMgr::Init() { AddListeners(); }
+void TipMgr::Init() {
+    AddListeners();
+}
 
 void TipMgr::AddListeners() {
     EventMgr::AddListener(GameEvent::TipNewSkin, this, &TipMgr::OnTipNewSkin);

@@ -159,7 +159,8 @@ TEST_F(ArenaWorldDeathTest, EachTakenEggIsReplacedByOneNewEgg) {
             EXPECT_GT(Vector3::Distance(h->transform()->position(), p), 2.f);
         }
     }
-    for (const auto& t : Arena().trapObjects) EXPECT_GT(Vector3::Distance(t->transform()->position(), p), 2.5f);
+    for (const auto& t : Arena().trapObjects)
+        EXPECT_GT(Vector3::Distance(t->transform()->position(), p), 2.5f);
     Vector3 d = p - Arena().player->transform()->position();
     EXPECT_TRUE(std::abs(d.x) > 4 || std::abs(d.y) > 4);
 }

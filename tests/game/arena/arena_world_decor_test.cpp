@@ -188,7 +188,8 @@ TEST_F(ArenaWorldDecorTest, MainSceneHasTheBorderAndStrips) {
     PoolMgr::Instance().Init();
     engine::GameObject* wall = E().FindWithTag("Wall");
     ASSERT_NE(wall, nullptr);
-    for (const char* name : {"Launch", "UIRoot", "Main Camera"}) EXPECT_NE(E().FindRoot(name), nullptr) << name;
+    for (const char* name : {"Launch", "UIRoot", "Main Camera"})
+        EXPECT_NE(E().FindRoot(name), nullptr) << name;
     EXPECT_NE(E().FindWithTag("MainCamera"), nullptr);
     // Four rows of tiles; at scale 1 the inner edge of each row is on the 48.5 line.
     struct Row {

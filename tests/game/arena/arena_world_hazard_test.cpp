@@ -67,10 +67,9 @@ TEST_F(ArenaWorldHazardTest, SharkTurnsBackAtTheWalls) {
         Vector3 stepSign;        // the first step goes back inside
     };
     // Heading 270 points right, 0 up, 180 down, 90 left.
-    for (const Case& c : {Case{{h + 0.1f, 0, 0}, 270, {0, 180}, {-1, 0, 0}},
-                          Case{{-h - 0.1f, 5, 0}, 90, {0, 180}, {1, 0, 0}},
-                          Case{{0, h + 0.1f, 0}, 0, {270}, {0, -1, 0}},
-                          Case{{5, -h - 0.1f, 0}, 180, {270}, {0, 1, 0}}}) {
+    for (const Case& c :
+         {Case{{h + 0.1f, 0, 0}, 270, {0, 180}, {-1, 0, 0}}, Case{{-h - 0.1f, 5, 0}, 90, {0, 180}, {1, 0, 0}},
+          Case{{0, h + 0.1f, 0}, 0, {270}, {0, -1, 0}}, Case{{5, -h - 0.1f, 0}, 180, {270}, {0, 1, 0}}}) {
         Trap* t = Shark(c.at, c.heading);
         t->wanderInterval = 100;
         RootOf(t)->SetLocalEulerAngles({0, 0, c.heading});
@@ -140,7 +139,8 @@ TEST_F(ArenaWorldHazardTest, MouthOpensNearTheOwnFishAndSpriteFollowsHeading) {
         EXPECT_EQ(t->mouth, c.mouth) << c.offset.x << "," << c.offset.y;
         EXPECT_EQ(HeadSprite(t), c.mouth == MouthState::Open ? "Atlas/UI/TrapOpen" : "Atlas/UI/TrapClose");
     }
-    for (auto [heading, mirrored] : {std::pair{90.f, true}, {270.f, false}, {0.f, false}, {180.f, false}, {45.f, true}}) {
+    for (auto [heading, mirrored] :
+         {std::pair{90.f, true}, {270.f, false}, {0.f, false}, {180.f, false}, {45.f, true}}) {
         RootOf(t)->SetLocalEulerAngles({0, 0, heading});
         t->UpdateFlip();
         EXPECT_EQ(t->transform()->localEulerAngles().x, mirrored ? 180.f : 0.f) << heading;

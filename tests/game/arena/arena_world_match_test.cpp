@@ -34,7 +34,8 @@ TEST_F(ArenaWorldRadarTest, AnglesFromScreenUpClockwise) {
         float angle;
     };
     for (Case c : {Case{{0, 20, 0}, 0}, Case{{20, 0, 0}, 90}, Case{{-20, 0, 0}, -90}, Case{{0, -20, 0}, 180},
-                   Case{{14, 14, 0}, 45}, Case{{-14, -14, 0}, -135}, Case{{0, 1e-3f, 0}, 0}, Case{{0, -1e-3f, 0}, 180}}) {
+                   Case{{14, 14, 0}, 45}, Case{{-14, -14, 0}, -135}, Case{{0, 1e-3f, 0}, 0},
+                   Case{{0, -1e-3f, 0}, 180}}) {
         float a = Arena().SignedAngle(kOwn + Vector3(0, 1, 0), kOwn + c.offset);
         ASSERT_FALSE(std::isnan(a)) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(std::abs(a), std::abs(c.angle), 0.05f) << c.offset.x << "," << c.offset.y;
@@ -110,9 +111,9 @@ TEST_F(ArenaWorldRadarTest, SharkListNearTheScreenOnly) {
         Arena().traps.emplace_back(t);
         return t;
     };
-    Trap* near = sharkAt(kOwn + Vector3(4, 0, 0));   // just off the screen's side
-    sharkAt(kOwn + Vector3(0, 1, 0));                 // on the screen
-    sharkAt(kOwn + Vector3(40, 0, 0));                // too far
+    Trap* near = sharkAt(kOwn + Vector3(4, 0, 0));  // just off the screen's side
+    sharkAt(kOwn + Vector3(0, 1, 0));               // on the screen
+    sharkAt(kOwn + Vector3(40, 0, 0));              // too far
     EventTap tap(GameEvent::ShowSharkNear);
     Arena().OnUpdate();
     ASSERT_EQ(tap.count, 1);
@@ -132,7 +133,7 @@ TEST_F(ArenaWorldScoreTest, ScoreOrderKeepsTiesAndMarksLeaderAndDanger) {
     TestBot* a = SpawnBot({10, 0, 0});
     Grow(a, 4);  // 5
     TestBot* b = SpawnBot({20, 0, 0});
-    Grow(b, 2);  // 3, tied with the own fish and listed after it
+    Grow(b, 2);                         // 3, tied with the own fish and listed after it
     TestBot* c = SpawnBot({30, 0, 0});  // 1
     EventTap rank(GameEvent::RefreshRank);
     EventMgr::Dispatch(GameEvent::SortScore);

@@ -118,18 +118,15 @@ TEST_F(ArenaWorldSpawnTest, FreePositionRules) {
         bool ignorePlayer;
         bool free;
     };
-    for (Case c : {Case{{8, 0, 0}, true, false},       // on the centre's 8-unit circle
-                   Case{{8.01f, 0, 0}, true, true},
-                   Case{{-20, 22, 0}, true, false},    // 2 from an egg
-                   Case{{-20, 22.01f, 0}, true, true},
-                   Case{{-20, -17.5f, 0}, true, false},  // 2.5 from a hazard
-                   Case{{-20, -17.49f, 0}, true, true},
-                   Case{{-20, -17.4f, 0}, true, true},
-                   Case{{50, 20, 0}, false, true},     // 30 right of the own fish
-                   Case{{23, 23, 0}, false, false},    // 3 right, 3 up: inside its square
-                   Case{{23, 23, 0}, true, true},
-                   Case{{24, 16, 0}, false, false},    // the square's corner counts
-                   Case{{24.01f, 16, 0}, false, true}}) {
+    for (Case c :
+         {Case{{8, 0, 0}, true, false},                                      // on the centre's 8-unit circle
+          Case{{8.01f, 0, 0}, true, true}, Case{{-20, 22, 0}, true, false},  // 2 from an egg
+          Case{{-20, 22.01f, 0}, true, true}, Case{{-20, -17.5f, 0}, true, false},  // 2.5 from a hazard
+          Case{{-20, -17.49f, 0}, true, true}, Case{{-20, -17.4f, 0}, true, true},
+          Case{{50, 20, 0}, false, true},                                  // 30 right of the own fish
+          Case{{23, 23, 0}, false, false},                                 // 3 right, 3 up: inside its square
+          Case{{23, 23, 0}, true, true}, Case{{24, 16, 0}, false, false},  // the square's corner counts
+          Case{{24.01f, 16, 0}, false, true}}) {
         EXPECT_EQ(arena.IsFreePosition(c.p, c.ignorePlayer), c.free) << c.p.x << "," << c.p.y;
     }
     (void)own;
@@ -149,12 +146,14 @@ TEST_F(ArenaWorldSpawnTest, EggGridKeepsItsSpacingAndCells) {
         EXPECT_LE(p.x, -half + 70 + kFormationReach);
         EXPECT_GE(p.y, -half - kFormationReach);
         EXPECT_LE(p.y, -half + 70 + kFormationReach);
-        int c = static_cast<int>(std::floor((p.x + half) / 5)), r = static_cast<int>(std::floor((p.y + half) / 5));
+        int c = static_cast<int>(std::floor((p.x + half) / 5)),
+            r = static_cast<int>(std::floor((p.y + half) / 5));
         // Three cells lie wholly inside the centre's circle: no draw can succeed there.
         bool centreCell = (c == 7 && r == 7) || (c == 6 && r == 7) || (c == 7 && r == 6);
         if (centreCell) continue;
         EXPECT_GT(std::hypot(p.x, p.y), 8 - kFormationReach - 1e-3f) << p.x << "," << p.y;
-        bool inOwnSquare = std::abs(p.x - own.x) <= 4 - kFormationReach && std::abs(p.y - own.y) <= 4 - kFormationReach;
+        bool inOwnSquare =
+            std::abs(p.x - own.x) <= 4 - kFormationReach && std::abs(p.y - own.y) <= 4 - kFormationReach;
         EXPECT_FALSE(inOwnSquare);
         for (const auto& t : arena.trapObjects) {
             EXPECT_GT(Vector3::Distance(t->transform()->position(), p), 2.5f - kFormationReach - 1e-3f);
@@ -167,7 +166,8 @@ TEST_F(ArenaWorldSpawnTest, HazardsByMode) {
         GameMode mode;
         size_t count;
     };
-    for (Case c : {Case{GameMode::Classic, 20}, Case{GameMode::SoloMode, 20}, Case{GameMode::BattleRoyale, 0}}) {
+    for (Case c :
+         {Case{GameMode::Classic, 20}, Case{GameMode::SoloMode, 20}, Case{GameMode::BattleRoyale, 0}}) {
         Arena().Clear();
         PoolMgr::Instance().Clear();
         BuildMatch(c.mode);

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "fish_arena.hpp"
 #include "engine/render/camera.hpp"
+#include "fish_arena.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 
@@ -181,8 +181,8 @@ TEST_F(FishFollowersTest, BotsFarFromTheScreenKeepTheirFollowersFromHazards) {
         bool taken;
     };
     // The window runs from the screen's lower-left corner to 1.5 screens beyond its right and top.
-    for (Case c : {Case{{0, 0, 0}, true}, Case{{8, 15, 0}, true}, Case{{-10, 0, 0}, false}, Case{{0, -8, 0}, false},
-                   Case{{15, 0, 0}, false}, Case{{0, 22, 0}, false}}) {
+    for (Case c : {Case{{0, 0, 0}, true}, Case{{8, 15, 0}, true}, Case{{-10, 0, 0}, false},
+                   Case{{0, -8, 0}, false}, Case{{15, 0, 0}, false}, Case{{0, 22, 0}, false}}) {
         TestBot* bot = SpawnBot(c.at);
         Grow(bot, 1);
         Unprotect(bot);

@@ -71,7 +71,8 @@ TEST_F(GradeGoldTest, LevelUpToFivePostsUnlockThenGradeThenTaskAndStoresExpLast)
 
     EventMgr::Dispatch(GameEvent::AddExp, {100});  // 550 of 500
 
-    EXPECT_EQ(trace, (std::vector<std::string>{"NewModelUnLock", "GradeChange", "TaskValueChange", "ExpChange"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"NewModelUnLock", "GradeChange", "TaskValueChange", "ExpChange"}));
     EXPECT_EQ(grade.GetLevel(), 5);
     EXPECT_EQ(grade.GetExp(), 50);
     EXPECT_EQ(grade.GetNeed(), 600);
@@ -161,7 +162,9 @@ TEST_F(GradeGoldTest, AfterStartUpTheExperienceIsAwardedBeforeLaterGameOverListe
     struct Later {
         engine::PrefsStore* p;
         std::vector<std::pair<int, int>> seen;  // experience held, experience stored
-        void On(const EventArgs&) { seen.emplace_back(GradeMgr::Instance().GetExp(), p->GetInt("CurEXP", -1)); }
+        void On(const EventArgs&) {
+            seen.emplace_back(GradeMgr::Instance().GetExp(), p->GetInt("CurEXP", -1));
+        }
     } later{&Prefs(), {}};
     EventMgr::AddListener(GameEvent::GameOver, &later, &Later::On);
     EventMgr::Dispatch(GameEvent::GameOver, {});

@@ -5,11 +5,11 @@
 #include "game/arena/match_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
+#include "game/core/pool_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "game/progression/pause_window.hpp"
 #include "game/progression/shop_mgr.hpp"
 #include "game/progression/tip_mgr.hpp"
-#include "game/core/pool_mgr.hpp"
 #include "game/refdata/ref_shop.hpp"
 #include "game/refdata/ref_task.hpp"
 #include "game/ui/battle/tip_proxy.hpp"
@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         E().platform.device.today = {2026, 5, 17};
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
-        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_TRUE(
+            backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     }
     bool Open() const { return WindowMgr::Instance().IsOpen("PauseWindow"); }
     TipProxy* Tip() { return PauseWindow::Instance()->tipProxy(); }

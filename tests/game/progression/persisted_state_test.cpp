@@ -54,7 +54,8 @@ protected:
         engine_->platform.prefs = engine::OpenPrefsStore(dir.string());
         ASSERT_TRUE(engine_->LoadSceneImmediate("Main"));
         engine::HeadlessBackend backend(*engine_);
-        ASSERT_TRUE(backend.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_TRUE(
+            backend.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     }
     std::set<std::string> Keys() const {
         std::set<std::string> out;
@@ -67,7 +68,9 @@ protected:
 };
 
 // The counters as a fresh install leaves them once the home screen is entered: one counted day.
-int FreshCounter(TaskType t) { return t == TaskType::SignInDay ? 1 : 0; }
+int FreshCounter(TaskType t) {
+    return t == TaskType::SignInDay ? 1 : 0;
+}
 
 TEST_F(PersistedStateTest, AFreshStartWritesExactlyTheKeysTheTablesCallFor) {
     Boot({2026, 5, 17});
@@ -110,7 +113,8 @@ TEST_F(PersistedStateTest, ARestartWithTheSameFolderReadsEverythingBack) {
     }
     int killTask = 0, killTarget = 0;
     for (auto& [id, task] : RefTask::Table()) {
-        if (task->taskType == TaskType::KillNum && !killTask) std::tie(killTask, killTarget) = std::pair(id, task->condition);
+        if (task->taskType == TaskType::KillNum && !killTask)
+            std::tie(killTask, killTarget) = std::pair(id, task->condition);
     }
     ASSERT_NE(goldSkin, 0);
     ASSERT_NE(killTask, 0);

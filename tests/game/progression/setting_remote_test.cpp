@@ -65,8 +65,8 @@ TEST_F(SettingTest, VibrationRequestsMapToTheDeviceOnlyWhileTheSwitchIsOn) {
     s.SetVibrateOn(true);
     for (auto t : all) s.Vibrate(t);
     using engine::HapticKind;
-    EXPECT_EQ(haptics->played, (std::vector<HapticKind>{HapticKind::Plain, HapticKind::Light, HapticKind::Medium,
-                                                         HapticKind::Heavy}));
+    EXPECT_EQ(haptics->played, (std::vector<HapticKind>{HapticKind::Plain, HapticKind::Light,
+                                                        HapticKind::Medium, HapticKind::Heavy}));
 
     E().platform.haptics.reset();  // a device without vibration
     s.Vibrate(VibrateType::Heavy);

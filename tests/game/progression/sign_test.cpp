@@ -1,8 +1,8 @@
-#include "game/progression/date_util.hpp"
-#include "game/progression/gold_mgr.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progression/date_util.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "game/progression/sign_day_item.hpp"
 #include "game/progression/sign_mgr.hpp"
 #include "game/progression/task_mgr.hpp"
@@ -24,8 +24,9 @@ class SignTest : public ProgressionTest, public TableRows {};
 TEST_F(SignTest, DateTextRoundTripsAndRejectsAnythingElse) {
     EXPECT_EQ(DateUtil::ToText({2026, 3, 9}), "2026-03-09");
     EXPECT_EQ(DateUtil::FromText("2024-02-29"), (engine::LocalDate{2024, 2, 29}));
-    for (const char* bad : {"", "2026-3-9", "2026/03/09", "2023-02-29", "2026-13-01", "2026-00-10", "2026-04-31",
-                            "20260309", " 2026-03-09", "2026-03-09T00:00", "１２３４-01-01", "-026-01-01"}) {
+    for (const char* bad :
+         {"", "2026-3-9", "2026/03/09", "2023-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "20260309",
+          " 2026-03-09", "2026-03-09T00:00", "１２３４-01-01", "-026-01-01"}) {
         EXPECT_FALSE(DateUtil::FromText(bad).has_value()) << bad;
     }
 }

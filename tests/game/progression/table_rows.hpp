@@ -30,5 +30,4 @@ struct TableRows {
         row->rewardNum = reward;
         game::refdata::RefSign::Table().Put(day, std::move(row));
     }
-
 };

@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "../ui_test_support.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/ui/battle/battle_window.hpp"
 #include "game/ui/framework/window_mgr.hpp"
-#include "../ui_test_support.hpp"
 
 namespace battletest {
 
@@ -25,14 +25,17 @@ template <game::core::GameEvent E>
 void Listen() {
     game::core::EventMgr::AddListener(E, game::core::EventCallback(&Record<E>));
 }
-inline size_t Count(game::core::GameEvent e) { return Recorded()[e].size(); }
+inline size_t Count(game::core::GameEvent e) {
+    return Recorded()[e].size();
+}
 
 // The shipped match window on a scratch asset folder (with the shipped atlases), inside a UI root.
 class BattleWindowTest : public uitest::UiTest {
 protected:
     BattleWindowTest() {
         auto shipped = std::filesystem::path(engine::ResourceStore::DefaultRoot());
-        std::filesystem::copy_file(shipped / "ui" / "Win_BattleWindow.json", root_ / "ui" / "Win_BattleWindow.json");
+        std::filesystem::copy_file(shipped / "ui" / "Win_BattleWindow.json",
+                                   root_ / "ui" / "Win_BattleWindow.json");
         std::filesystem::copy(shipped / "Atlas", root_ / "Atlas", std::filesystem::copy_options::recursive);
         Recorded().clear();
     }

@@ -12,11 +12,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arena/arena_mgr.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
 #include "game/arena/player.hpp"
-#include "game/arena/arena_mgr.hpp"
 #include "game/arena/player_mgr.hpp"
 #include "game/arena/trap.hpp"
 #include "game/core/event_mgr.hpp"
@@ -58,7 +58,8 @@ protected:
         // Start-up to the home screen, then the start button's state change (fresh preferences:
         // the mode is Classic).
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
-        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_TRUE(
+            backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
         ASSERT_EQ(MatchMgr::Instance().GetGameMode(), game::arena::GameMode::Classic);
         GameStateMgr::Instance().ChangeState(GameState::Battle);
         window = BattleWindow::Instance();
@@ -109,8 +110,9 @@ TEST_F(BattleMatchTest, DraggingOnTheControlAreaSteersAndADoublePressFiresTheCha
         Vector2 to;  // pixels from the press point
         float heading;
     };
-    const Drag drags[] = {{{80, 0}, 0},     {{0, 80}, 90},       {{-80, 0}, 180}, {{0, -80}, -90},
-                          {{60, 60}, 45},   {{-40, -80}, std::atan2(-80.f, -40.f) * 57.29578f}};
+    const Drag drags[] = {{{80, 0}, 0},    {{0, 80}, 90},
+                          {{-80, 0}, 180}, {{0, -80}, -90},
+                          {{60, 60}, 45},  {{-40, -80}, std::atan2(-80.f, -40.f) * 57.29578f}};
     for (const Drag& d : drags) {
         // Two moves, so the first passes the drag threshold and the second is a drag step.
         backend_.PointerMove(press + d.to * 0.5f);
@@ -163,7 +165,8 @@ TEST_F(BattleMatchTest, DraggingOnTheControlAreaSteersAndADoublePressFiresTheCha
 
 TEST_F(BattleMatchTest, TheRevivePanelNamesTheKillerAndCountsDownToTheRespawn) {
     // Past the spawn protection, a shark takes every follower of the own fish.
-    ASSERT_TRUE(backend_.RunUntil([] { return Own()->protectState != game::arena::ProtectState::Invincible; }, 600));
+    ASSERT_TRUE(
+        backend_.RunUntil([] { return Own()->protectState != game::arena::ProtectState::Invincible; }, 600));
     engine::GameObject* shark = E().CreateGameObject("Shark");
     shark->SetTag("Trap");
     auto* c = shark->AddComponent<engine::CircleCollider2D>();
@@ -224,7 +227,8 @@ TEST_F(BattleMatchTest, TheNextMatchReopensTheWindowFreshAndItStillSteers) {
     EventMgr::Dispatch(GameEvent::SkillReady);
     EventMgr::Dispatch(GameEvent::EatCountChange, {5});
     ASSERT_TRUE(MatchMgr::Instance().EndMatch());
-    ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::GameOver; }, 600));
+    ASSERT_TRUE(
+        backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::GameOver; }, 600));
     EXPECT_FALSE(window->hasOpen);
 
     // Back home through the scene reload, then the start button's state change.

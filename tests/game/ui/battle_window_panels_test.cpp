@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "battle_window_fixture.hpp"
 #include "engine/render/animator.hpp"
@@ -26,26 +26,29 @@ using battletest::Listen;
 using battletest::Recorded;
 using game::arena::GameMode;
 using game::arena::MatchMgr;
+using game::arena::TipType;
 using game::core::EventArgs;
 using game::core::EventMgr;
 using game::core::GameEvent;
 using game::ui::BattleWindow;
-using game::arena::TipType;
 
 namespace {
 
-std::string TextOf(engine::ui::Text* t) { return t ? t->text() : "<none>"; }
+std::string TextOf(engine::ui::Text* t) {
+    return t ? t->text() : "<none>";
+}
 
 TEST_F(BattleWindowTest, TheShippedLayoutHasEveryWidget) {
     BattleWindow* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(Logged(" is null!"));
-    EXPECT_TRUE(w->skillTip && w->reliveProxy && w->ctrlTrigger && w->rankPanel && w->timePanel && w->goldPanel &&
-                w->tipTimePanel && w->waitPanel && w->relivePanel && w->teachPanel && w->killCountPanel &&
-                w->tipTimeProxy && w->goldText && w->killCountText && w->killInfoProxy);
+    EXPECT_TRUE(w->skillTip && w->reliveProxy && w->ctrlTrigger && w->rankPanel && w->timePanel &&
+                w->goldPanel && w->tipTimePanel && w->waitPanel && w->relivePanel && w->teachPanel &&
+                w->killCountPanel && w->tipTimeProxy && w->goldText && w->killCountText && w->killInfoProxy);
     // The proxy's own parts, found when it was created.
     auto* relive = w->reliveProxy.Get();
-    EXPECT_TRUE(relive->animator && relive->timeText && relive->tipText && relive->fillImage && relive->tipImage);
+    EXPECT_TRUE(relive->animator && relive->timeText && relive->tipText && relive->fillImage &&
+                relive->tipImage);
     // Hidden until their events: the banner (from creation) and the skill hint (by layout).
     EXPECT_FALSE(Active(w->killInfoProxy.Get()));
     EXPECT_FALSE(Active(w->skillTip.Get()));
@@ -92,8 +95,8 @@ TEST_F(BattleWindowTest, TheKillCounterIsHiddenInSoloModeOnly) {
         bool shown;
     };
     BattleWindow* w = nullptr;
-    for (Case c : {Case{GameMode::SoloMode, false}, Case{GameMode::Classic, true}, Case{GameMode::SoloMode, false},
-                   Case{GameMode::BattleRoyale, true}}) {
+    for (Case c : {Case{GameMode::SoloMode, false}, Case{GameMode::Classic, true},
+                   Case{GameMode::SoloMode, false}, Case{GameMode::BattleRoyale, true}}) {
         MatchMgr::Instance().gameMode = c.mode;
         w = Open();
         EXPECT_EQ(Active(w->killCountPanel.Get()), c.shown) << static_cast<int>(c.mode);
@@ -106,12 +109,14 @@ TEST_F(BattleWindowTest, TheKillCounterIsHiddenInSoloModeOnly) {
 
 // Template positions of the OperatePanel children, by name.
 std::map<std::string, engine::Vector2> TemplatePositions() {
-    std::ifstream in(std::filesystem::path(engine::ResourceStore::DefaultRoot()) / "ui" / "Win_BattleWindow.json");
+    std::ifstream in(std::filesystem::path(engine::ResourceStore::DefaultRoot()) / "ui" /
+                     "Win_BattleWindow.json");
     auto root = nlohmann::json::parse(in);
     std::map<std::string, engine::Vector2> out;
     for (auto& child : root["children"]) {
         if (child["name"] != "OperatePanel") continue;
-        for (auto& p : child["children"]) out[p["name"]] = {p["position"][0].get<float>(), p["position"][1].get<float>()};
+        for (auto& p : child["children"])
+            out[p["name"]] = {p["position"][0].get<float>(), p["position"][1].get<float>()};
     }
     return out;
 }
@@ -255,8 +260,9 @@ TEST_F(BattleWindowTest, TheCountdownAndTheClockFollowTheMatch) {
     EventMgr::Dispatch(GameEvent::WaitTimeChange, {2.5f});
     EXPECT_EQ(TextOf(countdown->numberText.Get()), "1");
 
-    for (auto [left, shown] : {std::pair{120.f, "02:00"}, std::pair{119.2f, "02:00"}, std::pair{59.01f, "01:00"},
-                               std::pair{0.3f, "00:01"}, std::pair{0.f, "00:00"}, std::pair{-0.01f, "00:00"}}) {
+    for (auto [left, shown] :
+         {std::pair{120.f, "02:00"}, std::pair{119.2f, "02:00"}, std::pair{59.01f, "01:00"},
+          std::pair{0.3f, "00:01"}, std::pair{0.f, "00:00"}, std::pair{-0.01f, "00:00"}}) {
         EventMgr::Dispatch(GameEvent::BattleTimeChang, {left});
         EXPECT_EQ(TextOf(clock->timeText.Get()), shown) << left;
     }

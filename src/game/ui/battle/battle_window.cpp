@@ -74,8 +74,10 @@ void BattleWindow::OnInit() {
 }
 
 void BattleWindow::AddListeners() {
-    ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::PointerDown, this, &BattleWindow::OnCtrlDown);
-    ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this, &BattleWindow::OnCtrlDrag);
+    ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::PointerDown, this,
+                                     &BattleWindow::OnCtrlDown);
+    ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
+                                     &BattleWindow::OnCtrlDrag);
     EventMgr::AddListener(GameEvent::Relive, this, &BattleWindow::OnRelive);
     EventMgr::AddListener(GameEvent::DblClick, this, &BattleWindow::OnDblClick);
     EventMgr::AddListener(GameEvent::SkillReady, this, &BattleWindow::OnSkillReady);
@@ -90,7 +92,8 @@ void BattleWindow::AddListeners() {
 void BattleWindow::RemoveListeners() {
     ObjectUtilUi::RemoveTriggerListener(ctrlTrigger.Get(), EventTriggerType::PointerDown, this,
                                         &BattleWindow::OnCtrlDown);
-    ObjectUtilUi::RemoveTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this, &BattleWindow::OnCtrlDrag);
+    ObjectUtilUi::RemoveTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
+                                        &BattleWindow::OnCtrlDrag);
     EventMgr::RemoveListener(GameEvent::Relive, this, &BattleWindow::OnRelive);
     EventMgr::RemoveListener(GameEvent::DblClick, this, &BattleWindow::OnDblClick);
     EventMgr::RemoveListener(GameEvent::SkillReady, this, &BattleWindow::OnSkillReady);
@@ -112,7 +115,8 @@ void BattleWindow::OnOpenBegin() {
 
 void BattleWindow::AdaptNotch() {
     if (!arena::CameraMgr::Instance()->IsTallScreen()) return;
-    for (auto* panel : {rankPanel.Get(), timePanel.Get(), goldPanel.Get(), tipTimePanel.Get(), killCountPanel.Get()}) {
+    for (auto* panel :
+         {rankPanel.Get(), timePanel.Get(), goldPanel.Get(), tipTimePanel.Get(), killCountPanel.Get()}) {
         if (panel) panel->SetAnchoredPosition(panel->anchoredPosition() - engine::Vector2{0, kNotchOffset});
     }
 }
@@ -125,7 +129,9 @@ void BattleWindow::ResetPanels() {
     SetActive(killCountPanel.Get(), arena::MatchMgr::Instance().GetGameMode() != arena::GameMode::SoloMode);
 }
 
-void BattleWindow::HideRelivePanel(bool hide) { SetActive(relivePanel.Get(), !hide); }
+void BattleWindow::HideRelivePanel(bool hide) {
+    SetActive(relivePanel.Get(), !hide);
+}
 
 void BattleWindow::OnCtrlDown(const engine::ui::PointerEventData& data) {
     EventMgr::Dispatch(GameEvent::CtrlDown, {data});
@@ -135,7 +141,9 @@ void BattleWindow::OnCtrlDrag(const engine::ui::PointerEventData& data) {
     EventMgr::Dispatch(GameEvent::CtrlDrag, {data});
 }
 
-void BattleWindow::OnRelive(const core::EventArgs&) { HideRelivePanel(true); }
+void BattleWindow::OnRelive(const core::EventArgs&) {
+    HideRelivePanel(true);
+}
 
 void BattleWindow::OnDblClick(const core::EventArgs&) {
     if (auto* hint = skillTip.Get()) {
@@ -181,7 +189,9 @@ void BattleWindow::OnTipTimeChange(const core::EventArgs& args) {
     }
 }
 
-void BattleWindow::OnEatCountChange(const core::EventArgs& args) { SetKillCount(args.Int(0)); }
+void BattleWindow::OnEatCountChange(const core::EventArgs& args) {
+    SetKillCount(args.Int(0));
+}
 
 void BattleWindow::SetKillCount(int count) {
     if (auto* text = killCountText.Get()) text->SetText(std::to_string(count));

@@ -34,9 +34,11 @@ void KillInfoProxy::SetKillInfo(const std::string& victim, const std::string& ti
     if (auto* t = titleText.Get()) t->SetText(title);
     int last = static_cast<int>(colorList.size()) - 1;
     if (streakIndex > last) streakIndex = last;
-    if (auto* t = titleText.Get(); t && streakIndex >= 0) t->color = colorList[static_cast<size_t>(streakIndex)];
+    if (auto* t = titleText.Get(); t && streakIndex >= 0)
+        t->color = colorList[static_cast<size_t>(streakIndex)];
     if (auto* t = nameText.Get())
-        t->SetText(RefLanguage::Get("You killed") + "<color=#0000ff>" + RefLanguage::Get(victim) + "</color>!");
+        t->SetText(RefLanguage::Get("You killed") + "<color=#0000ff>" + RefLanguage::Get(victim) +
+                   "</color>!");
     timer = 0;
 }
 

@@ -35,9 +35,13 @@ void ReliveProxy::OnActivate() {
     listening_ = true;
 }
 
-void ReliveProxy::OnDeactivate() { StopListening(); }
+void ReliveProxy::OnDeactivate() {
+    StopListening();
+}
 
-void ReliveProxy::OnDestroy() { StopListening(); }
+void ReliveProxy::OnDestroy() {
+    StopListening();
+}
 
 void ReliveProxy::StopListening() {
     if (!listening_) return;

@@ -16,16 +16,22 @@ FISH_REGISTER_COMPONENT(TimeProxy);
 using core::EventMgr;
 using core::GameEvent;
 
-void TimeProxy::OnCreate() { timeText = core::ObjectUtil::FindChild<engine::ui::Text>(this, "txt"); }
+void TimeProxy::OnCreate() {
+    timeText = core::ObjectUtil::FindChild<engine::ui::Text>(this, "txt");
+}
 
 void TimeProxy::OnActivate() {
     EventMgr::AddListener(GameEvent::BattleTimeChang, this, &TimeProxy::OnBattleTimeChange);
     listening_ = true;
 }
 
-void TimeProxy::OnDeactivate() { StopListening(); }
+void TimeProxy::OnDeactivate() {
+    StopListening();
+}
 
-void TimeProxy::OnDestroy() { StopListening(); }
+void TimeProxy::OnDestroy() {
+    StopListening();
+}
 
 void TimeProxy::StopListening() {
     if (!listening_) return;

@@ -66,7 +66,8 @@ void TipProxy::Show() {
         if (auto* p = skinPanel.Get()) p->SetActive(true);
         if (auto* t = descText.Get()) t->SetText(skin->GetDesc());
         ClearPreview();
-        if (auto* pos = skinPos.Get()) core::PoolMgr::Instance().Spawn("Skin", skin->GetItemId(), pos->transform());
+        if (auto* pos = skinPos.Get())
+            core::PoolMgr::Instance().Spawn("Skin", skin->GetItemId(), pos->transform());
         skinTips->erase(skinTips->begin());
         SetTrigger("Skin");
     } else {

@@ -15,7 +15,9 @@ FISH_REGISTER_COMPONENT(WaitProxy);
 using core::EventMgr;
 using core::GameEvent;
 
-void WaitProxy::OnCreate() { numberText = core::ObjectUtil::FindChild<engine::ui::Text>(this, "txtTime"); }
+void WaitProxy::OnCreate() {
+    numberText = core::ObjectUtil::FindChild<engine::ui::Text>(this, "txtTime");
+}
 
 void WaitProxy::OnActivate() {
     lastNumber = 0;
@@ -23,9 +25,13 @@ void WaitProxy::OnActivate() {
     listening_ = true;
 }
 
-void WaitProxy::OnDeactivate() { StopListening(); }
+void WaitProxy::OnDeactivate() {
+    StopListening();
+}
 
-void WaitProxy::OnDestroy() { StopListening(); }
+void WaitProxy::OnDestroy() {
+    StopListening();
+}
 
 void WaitProxy::StopListening() {
     if (!listening_) return;
