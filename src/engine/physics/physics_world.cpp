@@ -20,9 +20,6 @@ constexpr size_t kCacheSize = 1024;  // direct-mapped cache of parent placements
 // only a hint for prefetching, so a wrong value costs speed, never correctness.
 constexpr size_t kObjectHot = 88;
 
-// A look-up that takes the whole box rather than one cell.
-constexpr uint32_t kWholeBox = 0xffffffffu;
-
 uint64_t Mix(const void* p) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
 }
@@ -35,6 +32,9 @@ uint32_t LayerBit(int layer) {
 bool Usable(float v) {
     return std::fabs(v) < 1e30f;
 }
+
+// A look-up that takes the whole box rather than one cell.
+constexpr uint32_t kWholeBox = 0xffffffffu;
 
 void Prefetch(const void* p, size_t offset = 0) {
     __builtin_prefetch(static_cast<const char*>(p) + offset);
@@ -61,7 +61,10 @@ void PhysicsWorld::Add(CircleCollider2D* c) {
 
 void PhysicsWorld::Forget(CircleCollider2D* c) {
     uint32_t k = c->worldIndex_;
-    if (k < colliders_.size() && colliders_[k].collider == c) colliders_[k].collider = nullptr;
+    if (k < colliders_.size() && colliders_[k].collider == c) {
+        colliders_[k].collider = nullptr;
+        gaps_ = true;
+    }
     c->world_ = nullptr;
 }
 
@@ -74,11 +77,29 @@ void PhysicsWorld::Step() {
     if (stepping_) return;  // a contact handler asking for a step gets none
     stepping_ = true;
     ++steps_;
+    if (gaps_) Compact();
     BeginSnapshot();
-    Gather();
     FindPairs();
     Deliver();
     stepping_ = false;
+}
+
+// Closes up the places of freed colliders. Only between steps, so that within one a collider's
+// place names it.
+void PhysicsWorld::Compact() {
+    size_t w = 0;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        CircleCollider2D* c = colliders_[i].collider;
+        if (!c) continue;
+        if (w != i) {
+            colliders_[w] = colliders_[i];
+            c->worldIndex_ = static_cast<uint32_t>(w);
+        }
+        ++w;
+    }
+    colliders_.resize(w);
+    gaps_ = false;
+    bodiesKnown_ = false;
 }
 
 // --- snapshot ----------------------------------------------------------------------------------
@@ -211,7 +232,8 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
         angle = 0;
     }
     Vector2 off = c->offset_;
-    if (off.x != 0 || off.y != 0) {
+    // Zero (of either sign) in both, tested on the bits: most colliders sit on their object.
+    if (((std::bit_cast<uint32_t>(off.x) | std::bit_cast<uint32_t>(off.y)) << 1) != 0) {
         float ox = sx * off.x, oy = sy * off.y;
         float rad = (angle + t->localEulerAngles().z) * kDeg2Rad;
         float cs = std::cos(rad), sn = std::sin(rad);
@@ -219,7 +241,8 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
         py += ox * sn + oy * cs;
     }
     float r = c->radius_ * std::max(std::fabs(sx), std::fabs(sy));
-    if (!(r > 0) || !Usable(r) || !Usable(px) || !Usable(py)) return false;
+    // One test for all three: a NaN or an infinity anywhere makes the sum fail it.
+    if (!(r > 0) || !Usable(std::fabs(px) + std::fabs(py) + r)) return false;
     out.x = px;
     out.y = py;
     out.r = r;
@@ -234,25 +257,131 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     return true;
 }
 
-void PhysicsWorld::Gather() {
+// The circle of the collider in place `index` if it takes part. A collider destroyed since the
+// last step leaves the world here: at once, though it is only freed at the end of the frame.
+[[gnu::always_inline]] inline bool PhysicsWorld::TakesPart(uint32_t index, Proxy& p) {
+    Entry& entry = colliders_[index];
+    CircleCollider2D* c = entry.collider;
+    if (!c) return false;
+    if (!c->IsAlive()) {
+        c->world_ = nullptr;
+        entry.collider = nullptr;
+        gaps_ = true;
+        return false;
+    }
+    entry.object = c->gameObject();
+    return ReadCircle(c, entry, p);
+}
+
+void PhysicsWorld::FindPairs() {
+    // Only pairs with a body report.
+    bool any = !bodyOwners_.empty();
+    if (any && !(bodiesKnown_ && knownBodyEpoch_ == bodyEpoch_ && ReadBodies() && Sweep())) {
+        // The colliders with a body are not the ones of the last step: find them, then search
+        // again. Nothing changes between the two reads, so the second search goes through.
+        Discover();
+        any = ReadBodies() && Sweep();
+    }
+    pairs_.clear();
+    dropped_.assign(colliders_.size(), 0);
+    if (!any) return;
+    // Pairs come out in creation order without sorting: a pair whose lower collider has no body
+    // is found while that collider looks, in collider order; a pair whose lower collider is a
+    // body is found while the higher one looks, so each body's list grows in order too. The two
+    // streams are merged here.
+    const size_t bodies = bodyProxies_.size();
+    size_t i = 0;
+    for (size_t k = 0; k < bodies; ++k) {
+        uint64_t lo = bodyProxies_[k].index;
+        for (; i < plainPairs_.size() && (plainPairs_[i] >> 32) < lo; ++i) pairs_.push_back(plainPairs_[i]);
+        for (uint32_t hi : bodyBuckets_[k]) pairs_.push_back(lo << 32 | hi);
+    }
+    for (; i < plainPairs_.size(); ++i) pairs_.push_back(plainPairs_[i]);
+}
+
+// Reads every collider to learn which carry a body, and the usual size of the others.
+void PhysicsWorld::Discover() {
+    bodyEntries_.clear();
+    plainRadii_.clear();
+    const auto n = static_cast<uint32_t>(colliders_.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        Proxy p;
+        if (!TakesPart(i, p)) continue;
+        if (p.body >= 0)
+            bodyEntries_.push_back(i);
+        else
+            plainRadii_.push_back(p.r);
+    }
+    float sum = 0, widen = 0;
+    for (float r : plainRadii_) sum += r;
+    float cap = plainRadii_.empty() ? 0.f : 2 * sum / static_cast<float>(plainRadii_.size());
+    for (float r : plainRadii_) {
+        if (r <= cap) widen = std::max(widen, r);
+    }
+    typicalCap_ = cap;
+    widen_ = widen;
+    bodiesKnown_ = true;
+    knownBodyEpoch_ = bodyEpoch_;
+}
+
+// Reads the colliders known to carry a body and puts them in the grid; false when one of them
+// no longer takes part with a body.
+bool PhysicsWorld::ReadBodies() {
     bodyProxies_.clear();
-    uint32_t bodyLayers = 0, bodyMasks = 0, plainCount = 0;
-    float bodySum = 0, plainSum = 0, widen = 0;
-    // Colliders up to twice the usual size are met by widening the bodies' boxes (see FindPairs);
-    // the usual size is last step's, which only decides speed, never which pairs are found.
-    const float cap = typicalCap_;
-    constexpr size_t kAhead = 16;
-    size_t n = colliders_.size(), w = 0;
-    Entry* entries = colliders_.data();
-    // Written in place: the circle is read field by field and a copy would wait for those stores.
-    proxies_.resize(n);
-    refs_.resize(n);
-    Proxy* proxies = proxies_.data();
-    ProxyRef* refs = refs_.data();
-    snapshotOf_.resize(n);
-    uint32_t* snapshot = snapshotOf_.data();
-    uint32_t index = 0;
-    for (size_t i = 0; i < n; ++i) {
+    uint32_t layers = 0, masks = 0;
+    float sum = 0;
+    for (uint32_t index : bodyEntries_) {
+        Proxy p;
+        if (!TakesPart(index, p) || p.body < 0) return false;
+        bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index});
+        layers |= p.layerBit;
+        masks |= p.mask;
+        sum += p.r;
+    }
+    bodyLayers_ = layers;
+    bodyMasks_ = masks;
+    // Each body's box is widened by the radius of a usual plain collider, so such a collider
+    // only needs to look in the cell of its centre; larger ones look at every cell their box meets.
+    const size_t bodies = bodyProxies_.size();
+    bodyBoxes_.resize(bodies);
+    for (size_t k = 0; k < bodies; ++k) {
+        const BodyProxy& b = bodyProxies_[k];
+        float e = b.r + widen_;
+        bodyBoxes_[k] = {b.x - e, b.y - e, b.x + e, b.y + e};
+    }
+    float mean = bodies ? sum / static_cast<float>(bodies) : 0.f;
+    grid_.Build(bodyBoxes_, 2.f * (mean + widen_));
+    if (bodyBuckets_.size() < bodies) bodyBuckets_.resize(bodies);
+    for (size_t k = 0; k < bodies; ++k) bodyBuckets_[k].clear();
+    return true;
+}
+
+// One pass over every collider in creation order: each looks up the bodies near it. Bodies
+// were read already and only look here for the bodies before them. False when a collider turns
+// out to carry a body it did not carry in the last step.
+bool PhysicsWorld::Sweep() {
+    plainPairs_.clear();
+    const UniformGrid::Cells cells = grid_.cells();
+    const std::vector<uint32_t>& big = grid_.big();
+    const BodyProxy* bodyData = bodyProxies_.data();
+    const auto bodies = static_cast<uint32_t>(bodyProxies_.size());
+    const uint32_t bodyLayers = bodyLayers_, bodyMasks = bodyMasks_;
+    const uint32_t hasBig = big.empty() ? 0u : 1u;
+    const float widen = widen_, cap = typicalCap_;
+    float plainSum = 0, nextWiden = 0;
+    uint32_t plainCount = 0;
+    constexpr uint32_t kAhead = 16;
+    const auto n = static_cast<uint32_t>(colliders_.size());
+    const Entry* entries = colliders_.data();
+    uint32_t nextBody = 0;
+    uint32_t nextBodyIndex = bodies ? bodyData[0].index : n;
+    // First the circles, and without branching, which of them have anything to look at: most
+    // lie in cells no body's box reaches. A collider within the usual size takes the bodies of
+    // its centre's cell (and those kept aside); others ask the grid for their whole box.
+    looks_.resize(n + 1);
+    Look* looks = looks_.data();
+    uint32_t looking = 0;
+    for (uint32_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
             // Addresses from the last step: prefetching never dereferences them.
             const Entry& ahead = entries[i + kAhead];
@@ -263,99 +392,24 @@ void PhysicsWorld::Gather() {
                 Prefetch(ahead.object, kObjectHot + 60);
             }
         }
-        CircleCollider2D* c = entries[i].collider;
-        if (!c) continue;  // freed: dropped here, the only place the list is compacted
-        if (!c->IsAlive()) {
-            c->world_ = nullptr;  // destroyed at once, freed at the end of the frame
-            continue;
-        }
-        if (w != i) {
-            entries[w] = entries[i];
-            c->worldIndex_ = static_cast<uint32_t>(w);
-        }
-        // Where its circle goes if it takes part; checked against refs_ when it is dropped.
-        snapshot[w] = index;
-        Entry& slot = entries[w++];
-        GameObject* g = c->gameObject();
-        slot.object = g;
-        Proxy& p = proxies[index];
-        if (!ReadCircle(c, slot, p)) continue;
-        if (p.body >= 0) {
-            bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index,
-                                    static_cast<uint32_t>(bodyProxies_.size())});
-            bodySum += p.r;
-            bodyLayers |= p.layerBit;
-            bodyMasks |= p.mask;
+        Look& look = looks[looking];
+        Proxy& p = look.p;
+        bool typical;
+        if (i == nextBodyIndex) {
+            const BodyProxy& b = bodyData[nextBody];
+            p = {b.x, b.y, b.r, b.layerBit, b.mask, b.body};
+            ++nextBody;
+            nextBodyIndex = nextBody < bodies ? bodyData[nextBody].index : n;
+            typical = false;
         } else {
+            if (!TakesPart(i, p)) continue;
+            if (p.body >= 0) return false;
             plainSum += p.r;
             ++plainCount;
-            if (p.r <= cap) widen = std::max(widen, p.r);
+            if (p.r <= cap) nextWiden = std::max(nextWiden, p.r);
+            typical = p.r <= widen;
         }
-        const Component* ownBody =
-            slot.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(slot.ownBody)] : nullptr;
-        refs[index++] = {c, g, ownBody};
-    }
-    proxies_.resize(index);
-    refs_.resize(index);
-    colliders_.resize(w);
-    snapshotOf_.resize(w);
-    dropped_.assign(proxies_.size(), 0);
-    float mean = plainCount ? plainSum / static_cast<float>(plainCount) : 0.f;
-    if (cap < 0 && plainCount) {
-        // The first step has no usual size yet.
-        for (const Proxy& p : proxies_) {
-            if (p.body < 0 && p.r <= 2 * mean) widen = std::max(widen, p.r);
-        }
-    }
-    typicalCap_ = 2 * mean;
-    bodyLayers_ = bodyLayers;
-    bodyMasks_ = bodyMasks;
-    bodyRadiusSum_ = bodySum;
-    widen_ = widen;
-}
-
-// --- pairs ----------------------------------------------------------------------------------------
-
-void PhysicsWorld::FindPairs() {
-    pairs_.clear();
-    size_t bodies = bodyProxies_.size();
-    if (bodies == 0) return;  // only pairs with a body report
-    // Bodies go into the grid and every collider looks up the bodies near it: the game has few
-    // bodies (heads, hazards) and thousands of plain colliders (eggs, followers). Each body's box
-    // is widened by the radius of a typical plain collider, so such a collider only needs to look
-    // in the cell of its centre; larger ones look at every cell their box meets.
-    const float widen = widen_;
-    bodyBoxes_.resize(bodies);
-    for (size_t k = 0; k < bodies; ++k) {
-        const BodyProxy& b = bodyProxies_[k];
-        float e = b.r + widen;
-        bodyBoxes_[k] = {b.x - e, b.y - e, b.x + e, b.y + e};
-    }
-    grid_.Build(bodyBoxes_, 2.f * (bodyRadiusSum_ / static_cast<float>(bodies) + widen));
-
-    // Pairs come out in creation order without sorting: a pair whose lower collider has no body
-    // is found while that collider looks, in collider order; a pair whose lower collider is a
-    // body is found while the higher one looks, so each body's list grows in order too. The two
-    // streams are merged at the end.
-    if (bodyBuckets_.size() < bodies) bodyBuckets_.resize(bodies);
-    for (size_t k = 0; k < bodies; ++k) bodyBuckets_[k].clear();
-    plainPairs_.clear();
-    const Proxy* all = proxies_.data();
-    const BodyProxy* bodyData = bodyProxies_.data();
-    const std::vector<uint32_t>& big = grid_.big();
-    const uint32_t bodyLayers = bodyLayers_, bodyMasks = bodyMasks_;
-    const auto count = static_cast<uint32_t>(proxies_.size());
-    // First, without branching, which colliders have anything to look at: most lie in cells no
-    // body's box reaches. A collider within the typical size takes the bodies of its centre's
-    // cell (and those kept aside); others ask the grid for their whole box.
-    const UniformGrid::Cells cells = grid_.cells();
-    const uint32_t hasBig = big.empty() ? 0u : 1u;
-    looks_.resize(count);
-    uint32_t looking = 0;
-    for (uint32_t pi = 0; pi < count; ++pi) {
-        const Proxy& p = all[pi];
         bool masks = ((p.mask & bodyLayers) != 0) & ((p.layerBit & bodyMasks) != 0);
-        bool typical = (p.body < 0) & (p.r <= widen);
         // Positions are finite: clamped, they convert safely, and a column or row of -1 (a point
         // left of or below the grid) reads as a huge unsigned number.
         auto column = static_cast<uint32_t>(
@@ -365,13 +419,20 @@ void PhysicsWorld::FindPairs() {
         bool inside = typical & (column < cells.columns) & (row < cells.rows);
         size_t c = inside ? row * cells.columns + column : cells.empty;
         uint32_t first = cells.start[c], last = cells.start[c + 1];
-        looks_[looking] = {pi, first, typical ? last : kWholeBox};
+        look.index = i;
+        look.first = first;
+        look.last = typical ? last : kWholeBox;
         looking += masks & (!typical | (first != last) | hasBig);
     }
+    // The usual size of this step sets the widening of the next; it only decides speed, never
+    // which pairs are found.
+    typicalCap_ = plainCount ? 2 * plainSum / static_cast<float>(plainCount) : 0.f;
+    widen_ = nextWiden;
+
     for (uint32_t l = 0; l < looking; ++l) {
-        const Look look = looks_[l];
-        const uint32_t pi = look.index;
-        const Proxy p = all[pi];
+        const Look& look = looks[l];
+        const uint32_t i = look.index;
+        const Proxy p = look.p;
         size_t run = plainPairs_.size();
         // Hits of this collider on later bodies, kept apart to come out in order.
         uint32_t later[8];
@@ -381,12 +442,12 @@ void PhysicsWorld::FindPairs() {
             if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) return;
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
             if (dx * dx + dy * dy >= rr * rr) return;
-            if (q.index < pi) {
-                bodyBuckets_[item].push_back(pi);
+            if (q.index < i) {
+                bodyBuckets_[item].push_back(i);
             } else if (laterCount < 8) {
                 later[laterCount++] = q.index;
             } else {
-                plainPairs_.push_back(uint64_t{pi} << 32 | q.index);
+                plainPairs_.push_back(uint64_t{i} << 32 | q.index);
             }
         };
         if (look.last != kWholeBox) {
@@ -396,25 +457,19 @@ void PhysicsWorld::FindPairs() {
             grid_.Query({p.x - p.r, p.y - p.r, p.x + p.r, p.y + p.r}, [&](uint32_t item) {
                 const BodyProxy& q = bodyData[item];
                 // Two bodies meet from both sides: keep the meeting seen from the later one.
-                if (p.body >= 0 && (q.body == p.body || q.index >= pi)) return;
+                if (p.body >= 0 && (q.body == p.body || q.index >= i)) return;
                 test(item);
             });
         }
         if (laterCount == 0) continue;
         // The few bodies one collider meets arrive in grid order.
-        for (uint32_t k = 0; k < laterCount; ++k) plainPairs_.push_back(uint64_t{pi} << 32 | later[k]);
+        for (uint32_t k = 0; k < laterCount; ++k) plainPairs_.push_back(uint64_t{i} << 32 | later[k]);
         for (size_t a = run + 1; a < plainPairs_.size(); ++a) {
             for (size_t b = a; b > run && plainPairs_[b - 1] > plainPairs_[b]; --b)
                 std::swap(plainPairs_[b - 1], plainPairs_[b]);
         }
     }
-    size_t i = 0;
-    for (size_t k = 0; k < bodies; ++k) {
-        uint64_t lo = bodyData[k].index;
-        for (; i < plainPairs_.size() && (plainPairs_[i] >> 32) < lo; ++i) pairs_.push_back(plainPairs_[i]);
-        for (uint32_t hi : bodyBuckets_[k]) pairs_.push_back(lo << 32 | hi);
-    }
-    for (; i < plainPairs_.size(); ++i) pairs_.push_back(plainPairs_[i]);
+    return true;
 }
 
 // --- delivery -------------------------------------------------------------------------------------
@@ -423,9 +478,7 @@ void PhysicsWorld::Dropped(CircleCollider2D* c) {
     // Deactivated, disabled or removed while this step delivers: its remaining pairs are skipped.
     if (!stepping_) return;
     uint32_t w = c->worldIndex_;
-    if (w >= snapshotOf_.size() || colliders_[w].collider != c) return;
-    uint32_t k = snapshotOf_[w];
-    if (k < refs_.size() && refs_[k].collider == c) dropped_[k] = 1;
+    if (w < dropped_.size() && colliders_[w].collider == c) dropped_[w] = 1;
 }
 
 bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
@@ -441,11 +494,18 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 // call checks again. Raw pointers are fine here: removed objects and components are only freed
 // at the end of the frame.
 [[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
-    const ProxyRef& s = refs_[self];
-    CircleCollider2D* otherCollider = refs_[other].collider;
+    // Read by place each time: handlers may add colliders, which moves the list.
+    const Entry& entry = colliders_[self];
+    CircleCollider2D* const collider = entry.collider;
+    CircleCollider2D* const otherCollider = colliders_[other].collider;
+    if (!collider || !otherCollider) return false;
+    GameObject* const object = entry.object;  // read by this step
+    const Component* const ownBody =
+        entry.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(entry.ownBody)] : nullptr;
     // The collider and the object's own body never listen; copy the others, since handlers may
     // add or remove components while they run.
-    const auto& list = s.object->components();
+    const auto& list = object->components();
+    const uint32_t removals = object->componentRemovals();
     const size_t n = list.size();
     constexpr size_t kLocal = 8;
     Component* local[kLocal];
@@ -459,13 +519,14 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
     for (size_t k = 0; k < n; ++k) {
         Component* c = list[k].get();
         listeners[count] = c;
-        count += (c != s.collider) & (c != s.ownBody);
+        count += (c != collider) & (c != ownBody);
     }
     for (size_t k = 0; k < count; ++k) {
         Component* c = listeners[k];
         if (calls > 0) {
             if (dropped_[self] | dropped_[other]) return false;
-            if (!StillOn(s.object, c)) continue;
+            // Nothing left the list since it was copied: only a destroyed one is skipped.
+            if (object->componentRemovals() == removals ? !c->IsAlive() : !StillOn(object, c)) continue;
         }
         if (!c->created() || !c->enabled()) continue;
         c->OnContact(otherCollider);

@@ -66,54 +66,52 @@ private:
         uint32_t stamp = 0;
         Node node{};
     };
-    // One collider as the step sees it: the circle for the broad phase...
+    // One collider's circle as the step sees it.
     struct Proxy {
         float x, y, r;
         uint32_t layerBit;
         uint32_t mask;
         int32_t body;
     };
-    // ...and what delivering its contacts needs. Raw pointers are fine within a step: removed
-    // objects and components are only freed at the end of the frame.
-    struct ProxyRef {
-        CircleCollider2D* collider;
-        GameObject* object;
-        const Component* ownBody;  // a body on the collider's own object gets no calls
-    };
     // A registered collider and what the world remembers of it between steps: the object it
-    // lived on (to fetch the memory ahead of time; never dereferenced) and whether that object
-    // carries a body. The collider clears its entry when it is freed.
+    // lives on (read again in every step; from an earlier step only used to fetch the memory
+    // ahead of time) and whether that object carries a body. The collider clears its entry when it is freed; the list closes up at the
+    // start of the next step, so a collider's place stays put while a step runs.
     struct Entry {
         CircleCollider2D* collider;
-        const void* object;
+        GameObject* object;
         int32_t ownBody;     // index into bodyOwners_, -1 for none, valid for bodyEpoch
         uint32_t bodyEpoch;  // the set of bodies it was read under
     };
-    // A body's circle, copied next to the others so the grid's visits read one array.
+    // A body's circle, kept next to the others so the grid's visits read one array.
     struct BodyProxy {
         float x, y, r;
         uint32_t layerBit;
         uint32_t mask;
         int32_t body;
-        uint32_t index;  // into proxies_
-        uint32_t item;   // into bodyProxies_
+        uint32_t index;  // into colliders_
     };
 
     void BeginSnapshot();
     void BuildBodyTable();
+    void Compact();
     int32_t BodyOf(const GameObject* g) const;
     const Node& NodeOf(const GameObject* g);
     Node Compute(const GameObject* g, const Node* parent) const;
     const Node& ParentNode(const GameObject* parent);
     bool ReadCircle(CircleCollider2D* c, Entry& entry, Proxy& p);
-    void Gather();
+    bool TakesPart(uint32_t index, Proxy& p);
     void FindPairs();
+    void Discover();
+    bool ReadBodies();
+    bool Sweep();
     void Deliver();
     bool CallSide(uint32_t self, uint32_t other, int& calls);
     static bool StillOn(const GameObject* g, const Component* c);
 
     uint64_t steps_ = 0;
     std::vector<Entry> colliders_;  // creation order; null where a freed collider was
+    bool gaps_ = false;             // colliders_ has null entries to close up
     std::vector<Handle<Rigidbody2D>> bodies_;
 
     // Per-snapshot scratch, kept to avoid allocating in every step.
@@ -125,26 +123,33 @@ private:
     uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
     bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
-    std::vector<Proxy> proxies_;
-    std::vector<ProxyRef> refs_;        // parallel to proxies_
-    std::vector<uint8_t> dropped_;      // parallel to proxies_: left the world during this step
-    std::vector<uint32_t> snapshotOf_;  // parallel to colliders_: its place in proxies_, if any
+    std::vector<uint8_t> dropped_;  // parallel to colliders_: left the world during this step
     const GameObject* lastParent_ = nullptr;
     uint32_t lastParentStamp_ = 0;
     Node lastParentNode_{};
+
+    // The colliders that carried a body in the last step, in creation order: a step reads them
+    // first, puts them in the grid, then passes once over everyone else. When one of them stops
+    // carrying a body, or another starts to, the step reads everything once more to find them.
+    std::vector<uint32_t> bodyEntries_;
+    bool bodiesKnown_ = false;
+    uint32_t knownBodyEpoch_ = 0;
     std::vector<BodyProxy> bodyProxies_;
     std::vector<Aabb> bodyBoxes_;
-    // A collider that may meet a body: the grid entries [first, last) of its cell, or last =
-    // kWholeBox when it looks at its whole box.
+    std::vector<float> plainRadii_;
+    // A collider that may meet a body: its circle and the grid entries [first, last) of its
+    // cell, or last = kWholeBox when it looks at its whole box.
     struct Look {
+        Proxy p;
         uint32_t index, first, last;
     };
     std::vector<Look> looks_;
-    // Gathered with the circles: what the pair search needs to know of the whole set.
+    // What the pair search needs to know of the whole set: which layers the bodies are on and
+    // look at, and how far their boxes are widened for colliders of the usual size.
     uint32_t bodyLayers_ = 0, bodyMasks_ = 0;
-    float bodyRadiusSum_ = 0, widen_ = 0;
+    float widen_ = 0;
     float typicalCap_ = -1;        // twice the mean plain radius of the last step, -1 before the first
-    std::vector<uint64_t> pairs_;  // proxy indices, lower << 32 | higher
+    std::vector<uint64_t> pairs_;  // indices into colliders_, lower << 32 | higher
     std::vector<uint64_t> plainPairs_;
     std::vector<std::vector<uint32_t>> bodyBuckets_;
     std::vector<Component*> sideComponents_;

@@ -47,8 +47,12 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
     cell_ = cell;
 
     size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+    // Counting sort: count each cell's items, turn the counts into the end of each cell, then
+    // place items from the back so that each cell's start is left in its slot.
     cellStart_.assign(cells + 2, 0u);  // and the empty cell after the others
     isBig_.assign(n, 0);
+    uint32_t* start = cellStart_.data();
+    const auto columns = static_cast<size_t>(nx_);
     for (size_t i = 0; i < n; ++i) {
         const Aabb& b = items[i];
         int ix0 = CellX(b.minX), ix1 = CellX(b.maxX), iy0 = CellY(b.minY), iy1 = CellY(b.maxY);
@@ -58,20 +62,24 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
             continue;
         }
         for (int iy = iy0; iy <= iy1; ++iy) {
-            for (int ix = ix0; ix <= ix1; ++ix) ++cellStart_[static_cast<size_t>(iy) * nx_ + ix + 1];
+            for (int ix = ix0; ix <= ix1; ++ix) ++start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)];
         }
     }
-    for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-    cellStart_[cells + 1] = cellStart_[cells];
-    entries_.resize(cellStart_[cells]);
-    cursor_.assign(cellStart_.begin(), cellStart_.end() - 2);
-    for (size_t i = 0; i < n; ++i) {
+    uint32_t total = 0;
+    for (size_t c = 0; c < cells; ++c) {
+        total += start[c];
+        start[c] = total;
+    }
+    start[cells] = start[cells + 1] = total;
+    entries_.resize(total);
+    uint32_t* entries = entries_.data();
+    for (size_t i = n; i-- > 0;) {
         if (isBig_[i]) continue;
         const Aabb& b = items[i];
         int ix0 = CellX(b.minX), ix1 = CellX(b.maxX), iy0 = CellY(b.minY), iy1 = CellY(b.maxY);
         for (int iy = iy0; iy <= iy1; ++iy) {
             for (int ix = ix0; ix <= ix1; ++ix)
-                entries_[cursor_[static_cast<size_t>(iy) * nx_ + ix]++] = static_cast<uint32_t>(i);
+                entries[--start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)]] = static_cast<uint32_t>(i);
         }
     }
 }

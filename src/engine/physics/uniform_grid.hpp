@@ -93,7 +93,6 @@ private:
     int nx_ = 0, ny_ = 0;
     // Cell c (row-major) holds entries_[cellStart_[c] .. cellStart_[c + 1]).
     std::vector<uint32_t> cellStart_;
-    std::vector<uint32_t> cursor_;
     std::vector<uint32_t> entries_;
     std::vector<uint32_t> big_;
     std::vector<uint8_t> isBig_;

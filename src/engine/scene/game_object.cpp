@@ -81,6 +81,7 @@ void GameObject::RemoveComponent(Component* c) {
             if (jt->get() == c) {
                 auto owned = std::move(*jt);
                 components_.erase(jt);
+                ++componentRemovals_;
                 if (e) {
                     e->UnregisterComponent(c);
                     e->Bury(std::move(owned));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Grows whenever a component leaves the list: callers holding a copy of the list know
+    // every entry is still on the object while it stays the same.
+    uint32_t componentRemovals() const { return componentRemovals_; }
     void RemoveComponent(Component* c);  // immediate
 
     GameObject* Find(std::string_view path);  // child path below this object
@@ -110,6 +114,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentRemovals_ = 0;
 };
 
 }  // namespace engine
