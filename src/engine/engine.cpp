@@ -166,9 +166,9 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
     if (auto it = node.find("layer"); it != node.end()) {
         if (it->is_string()) {
             int l = Layers::NameToLayer(it->get<std::string>());
-            raw->layer_ = l < 0 ? 0 : l;
+            raw->SetLayer(l < 0 ? 0 : l);
         } else if (it->is_number_integer()) {
-            raw->layer_ = it->get<int>();
+            raw->SetLayer(it->get<int>());
         }
     }
     raw->transform_.SetLocalPosition(ReadVec(node, "position", {}));

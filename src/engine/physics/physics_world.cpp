@@ -24,10 +24,6 @@ uint64_t Mix(const void* p) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
 }
 
-uint32_t LayerBit(int layer) {
-    return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
-}
-
 // Also false for NaN.
 bool Usable(float v) {
     return std::fabs(v) < 1e30f;
@@ -109,6 +105,7 @@ void PhysicsWorld::BeginSnapshot() {
         for (auto& s : cache_) s.stamp = 0;
         stamp_ = 1;
     }
+    lastParent_ = nullptr;
     BuildBodyTable();
 }
 
@@ -198,7 +195,6 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
 [[gnu::noinline]] const PhysicsWorld::Node& PhysicsWorld::ParentNode(const GameObject* pg) {
     lastParentNode_ = NodeOf(pg);
     lastParent_ = pg;
-    lastParentStamp_ = stamp_;
     return lastParentNode_;
 }
 
@@ -215,7 +211,7 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     int32_t parentBody = -1;
     if (const GameObject* pg = g->parent()) {
         // Siblings come in runs (a fish's followers), so remember the last parent.
-        const Node& p = pg == lastParent_ && lastParentStamp_ == stamp_ ? lastParentNode_ : ParentNode(pg);
+        const Node& p = pg == lastParent_ ? lastParentNode_ : ParentNode(pg);
         if (!p.active) return false;
         float lx = p.sx * lp.x, ly = p.sy * lp.y;
         px = p.px + lx * p.cs - ly * p.sn;
@@ -252,7 +248,7 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
         slot.bodyEpoch = bodyEpoch_;
     }
     out.body = slot.ownBody >= 0 ? slot.ownBody : parentBody;
-    out.layerBit = LayerBit(g->layer());
+    out.layerBit = g->layerBit();
     out.mask = static_cast<uint32_t>(c->contactMask_);
     return true;
 }
@@ -276,11 +272,11 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
 void PhysicsWorld::FindPairs() {
     // Only pairs with a body report.
     bool any = !bodyOwners_.empty();
-    if (any && !(bodiesKnown_ && knownBodyEpoch_ == bodyEpoch_ && ReadBodies() && Sweep())) {
+    if (any && !(bodiesKnown_ && knownBodyEpoch_ == bodyEpoch_ && ReadBodies() && SweepAll())) {
         // The colliders with a body are not the ones of the last step: find them, then search
         // again. Nothing changes between the two reads, so the second search goes through.
         Discover();
-        any = ReadBodies() && Sweep();
+        any = ReadBodies() && SweepAll();
     }
     pairs_.clear();
     dropped_.assign(colliders_.size(), 0);
@@ -359,6 +355,18 @@ bool PhysicsWorld::ReadBodies() {
 // One pass over every collider in creation order: each looks up the bodies near it. Bodies
 // were read already and only look here for the bodies before them. False when a collider turns
 // out to carry a body it did not carry in the last step.
+// The pass comes in four builds: whether it fetches memory ahead (only worth it once the scene
+// outgrows the caches) and whether it measures the usual size of the plain colliders (which
+// only decides speed, so every few steps is enough).
+bool PhysicsWorld::SweepAll() {
+    constexpr size_t kFetchAheadFrom = 0;
+    constexpr uint64_t kMeasureEvery = 16;
+    bool far = colliders_.size() >= kFetchAheadFrom, measure = steps_ % kMeasureEvery == 0;
+    if (far) return measure ? Sweep<true, true>() : Sweep<true, false>();
+    return measure ? Sweep<false, true>() : Sweep<false, false>();
+}
+
+template <bool kFar, bool kMeasure>
 bool PhysicsWorld::Sweep() {
     plainPairs_.clear();
     const UniformGrid::Cells cells = grid_.cells();
@@ -382,7 +390,7 @@ bool PhysicsWorld::Sweep() {
     Look* looks = looks_.data();
     uint32_t looking = 0;
     for (uint32_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
+        if (kFar && i + kAhead < n) {
             // Addresses from the last step: prefetching never dereferences them.
             const Entry& ahead = entries[i + kAhead];
             Prefetch(ahead.collider);
@@ -404,30 +412,31 @@ bool PhysicsWorld::Sweep() {
         } else {
             if (!TakesPart(i, p)) continue;
             if (p.body >= 0) return false;
-            plainSum += p.r;
-            ++plainCount;
-            if (p.r <= cap) nextWiden = std::max(nextWiden, p.r);
+            if (kMeasure) {
+                plainSum += p.r;
+                ++plainCount;
+                if (p.r <= cap) nextWiden = std::max(nextWiden, p.r);
+            }
             typical = p.r <= widen;
         }
         bool masks = ((p.mask & bodyLayers) != 0) & ((p.layerBit & bodyMasks) != 0);
-        // Positions are finite: clamped, they convert safely, and a column or row of -1 (a point
-        // left of or below the grid) reads as a huge unsigned number.
-        auto column = static_cast<uint32_t>(
-            static_cast<int>(std::clamp((p.x - cells.minX) * cells.inv, -1.f, cells.nx)));
-        auto row = static_cast<uint32_t>(
-            static_cast<int>(std::clamp((p.y - cells.minY) * cells.inv, -1.f, cells.ny)));
-        bool inside = typical & (column < cells.columns) & (row < cells.rows);
-        size_t c = inside ? row * cells.columns + column : cells.empty;
+        // Column and row as fractions first; only one inside the grid is turned into a cell.
+        float fx = (p.x - cells.minX) * cells.inv, fy = (p.y - cells.minY) * cells.inv;
+        bool inside = typical & (fx >= 0) & (fx < cells.nx) & (fy >= 0) & (fy < cells.ny);
+        size_t c = inside ? static_cast<size_t>(static_cast<int>(fy)) * cells.columns +
+                                static_cast<size_t>(static_cast<int>(fx))
+                          : cells.empty;
         uint32_t first = cells.start[c], last = cells.start[c + 1];
         look.index = i;
         look.first = first;
         look.last = typical ? last : kWholeBox;
         looking += masks & (!typical | (first != last) | hasBig);
     }
-    // The usual size of this step sets the widening of the next; it only decides speed, never
-    // which pairs are found.
-    typicalCap_ = plainCount ? 2 * plainSum / static_cast<float>(plainCount) : 0.f;
-    widen_ = nextWiden;
+    if (kMeasure) {
+        // The usual size now sets the widening of the next steps.
+        typicalCap_ = plainCount ? 2 * plainSum / static_cast<float>(plainCount) : 0.f;
+        widen_ = nextWiden;
+    }
 
     for (uint32_t l = 0; l < looking; ++l) {
         const Look& look = looks[l];
@@ -493,40 +502,46 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 // A handler may drop either collider or remove components, so after the first call each next
 // call checks again. Raw pointers are fine here: removed objects and components are only freed
 // at the end of the frame.
-[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
+[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls, Listeners& ls) {
     // Read by place each time: handlers may add colliders, which moves the list.
     const Entry& entry = colliders_[self];
     CircleCollider2D* const collider = entry.collider;
     CircleCollider2D* const otherCollider = colliders_[other].collider;
     if (!collider || !otherCollider) return false;
     GameObject* const object = entry.object;  // read by this step
-    const Component* const ownBody =
-        entry.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(entry.ownBody)] : nullptr;
-    // The collider and the object's own body never listen; copy the others, since handlers may
-    // add or remove components while they run.
-    const auto& list = object->components();
-    const uint32_t removals = object->componentRemovals();
-    const size_t n = list.size();
-    constexpr size_t kLocal = 8;
-    Component* local[kLocal];
-    Component** listeners = local;
-    if (n > kLocal) {
-        // Objects with many components; a step never runs inside another, so this list is ours.
-        sideComponents_.resize(n);
-        listeners = sideComponents_.data();
+    const uint32_t changes = object->componentChanges();
+    if (ls.self != self || ls.changes != changes) {
+        // The collider and the object's own body never listen; copy the others, since handlers
+        // may add or remove components while they run. The copy serves the next pairs of the same
+        // collider too, as long as its object's list stays the same.
+        const Component* const ownBody =
+            entry.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(entry.ownBody)] : nullptr;
+        const auto& list = object->components();
+        const size_t n = list.size();
+        ls.at = ls.local;
+        if (n > Listeners::kLocal) {
+            // Objects with many components; a step never runs inside another, so this list is ours.
+            ls.many.resize(n);
+            ls.at = ls.many.data();
+        }
+        size_t count = 0;
+        for (size_t k = 0; k < n; ++k) {
+            Component* c = list[k].get();
+            ls.at[count] = c;
+            count += (c != collider) & (c != ownBody);
+        }
+        ls.count = count;
+        ls.self = self;
+        ls.changes = changes;
     }
-    size_t count = 0;
-    for (size_t k = 0; k < n; ++k) {
-        Component* c = list[k].get();
-        listeners[count] = c;
-        count += (c != collider) & (c != ownBody);
-    }
+    Component* const* listeners = ls.at;
+    const size_t count = ls.count;
     for (size_t k = 0; k < count; ++k) {
         Component* c = listeners[k];
         if (calls > 0) {
             if (dropped_[self] | dropped_[other]) return false;
-            // Nothing left the list since it was copied: only a destroyed one is skipped.
-            if (object->componentRemovals() == removals ? !c->IsAlive() : !StillOn(object, c)) continue;
+            // Nothing joined or left the list since it was copied: only a destroyed one is skipped.
+            if (object->componentChanges() == changes ? !c->IsAlive() : !StillOn(object, c)) continue;
         }
         if (!c->created() || !c->enabled()) continue;
         c->OnContact(otherCollider);
@@ -538,11 +553,15 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 void PhysicsWorld::Deliver() {
     const uint64_t* pairs = pairs_.data();
     const size_t n = pairs_.size();
+    // Pairs come by their first collider, so its listeners are often the last pair's; the other
+    // side gets a fresh copy every time.
+    Listeners first, second;
     for (size_t i = 0; i < n; ++i) {
         auto a = static_cast<uint32_t>(pairs[i] >> 32), b = static_cast<uint32_t>(pairs[i]);
         if (dropped_[a] | dropped_[b]) continue;
         int calls = 0;
-        if (CallSide(a, b, calls) && !(dropped_[a] | dropped_[b])) CallSide(b, a, calls);
+        second.self = kNoSide;
+        if (CallSide(a, b, calls, first) && !(dropped_[a] | dropped_[b])) CallSide(b, a, calls, second);
     }
 }
 
@@ -564,7 +583,7 @@ void PhysicsWorld::OverlapCircle(Vector2 centre, float radius, int layerMask, st
     auto mask = static_cast<uint32_t>(layerMask);
     for (size_t i = 0; i < colliders_.size(); ++i) {
         CircleCollider2D* c = colliders_[i].collider;
-        if (!c || !c->IsAlive() || !c->gameObject() || !(LayerBit(c->gameObject()->layer()) & mask)) continue;
+        if (!c || !c->IsAlive() || !c->gameObject() || !(c->gameObject()->layerBit() & mask)) continue;
         Proxy p;
         if (!ReadCircle(c, colliders_[i], p)) continue;
         float dx = p.x - centre.x, dy = p.y - centre.y, rr = p.r + radius;

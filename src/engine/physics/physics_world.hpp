@@ -104,9 +104,22 @@ private:
     void FindPairs();
     void Discover();
     bool ReadBodies();
+    bool SweepAll();
+    template <bool kFar, bool kMeasure>
     bool Sweep();
     void Deliver();
-    bool CallSide(uint32_t self, uint32_t other, int& calls);
+    // The components one collider's side calls, copied from its object's list.
+    static constexpr uint32_t kNoSide = 0xffffffffu;
+    struct Listeners {
+        static constexpr size_t kLocal = 8;
+        uint32_t self = kNoSide;
+        uint32_t changes = 0;
+        size_t count = 0;
+        Component** at = local;
+        Component* local[kLocal];
+        std::vector<Component*> many;
+    };
+    bool CallSide(uint32_t self, uint32_t other, int& calls, Listeners& listeners);
     static bool StillOn(const GameObject* g, const Component* c);
 
     uint64_t steps_ = 0;
@@ -125,7 +138,6 @@ private:
     uint32_t bodyTableShift_ = 64;
     std::vector<uint8_t> dropped_;  // parallel to colliders_: left the world during this step
     const GameObject* lastParent_ = nullptr;
-    uint32_t lastParentStamp_ = 0;
     Node lastParentNode_{};
 
     // The colliders that carried a body in the last step, in creation order: a step reads them
@@ -152,7 +164,6 @@ private:
     std::vector<uint64_t> pairs_;  // indices into colliders_, lower << 32 | higher
     std::vector<uint64_t> plainPairs_;
     std::vector<std::vector<uint32_t>> bodyBuckets_;
-    std::vector<Component*> sideComponents_;
     UniformGrid grid_;
     bool stepping_ = false;
 };

@@ -48,6 +48,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool runHoo
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ++componentChanges_;
     Engine* e = Engine::Current();
     if (e) e->RegisterComponent(raw);
     if (runHooks && activeInHierarchy()) {
@@ -81,7 +82,7 @@ void GameObject::RemoveComponent(Component* c) {
             if (jt->get() == c) {
                 auto owned = std::move(*jt);
                 components_.erase(jt);
-                ++componentRemovals_;
+                ++componentChanges_;
                 if (e) {
                     e->UnregisterComponent(c);
                     e->Bury(std::move(owned));

@@ -27,7 +27,12 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        layer_ = l;
+        layerBit_ = static_cast<unsigned>(l) < 32 ? 1u << l : 0u;
+    }
+    // The layer as a mask bit (none for a layer outside 0..31).
+    uint32_t layerBit() const { return layerBit_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -91,9 +96,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Grows whenever a component leaves the list: callers holding a copy of the list know
-    // every entry is still on the object while it stays the same.
-    uint32_t componentRemovals() const { return componentRemovals_; }
+    // Grows whenever a component joins or leaves the list: callers holding a copy of the list
+    // know it is still the list while this stays the same.
+    uint32_t componentChanges() const { return componentChanges_; }
     void RemoveComponent(Component* c);  // immediate
 
     GameObject* Find(std::string_view path);  // child path below this object
@@ -107,6 +112,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    uint32_t layerBit_ = 1;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;
@@ -114,7 +120,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    uint32_t componentRemovals_ = 0;
+    uint32_t componentChanges_ = 0;
 };
 
 }  // namespace engine
