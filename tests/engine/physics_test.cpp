@@ -75,6 +75,44 @@ protected:
         return out;
     }
 
+    // The pairs a test of every pair finds among the active ones of `all`, by name (lower
+    // first); pairs within a hair of touching go to `unsure`.
+    using Pairs = std::set<std::pair<std::string, std::string>>;
+    static void EveryPair(const std::vector<GameObject*>& all, Pairs& want, Pairs& unsure) {
+        want.clear();
+        unsure.clear();
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                if (!all[i]->activeInHierarchy() || !all[j]->activeInHierarchy()) continue;
+                auto *a = Col(all[i]), *b = Col(all[j]);
+                if (!a || !b || !a->enabled() || !b->enabled()) continue;
+                auto *ba = a->attachedRigidbody(), *bb = b->attachedRigidbody();
+                if ((!ba && !bb) || ba == bb) continue;
+                int la = all[i]->layer(), lb = all[j]->layer();
+                if (!(a->contactMask() & Layers::Mask(lb)) || !(b->contactMask() & Layers::Mask(la))) continue;
+                float ra = a->WorldRadius(), rb = b->WorldRadius();
+                if (ra <= 0 || rb <= 0) continue;
+                Vector2 d = a->WorldCentre() - b->WorldCentre();
+                float dist = d.Magnitude();
+                auto key = std::pair{all[i]->name(), all[j]->name()};
+                if (std::fabs(dist - (ra + rb)) < 1e-3f)
+                    unsure.insert(key);
+                else if (dist < ra + rb)
+                    want.insert(key);
+            }
+        }
+    }
+    // The pairs of the contacts recorded, leaving out the unsure ones.
+    Pairs Got(const Pairs& unsure) const {
+        Pairs got;
+        for (auto& c : contacts) {
+            auto ia = std::stoi(c.self.substr(1)), ib = std::stoi(c.other.substr(1));
+            auto key = std::pair{c.self, c.other};
+            if (ia < ib && !unsure.count(key)) got.insert(key);
+        }
+        return got;
+    }
+
     std::vector<Contact> contacts;
 };
 
@@ -290,6 +328,26 @@ TEST_F(PhysicsTest, ListenersRemovedAndCollidersDisabledMidStepHearNoMore) {
     Probe(head)->react = nullptr;
     Step();
     EXPECT_EQ(Count("egg2", "head"), 1);
+}
+
+TEST_F(PhysicsTest, ListenersAddedOrRemovedBetweenStepsHearFromTheNextStep) {
+    Circle("head", {0, 0}, 1, true);
+    auto* egg = Circle("egg", {0, 0}, 1, false);
+    Step();
+    int heard = 0;
+    auto* extra = egg->AddComponent<ContactProbe>();
+    extra->react = [&](Collider2D*) { ++heard; };
+    Step();
+    Step();
+    EXPECT_EQ(heard, 2);
+    egg->RemoveComponent(extra);
+    Frames(1);  // freed at the end of the frame
+    heard = 0;
+    contacts.clear();
+    Step();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Count("egg", "head"), 1);
+    EXPECT_EQ(Count("head", "egg"), 1);
 }
 
 TEST_F(PhysicsTest, DisabledCollidersAndComponentsTakeNoPart) {
@@ -530,39 +588,69 @@ TEST_P(PhysicsGridTest, FindsTheSamePairsAsTestingEveryPair) {
     }
     if (GetParam() == 2) all[0]->transform()->SetPosition({1e6f, -1e6f});  // one far away
 
-    std::set<std::pair<std::string, std::string>> want, unsure;
-    for (size_t i = 0; i < all.size(); ++i) {
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            auto *a = Col(all[i]), *b = Col(all[j]);
-            auto *ba = a->attachedRigidbody(), *bb = b->attachedRigidbody();
-            if ((!ba && !bb) || ba == bb) continue;
-            int la = all[i]->layer(), lb = all[j]->layer();
-            if (!(a->contactMask() & Layers::Mask(lb)) || !(b->contactMask() & Layers::Mask(la))) continue;
-            float ra = a->WorldRadius(), rb = b->WorldRadius();
-            if (ra <= 0 || rb <= 0) continue;
-            Vector2 d = a->WorldCentre() - b->WorldCentre();
-            float dist = d.Magnitude();
-            auto key = std::pair{all[i]->name(), all[j]->name()};
-            if (std::fabs(dist - (ra + rb)) < 1e-3f)
-                unsure.insert(key);
-            else if (dist < ra + rb)
-                want.insert(key);
-        }
-    }
+    Pairs want, unsure;
+    EveryPair(all, want, unsure);
     Step();
-    std::set<std::pair<std::string, std::string>> got;
-    size_t sides = 0;
-    for (auto& c : contacts) {
-        auto ia = std::stoi(c.self.substr(1)), ib = std::stoi(c.other.substr(1));
-        if (ia < ib) {
-            auto key = std::pair{c.self, c.other};
-            if (!unsure.count(key)) got.insert(key);
-        }
-        ++sides;
-    }
     EXPECT_GT(want.size(), 20u);
-    EXPECT_EQ(got, want);
-    EXPECT_EQ(World().lastPairCount() * 2, sides);
+    EXPECT_EQ(Got(unsure), want);
+    EXPECT_EQ(World().lastPairCount() * 2, contacts.size());
+}
+
+// Steps after the first start from what the last one learnt (which colliders carry a body, the
+// usual size); whatever changes in between, they must still find exactly the pairs.
+TEST_P(PhysicsGridTest, KeepsFindingTheSamePairsAsTheSceneChangesBetweenSteps) {
+    std::mt19937 rng(555 + GetParam());
+    std::uniform_real_distribution<float> unit(0, 1);
+    float spread = GetParam() == 1 ? 4.f : 25.f;
+    auto at = [&] { return Vector2{(unit(rng) - 0.5f) * spread, (unit(rng) - 0.5f) * spread}; };
+    std::vector<GameObject*> roots, all;
+    for (int i = 0; i < 6; ++i) {
+        auto* root = E().CreateGameObject("root" + std::to_string(i));
+        root->transform()->SetLocalPosition(at());
+        if (i % 2) root->AddComponent<Rigidbody2D>();
+        roots.push_back(root);
+    }
+    auto pick = [&](const auto& v) { return v[static_cast<size_t>(unit(rng) * 0.999f * static_cast<float>(v.size()))]; };
+    for (int i = 0; i < 250; ++i) {
+        GameObject* parent = unit(rng) < 0.4f ? pick(roots) : nullptr;
+        float r = unit(rng) < 0.03f ? 3 + unit(rng) * 6 : 0.1f + unit(rng) * 0.5f;
+        all.push_back(Circle("c" + std::to_string(i), at(), r, unit(rng) < 0.1f, parent,
+                             unit(rng) < 0.5f ? Layers::Env : Layers::Ignore));
+    }
+    Pairs want, unsure;
+    size_t checked = 0;
+    for (int step = 0; step < 24; ++step) {
+        // A few changes of every kind the step must notice; every other step only moves, resizes
+        // and switches things, which mostly leaves the bodies as they were.
+        bool soft = step % 2 == 1;
+        for (int k = 0; k < (soft ? 2 : 6); ++k) {
+            GameObject* g = pick(all);
+            int kind = static_cast<int>(unit(rng) * 10);
+            if (soft && (kind == 0 || kind == 4)) kind = 7;
+            switch (kind) {
+                case 0: g->transform()->SetParent(unit(rng) < 0.5f ? pick(roots) : nullptr); break;
+                case 1: g->SetActive(!g->activeSelf()); break;
+                case 2: Col(g)->SetRadius(unit(rng) < 0.2f ? 4.f : 0.1f + unit(rng) * 0.5f); break;
+                case 3: g->SetLayer(g->layer() == Layers::Env ? Layers::Ignore : Layers::Env); break;
+                case 4:
+                    if (auto* b = g->GetComponent<Rigidbody2D>())
+                        g->RemoveComponent(b);
+                    else
+                        g->AddComponent<Rigidbody2D>();
+                    break;
+                case 5: Col(g)->SetEnabled(!Col(g)->enabled()); break;
+                case 6: pick(roots)->transform()->SetLocalPosition(at()); break;
+                default: g->transform()->SetLocalPosition(at()); break;
+            }
+        }
+        EveryPair(all, want, unsure);
+        contacts.clear();
+        Step();
+        EXPECT_EQ(Got(unsure), want) << "step " << step;
+        EXPECT_EQ(World().lastPairCount() * 2, contacts.size()) << "step " << step;
+        checked += want.size();
+    }
+    EXPECT_GT(checked, 100u);
 }
 
 // Pairs come out by the lower collider's creation, then the higher's, whatever the grid does:

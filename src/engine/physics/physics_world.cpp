@@ -59,6 +59,7 @@ void PhysicsWorld::Forget(CircleCollider2D* c) {
     uint32_t k = c->worldIndex_;
     if (k < colliders_.size() && colliders_[k].collider == c) {
         colliders_[k].collider = nullptr;
+        if (k < listeners_.size()) listeners_[k].collider = nullptr;
         gaps_ = true;
     }
     c->world_ = nullptr;
@@ -96,6 +97,8 @@ void PhysicsWorld::Compact() {
     colliders_.resize(w);
     gaps_ = false;
     bodiesKnown_ = false;
+    // Kept listeners go by place: a place now holds another collider.
+    listeners_.clear();
 }
 
 // --- snapshot ----------------------------------------------------------------------------------
@@ -111,7 +114,7 @@ void PhysicsWorld::BeginSnapshot() {
 
 void PhysicsWorld::BuildBodyTable() {
     size_t before = bodies_.size();
-    std::erase_if(bodies_, [](const Handle<Rigidbody2D>& h) { return !h; });
+    std::erase_if(bodies_, [](const Handle<Rigidbody2D>& h) { return !h || h->gone_; });
     if (!bodiesChanged_ && before == bodies_.size() && bodyEpoch_ != 0) return;
     bodiesChanged_ = false;
     if (++bodyEpoch_ == 0) {
@@ -280,6 +283,7 @@ void PhysicsWorld::FindPairs() {
     }
     pairs_.clear();
     dropped_.assign(colliders_.size(), 0);
+    if (listeners_.size() < colliders_.size()) listeners_.resize(colliders_.size());
     if (!any) return;
     // Pairs come out in creation order without sorting: a pair whose lower collider has no body
     // is found while that collider looks, in collider order; a pair whose lower collider is a
@@ -502,7 +506,7 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 // A handler may drop either collider or remove components, so after the first call each next
 // call checks again. Raw pointers are fine here: removed objects and components are only freed
 // at the end of the frame.
-[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls, Listeners& ls) {
+[[gnu::always_inline]] inline bool PhysicsWorld::CallSide(uint32_t self, uint32_t other, int& calls) {
     // Read by place each time: handlers may add colliders, which moves the list.
     const Entry& entry = colliders_[self];
     CircleCollider2D* const collider = entry.collider;
@@ -510,32 +514,36 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
     if (!collider || !otherCollider) return false;
     GameObject* const object = entry.object;  // read by this step
     const uint32_t changes = object->componentChanges();
-    if (ls.self != self || ls.changes != changes) {
-        // The collider and the object's own body never listen; copy the others, since handlers
-        // may add or remove components while they run. The copy serves the next pairs of the same
-        // collider too, as long as its object's list stays the same.
+    // The collider and the object's own body never listen; the others are copied, since handlers
+    // may add or remove components while they run. The copy is kept for the collider's next
+    // sides, in this step and later ones, while its object's list and the bodies stay the same.
+    Listeners& kept = listeners_[self];
+    if (kept.collider != collider || kept.changes != changes || kept.bodyEpoch != bodyEpoch_) {
         const Component* const ownBody =
             entry.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(entry.ownBody)] : nullptr;
         const auto& list = object->components();
         const size_t n = list.size();
-        ls.at = ls.local;
-        if (n > Listeners::kLocal) {
-            // Objects with many components; a step never runs inside another, so this list is ours.
-            ls.many.resize(n);
-            ls.at = ls.many.data();
+        Component** to = kept.at;
+        if (n > Listeners::kKept) {
+            // Too many to keep: copied again on every side; a step never runs inside another, so
+            // this scratch list is ours.
+            longList_.resize(n);
+            to = longList_.data();
         }
         size_t count = 0;
         for (size_t k = 0; k < n; ++k) {
             Component* c = list[k].get();
-            ls.at[count] = c;
+            to[count] = c;
             count += (c != collider) & (c != ownBody);
         }
-        ls.count = count;
-        ls.self = self;
-        ls.changes = changes;
+        kept.collider = n > Listeners::kKept ? nullptr : collider;
+        kept.changes = changes;
+        kept.bodyEpoch = bodyEpoch_;
+        kept.count = static_cast<uint32_t>(count);
+        kept.scratch = n > Listeners::kKept;
     }
-    Component* const* listeners = ls.at;
-    const size_t count = ls.count;
+    Component* const* listeners = kept.scratch ? longList_.data() : kept.at;
+    const size_t count = kept.count;
     for (size_t k = 0; k < count; ++k) {
         Component* c = listeners[k];
         if (calls > 0) {
@@ -553,15 +561,11 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
 void PhysicsWorld::Deliver() {
     const uint64_t* pairs = pairs_.data();
     const size_t n = pairs_.size();
-    // Pairs come by their first collider, so its listeners are often the last pair's; the other
-    // side gets a fresh copy every time.
-    Listeners first, second;
     for (size_t i = 0; i < n; ++i) {
         auto a = static_cast<uint32_t>(pairs[i] >> 32), b = static_cast<uint32_t>(pairs[i]);
         if (dropped_[a] | dropped_[b]) continue;
         int calls = 0;
-        second.self = kNoSide;
-        if (CallSide(a, b, calls, first) && !(dropped_[a] | dropped_[b])) CallSide(b, a, calls, second);
+        if (CallSide(a, b, calls) && !(dropped_[a] | dropped_[b])) CallSide(b, a, calls);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     // Colliders and bodies add themselves when made.
     void Add(CircleCollider2D* c);
     void Add(Rigidbody2D* b);
+    // A body was removed or destroyed.
+    void BodyGone() { bodiesChanged_ = true; }
     // A collider stopped taking part (deactivated, disabled, removed).
     void Dropped(CircleCollider2D* c);
     // A registered collider is being freed.
@@ -108,18 +110,18 @@ private:
     template <bool kFar, bool kMeasure>
     bool Sweep();
     void Deliver();
-    // The components one collider's side calls, copied from its object's list.
-    static constexpr uint32_t kNoSide = 0xffffffffu;
+    // The components one collider's side calls, copied from its object's list, kept by the
+    // collider's place; those of an object with too many components are copied to a scratch list.
     struct Listeners {
-        static constexpr size_t kLocal = 8;
-        uint32_t self = kNoSide;
-        uint32_t changes = 0;
-        size_t count = 0;
-        Component** at = local;
-        Component* local[kLocal];
-        std::vector<Component*> many;
+        static constexpr size_t kKept = 8;
+        const CircleCollider2D* collider = nullptr;  // whose copy this is; null: copy again
+        uint32_t changes = 0;                        // the object's list as it was copied
+        uint32_t bodyEpoch = 0;
+        uint32_t count = 0;
+        bool scratch = false;
+        Component* at[kKept];
     };
-    bool CallSide(uint32_t self, uint32_t other, int& calls, Listeners& listeners);
+    bool CallSide(uint32_t self, uint32_t other, int& calls);
     static bool StillOn(const GameObject* g, const Component* c);
 
     uint64_t steps_ = 0;
@@ -137,6 +139,8 @@ private:
     bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
     std::vector<uint8_t> dropped_;  // parallel to colliders_: left the world during this step
+    std::vector<Listeners> listeners_;  // by place in colliders_, kept between steps
+    std::vector<Component*> longList_;
     const GameObject* lastParent_ = nullptr;
     Node lastParentNode_{};
 

@@ -28,6 +28,12 @@ void Rigidbody2D::OnCreate() {
     Join(this, registered_);
 }
 
+void Rigidbody2D::OnDestroy() {
+    gone_ = true;
+    Engine* e = Engine::Current();
+    if (PhysicsWorld* w = registered_ && e ? e->Get<PhysicsWorld>() : nullptr) w->BodyGone();
+}
+
 void Rigidbody2D::Serialize(FieldIO& io) {
     io("isKinematic", isKinematic_);
 }

@@ -18,11 +18,15 @@ public:
 
     void Serialize(FieldIO& io) override;
     void OnCreate() override;
+    // Removed from its object or destroyed: from the next step on it carries nothing, though it is
+    // only freed at the end of the frame.
+    void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
     bool isKinematic_ = true;
     bool registered_ = false;
+    bool gone_ = false;
 };
 
 }  // namespace engine
