@@ -89,7 +89,8 @@ protected:
                 auto *ba = a->attachedRigidbody(), *bb = b->attachedRigidbody();
                 if ((!ba && !bb) || ba == bb) continue;
                 int la = all[i]->layer(), lb = all[j]->layer();
-                if (!(a->contactMask() & Layers::Mask(lb)) || !(b->contactMask() & Layers::Mask(la))) continue;
+                if (!(a->contactMask() & Layers::Mask(lb)) || !(b->contactMask() & Layers::Mask(la)))
+                    continue;
                 float ra = a->WorldRadius(), rb = b->WorldRadius();
                 if (ra <= 0 || rb <= 0) continue;
                 Vector2 d = a->WorldCentre() - b->WorldCentre();
@@ -610,7 +611,9 @@ TEST_P(PhysicsGridTest, KeepsFindingTheSamePairsAsTheSceneChangesBetweenSteps) {
         if (i % 2) root->AddComponent<Rigidbody2D>();
         roots.push_back(root);
     }
-    auto pick = [&](const auto& v) { return v[static_cast<size_t>(unit(rng) * 0.999f * static_cast<float>(v.size()))]; };
+    auto pick = [&](const auto& v) {
+        return v[static_cast<size_t>(unit(rng) * 0.999f * static_cast<float>(v.size()))];
+    };
     for (int i = 0; i < 250; ++i) {
         GameObject* parent = unit(rng) < 0.4f ? pick(roots) : nullptr;
         float r = unit(rng) < 0.03f ? 3 + unit(rng) * 6 : 0.1f + unit(rng) * 0.5f;
@@ -628,19 +631,33 @@ TEST_P(PhysicsGridTest, KeepsFindingTheSamePairsAsTheSceneChangesBetweenSteps) {
             int kind = static_cast<int>(unit(rng) * 10);
             if (soft && (kind == 0 || kind == 4)) kind = 7;
             switch (kind) {
-                case 0: g->transform()->SetParent(unit(rng) < 0.5f ? pick(roots) : nullptr); break;
-                case 1: g->SetActive(!g->activeSelf()); break;
-                case 2: Col(g)->SetRadius(unit(rng) < 0.2f ? 4.f : 0.1f + unit(rng) * 0.5f); break;
-                case 3: g->SetLayer(g->layer() == Layers::Env ? Layers::Ignore : Layers::Env); break;
+                case 0:
+                    g->transform()->SetParent(unit(rng) < 0.5f ? pick(roots) : nullptr);
+                    break;
+                case 1:
+                    g->SetActive(!g->activeSelf());
+                    break;
+                case 2:
+                    Col(g)->SetRadius(unit(rng) < 0.2f ? 4.f : 0.1f + unit(rng) * 0.5f);
+                    break;
+                case 3:
+                    g->SetLayer(g->layer() == Layers::Env ? Layers::Ignore : Layers::Env);
+                    break;
                 case 4:
                     if (auto* b = g->GetComponent<Rigidbody2D>())
                         g->RemoveComponent(b);
                     else
                         g->AddComponent<Rigidbody2D>();
                     break;
-                case 5: Col(g)->SetEnabled(!Col(g)->enabled()); break;
-                case 6: pick(roots)->transform()->SetLocalPosition(at()); break;
-                default: g->transform()->SetLocalPosition(at()); break;
+                case 5:
+                    Col(g)->SetEnabled(!Col(g)->enabled());
+                    break;
+                case 6:
+                    pick(roots)->transform()->SetLocalPosition(at());
+                    break;
+                default:
+                    g->transform()->SetLocalPosition(at());
+                    break;
             }
         }
         EveryPair(all, want, unsure);

@@ -77,8 +77,8 @@ private:
     };
     // A registered collider and what the world remembers of it between steps: the object it
     // lives on (read again in every step; from an earlier step only used to fetch the memory
-    // ahead of time) and whether that object carries a body. The collider clears its entry when it is freed; the list closes up at the
-    // start of the next step, so a collider's place stays put while a step runs.
+    // ahead of time) and whether that object carries a body. The collider clears its entry when it is freed;
+    // the list closes up at the start of the next step, so a collider's place stays put while a step runs.
     struct Entry {
         CircleCollider2D* collider;
         GameObject* object;
@@ -113,7 +113,7 @@ private:
     // The components one collider's side calls, copied from its object's list, kept by the
     // collider's place; those of an object with too many components are copied to a scratch list.
     struct Listeners {
-        static constexpr size_t kKept = 8;
+        static constexpr size_t kKept = 4;
         const CircleCollider2D* collider = nullptr;  // whose copy this is; null: copy again
         uint32_t changes = 0;                        // the object's list as it was copied
         uint32_t bodyEpoch = 0;
@@ -138,7 +138,7 @@ private:
     uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
     bool bodiesChanged_ = false;
     uint32_t bodyTableShift_ = 64;
-    std::vector<uint8_t> dropped_;  // parallel to colliders_: left the world during this step
+    std::vector<uint8_t> dropped_;      // parallel to colliders_: left the world during this step
     std::vector<Listeners> listeners_;  // by place in colliders_, kept between steps
     std::vector<Component*> longList_;
     const GameObject* lastParent_ = nullptr;

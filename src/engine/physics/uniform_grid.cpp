@@ -62,7 +62,8 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
             continue;
         }
         for (int iy = iy0; iy <= iy1; ++iy) {
-            for (int ix = ix0; ix <= ix1; ++ix) ++start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)];
+            for (int ix = ix0; ix <= ix1; ++ix)
+                ++start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)];
         }
     }
     uint32_t total = 0;
@@ -79,7 +80,8 @@ void UniformGrid::Build(const std::vector<Aabb>& items, float cellSize) {
         int ix0 = CellX(b.minX), ix1 = CellX(b.maxX), iy0 = CellY(b.minY), iy1 = CellY(b.maxY);
         for (int iy = iy0; iy <= iy1; ++iy) {
             for (int ix = ix0; ix <= ix1; ++ix)
-                entries[--start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)]] = static_cast<uint32_t>(i);
+                entries[--start[static_cast<size_t>(iy) * columns + static_cast<size_t>(ix)]] =
+                    static_cast<uint32_t>(i);
         }
     }
 }

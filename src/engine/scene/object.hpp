@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "engine/scene/object_heap.hpp"
 
 namespace engine {
 
@@ -12,6 +15,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+
+    // Objects and components live in the object heap (see object_heap.hpp).
+    static void* operator new(std::size_t size) { return object_heap::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { object_heap::Free(p, size); }
 
     std::weak_ptr<char> Token() const { return token_; }
     bool IsAlive() const { return token_ != nullptr; }
