@@ -25,7 +25,7 @@ void* Allocate(std::size_t size) {
 }
 
 void Free(void* p, std::size_t size) noexcept {
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 std::size_t ReservedBytes() {
@@ -104,7 +104,7 @@ void Free(void* p, std::size_t size) noexcept {
     if (!p) return;
     if (size == 0) size = 1;
     if (size > kLargest) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     Heap& heap = TheHeap();
