@@ -346,17 +346,20 @@ void BM_Ours_StressScaled(benchmark::State& s) {
 }
 
 // Repeated, and the summary takes the fastest repetition: on a shared machine the slow ones
-// measure the neighbours.
-constexpr int kRepetitions = 5;
-BENCHMARK(BM_Ours_Default)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(BM_Box2D_Default)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(BM_Ours_Stress)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(BM_Box2D_Stress)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+// measure the neighbours. Many short repetitions rather than a few long ones: a quiet quarter
+// of a second comes more often than a quiet second.
+constexpr int kRepetitions = 9;
+constexpr double kMinSeconds = 0.25;
+BENCHMARK(BM_Ours_Default)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
+BENCHMARK(BM_Box2D_Default)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
+BENCHMARK(BM_Ours_Stress)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
+BENCHMARK(BM_Box2D_Stress)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
 BENCHMARK(BM_Ours_StressScaled)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Unit(benchmark::kMicrosecond)
+    ->MinTime(kMinSeconds)
     ->Repetitions(kRepetitions);
 
 // Prints the usual table, then the comparison the targets are stated in.
