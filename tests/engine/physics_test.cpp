@@ -351,6 +351,36 @@ TEST_F(PhysicsTest, ListenersAddedOrRemovedBetweenStepsHearFromTheNextStep) {
     EXPECT_EQ(Count("head", "egg"), 1);
 }
 
+TEST_F(PhysicsTest, HandlerThatChangesBodiesAndQueriesLeavesTheStepsPairsAlone) {
+    auto* first = Circle("first", {50, 50}, 1, true);
+    auto* second = Circle("second", {-50, 50}, 1, true);
+    auto* head = Circle("head", {0, 0}, 1, true);
+    Circle("egg", {0, 0}, 1, false);
+    Circle("egg2", {0, 0}, 1, false);
+    auto* loner = Circle("loner", {0, 0}, 1, false);
+    Step();
+    contacts.clear();
+    // Before this step's pairs are through, a handler removes two bodies, gives another object a
+    // body and asks for the overlaps: the rest of the step still runs on the bodies it started with.
+    bool once = true;
+    Probe(head)->react = [&](Collider2D*) {
+        if (!once) return;
+        once = false;
+        E().DestroyImmediate(first);
+        E().DestroyImmediate(second);
+        loner->AddComponent<Rigidbody2D>();
+        EXPECT_EQ(World().OverlapCircle({0, 0}, 0.5f).size(), 4u);
+    };
+    Step();
+    EXPECT_EQ(Count("egg2", "head"), 1);
+    EXPECT_EQ(Count("loner", "head"), 1);
+    EXPECT_EQ(Count("egg", "loner"), 0);
+    contacts.clear();
+    Step();  // now the loner is a body of its own and meets the eggs
+    EXPECT_EQ(Count("egg", "loner"), 1);
+    EXPECT_EQ(Count("loner", "egg2"), 1);
+}
+
 TEST_F(PhysicsTest, DisabledCollidersAndComponentsTakeNoPart) {
     auto* head = Circle("head", {0, 0}, 1, true);
     auto* egg = Circle("egg", {0, 0}, 1, false);

@@ -75,7 +75,7 @@ void PhysicsWorld::Step() {
     stepping_ = true;
     ++steps_;
     if (gaps_) Compact();
-    BeginSnapshot();
+    BeginSnapshot(true);
     FindPairs();
     Deliver();
     stepping_ = false;
@@ -103,13 +103,13 @@ void PhysicsWorld::Compact() {
 
 // --- snapshot ----------------------------------------------------------------------------------
 
-void PhysicsWorld::BeginSnapshot() {
+void PhysicsWorld::BeginSnapshot(bool bodies) {
     if (++stamp_ == 0) {
         for (auto& s : cache_) s.stamp = 0;
         stamp_ = 1;
     }
     lastParent_ = nullptr;
-    BuildBodyTable();
+    if (bodies) BuildBodyTable();
 }
 
 void PhysicsWorld::BuildBodyTable() {
@@ -583,7 +583,9 @@ void PhysicsWorld::OverlapCircle(Vector2 centre, float radius, int layerMask, st
         LogWarning("overlap query with centre ({0}, {1}) and radius {2} ignored", centre.x, centre.y, radius);
         return;
     }
-    BeginSnapshot();
+    // A query from a contact handler keeps the step's bodies: the pairs being delivered name
+    // bodies by their place in that table. Bodies added meanwhile join at the next step.
+    BeginSnapshot(!stepping_);
     auto mask = static_cast<uint32_t>(layerMask);
     for (size_t i = 0; i < colliders_.size(); ++i) {
         CircleCollider2D* c = colliders_[i].collider;

@@ -94,7 +94,7 @@ private:
         uint32_t index;  // into colliders_
     };
 
-    void BeginSnapshot();
+    void BeginSnapshot(bool bodies);
     void BuildBodyTable();
     void Compact();
     int32_t BodyOf(const GameObject* g) const;
