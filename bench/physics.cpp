@@ -346,10 +346,10 @@ void BM_Ours_StressScaled(benchmark::State& s) {
 }
 
 // Repeated, and the summary takes the fastest repetition: on a shared machine the slow ones
-// measure the neighbours. Many short repetitions rather than a few long ones: a quiet quarter
-// of a second comes more often than a quiet second.
-constexpr int kRepetitions = 9;
-constexpr double kMinSeconds = 0.25;
+// measure the neighbours. Many short repetitions rather than a few long ones: a quiet fifth of
+// a second comes more often than a quiet second.
+constexpr int kRepetitions = 12;
+constexpr double kMinSeconds = 0.2;
 BENCHMARK(BM_Ours_Default)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
 BENCHMARK(BM_Box2D_Default)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
 BENCHMARK(BM_Ours_Stress)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions);
@@ -402,6 +402,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions of the different runs are shuffled together unless asked otherwise, so ours and
+    // Box2D's meet the same spells of a busy neighbour rather than one getting all of them.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    bool given = false;
+    for (char* a : args)
+        given = given || std::string(a).starts_with("--benchmark_enable_random_interleaving");
+    if (!given) args.insert(args.begin() + 1, interleave.data());
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
