@@ -59,7 +59,6 @@ void PhysicsWorld::Forget(CircleCollider2D* c) {
     uint32_t k = c->worldIndex_;
     if (k < colliders_.size() && colliders_[k].collider == c) {
         colliders_[k].collider = nullptr;
-        if (k < listeners_.size()) listeners_[k].collider = nullptr;
         gaps_ = true;
     }
     c->world_ = nullptr;
@@ -359,18 +358,14 @@ bool PhysicsWorld::ReadBodies() {
 // One pass over every collider in creation order: each looks up the bodies near it. Bodies
 // were read already and only look here for the bodies before them. False when a collider turns
 // out to carry a body it did not carry in the last step.
-// The pass comes in four builds: whether it fetches memory ahead (only worth it once the scene
-// outgrows the caches) and whether it measures the usual size of the plain colliders (which
-// only decides speed, so every few steps is enough).
+// The pass comes in two builds: one also measures the usual size of the plain colliders, which
+// only decides speed, so every few steps is enough.
 bool PhysicsWorld::SweepAll() {
-    constexpr size_t kFetchAheadFrom = 0;
     constexpr uint64_t kMeasureEvery = 16;
-    bool far = colliders_.size() >= kFetchAheadFrom, measure = steps_ % kMeasureEvery == 0;
-    if (far) return measure ? Sweep<true, true>() : Sweep<true, false>();
-    return measure ? Sweep<false, true>() : Sweep<false, false>();
+    return steps_ % kMeasureEvery == 0 ? Sweep<true>() : Sweep<false>();
 }
 
-template <bool kFar, bool kMeasure>
+template <bool kMeasure>
 bool PhysicsWorld::Sweep() {
     plainPairs_.clear();
     const UniformGrid::Cells cells = grid_.cells();
@@ -394,7 +389,7 @@ bool PhysicsWorld::Sweep() {
     Look* looks = looks_.data();
     uint32_t looking = 0;
     for (uint32_t i = 0; i < n; ++i) {
-        if (kFar && i + kAhead < n) {
+        if (i + kAhead < n) {
             // Addresses from the last step: prefetching never dereferences them.
             const Entry& ahead = entries[i + kAhead];
             Prefetch(ahead.collider);

@@ -41,8 +41,6 @@ public:
     // Colliders and bodies add themselves when made.
     void Add(CircleCollider2D* c);
     void Add(Rigidbody2D* b);
-    // A body was removed or destroyed.
-    void BodyGone() { bodiesChanged_ = true; }
     // A collider stopped taking part (deactivated, disabled, removed).
     void Dropped(CircleCollider2D* c);
     // A registered collider is being freed.
@@ -77,8 +75,9 @@ private:
     };
     // A registered collider and what the world remembers of it between steps: the object it
     // lives on (read again in every step; from an earlier step only used to fetch the memory
-    // ahead of time) and whether that object carries a body. The collider clears its entry when it is freed;
-    // the list closes up at the start of the next step, so a collider's place stays put while a step runs.
+    // ahead of time) and whether that object carries a body. The collider clears its entry when
+    // it is freed; the list closes up at the start of the next step, so a collider's place stays
+    // put while a step runs.
     struct Entry {
         CircleCollider2D* collider;
         GameObject* object;
@@ -107,7 +106,7 @@ private:
     void Discover();
     bool ReadBodies();
     bool SweepAll();
-    template <bool kFar, bool kMeasure>
+    template <bool kMeasure>
     bool Sweep();
     void Deliver();
     // The components one collider's side calls, copied from its object's list, kept by the

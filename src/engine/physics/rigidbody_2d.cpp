@@ -29,9 +29,7 @@ void Rigidbody2D::OnCreate() {
 }
 
 void Rigidbody2D::OnDestroy() {
-    gone_ = true;
-    Engine* e = Engine::Current();
-    if (PhysicsWorld* w = registered_ && e ? e->Get<PhysicsWorld>() : nullptr) w->BodyGone();
+    gone_ = true;  // the world drops it from its bodies at the next step
 }
 
 void Rigidbody2D::Serialize(FieldIO& io) {

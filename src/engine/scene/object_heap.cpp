@@ -28,10 +28,6 @@ void Free(void* p, std::size_t size) noexcept {
     ::operator delete(p);
 }
 
-std::size_t ReservedBytes() {
-    return 0;
-}
-
 #else
 
 namespace {
@@ -51,7 +47,6 @@ struct Heap {
     FreeBlock* freed[kLargest / kGrain + 1] = {};
     char* next = nullptr;
     char* end = nullptr;
-    std::size_t reserved = 0;
 
     bool Grow() {
         void* block = std::aligned_alloc(kBlock, kBlock);
@@ -61,7 +56,6 @@ struct Heap {
 #endif
         next = static_cast<char*>(block);
         end = next + kBlock;
-        reserved += kBlock;
         return true;
     }
 };
@@ -113,12 +107,6 @@ void Free(void* p, std::size_t size) noexcept {
     FreeBlock*& list = heap.freed[Rounded(size) / kGrain];
     piece->next = list;
     list = piece;
-}
-
-std::size_t ReservedBytes() {
-    Heap& heap = TheHeap();
-    std::lock_guard<std::mutex> hold(heap.lock);
-    return heap.reserved;
 }
 
 #endif

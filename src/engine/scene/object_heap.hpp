@@ -12,7 +12,4 @@ namespace engine::object_heap {
 void* Allocate(std::size_t size);
 void Free(void* p, std::size_t size) noexcept;
 
-// How many bytes the blocks hold in all (0 when the ordinary heap is used).
-std::size_t ReservedBytes();
-
 }  // namespace engine::object_heap
