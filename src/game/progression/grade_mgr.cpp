@@ -14,7 +14,7 @@ using core::GameEvent;
 using core::PrefsUtil;
 
 void GradeMgr::Init() {
-    level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), 1);
+    level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), PrefKeys::kLevelDefault);
     exp = PrefsUtil::GetInt(expKey, 0);
     // A damaged save must not leave a level whose need is zero or negative (every gain would then
     // level up, and the progress bar would divide by nothing).

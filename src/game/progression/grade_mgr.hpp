@@ -4,6 +4,7 @@
 
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
+#include "game/progression/pref_keys.hpp"
 
 namespace game::progression {
 
@@ -35,7 +36,7 @@ public:
 
     int level = 1;
     int need = kNeedPerLevel * 1 + kNeedBase;
-    const std::string expKey = "CurEXP";
+    const std::string expKey = PrefKeys::kCurExp;
     int exp = 0;
 
 private:
