@@ -18,6 +18,8 @@ public:
     static constexpr int kSoloModeLevel = 5;
     static constexpr int kBattleRoyaleLevel = 10;
 
+    static constexpr int NeedFor(int lvl) { return kNeedPerLevel * lvl + kNeedBase; }
+
     void Init();
 
     int GetLevel() const { return level; }
@@ -35,7 +37,7 @@ public:
     int prevLevel = 0;
 
     int level = 1;
-    int need = kNeedPerLevel * 1 + kNeedBase;
+    int need = NeedFor(1);
     const std::string expKey = PrefKeys::kCurExp;
     int exp = 0;
 
