@@ -14,7 +14,7 @@ using core::GameEvent;
 using core::PrefsUtil;
 
 void GradeMgr::Init() {
-    level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), 1);
+    level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), PrefKeys::kLevelDefault);
     exp = PrefsUtil::GetInt(expKey, 0);
     // A damaged save must not leave a level whose need is zero or negative (every gain would then
     // level up, and the progress bar would divide by nothing).
@@ -26,7 +26,7 @@ void GradeMgr::Init() {
         engine::LogError("stored experience {0} is negative; 0 is used", exp);
         exp = 0;
     }
-    need = kNeedPerLevel * level + kNeedBase;
+    need = NeedFor(level);
     EventMgr::AddListener(GameEvent::AddExp, this, &GradeMgr::OnAddExp);
     EventMgr::AddListener(GameEvent::GameOver, this, &GradeMgr::OnGameOverExp);
 }
@@ -49,10 +49,10 @@ void GradeMgr::SetExp(int total) {
 void GradeMgr::SetLevel(int newLevel) {
     int old = level;
     level = newLevel;
-    if (newLevel == kSoloModeLevel) EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
-    if (newLevel == kBattleRoyaleLevel) EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+    if (newLevel == kSoloModeLevel || newLevel == kBattleRoyaleLevel)
+        EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
     PrefsUtil::SetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), level);
-    need = kNeedPerLevel * level + kNeedBase;
+    need = NeedFor(level);
     EventMgr::Dispatch(GameEvent::GradeChange, {newLevel - old, newLevel});
     EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::GainRank});
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
+#include "game/progression/pref_keys.hpp"
 
 namespace game::progression {
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kNeedBase = 100;
     static constexpr int kSoloModeLevel = 5;
     static constexpr int kBattleRoyaleLevel = 10;
+
+    static constexpr int NeedFor(int lvl) { return kNeedPerLevel * lvl + kNeedBase; }
 
     void Init();
 
@@ -34,8 +37,8 @@ public:
     int prevLevel = 0;
 
     int level = 1;
-    int need = kNeedPerLevel * 1 + kNeedBase;
-    const std::string expKey = "CurEXP";
+    int need = NeedFor(1);
+    const std::string expKey = PrefKeys::kCurExp;
     int exp = 0;
 
 private:

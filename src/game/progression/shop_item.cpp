@@ -20,6 +20,13 @@ namespace {
 void LogUndefinedType(UnlockType t) {
     engine::LogError("not define type:{0}", refdata::RefEnumName(t));
 }
+
+// The task a task skin names; a missing one is reported.
+TaskInfo* TaskOf(const refdata::RefShop& row) {
+    TaskInfo* task = TaskMgr::Instance().GetTask(row.param);
+    if (!task) engine::LogError("taskinfo is null:{0}", row.param);
+    return task;
+}
 }  // namespace
 
 ShopItem::ShopItem(const refdata::RefShop& r) : row(&r) {
@@ -84,12 +91,8 @@ float ShopItem::GetProgress() const {
             return static_cast<float>(GoldMgr::Instance().GetGold()) / static_cast<float>(price);
         }
         case UnlockType::Task: {
-            TaskInfo* task = TaskMgr::Instance().GetTask(row->param);
-            if (!task) {
-                engine::LogError("taskinfo is null:{0}", row->param);
-                return 0.f;
-            }
-            return task->GetProgressRate();
+            TaskInfo* task = TaskOf(*row);
+            return task ? task->GetProgressRate() : 0.f;
         }
     }
     LogUndefinedType(row->unlockType);
@@ -123,11 +126,8 @@ std::string ShopItem::GetProgressText() const {
             return engine::Format(fmt, GoldMgr::Instance().GetGold(), GetPrice());
         }
         case UnlockType::Task: {
-            TaskInfo* task = TaskMgr::Instance().GetTask(row->param);
-            if (!task) {
-                engine::LogError("taskinfo is null:{0}", row->param);
-                return "";
-            }
+            TaskInfo* task = TaskOf(*row);
+            if (!task) return "";
             return engine::Format("<color=#FFFFFFFF>{0}</color>/{1}", task->GetProgress(),
                                   task->refTask->condition);
         }

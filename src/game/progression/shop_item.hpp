@@ -34,8 +34,6 @@ public:
     // The skin number the arena and the fish use.
     int GetSkinId() const { return row->itemId - 1001; }
 
-    static constexpr const char* kUnlockPrefix = "UnLockItemId";
-    static constexpr const char* kNewPrefix = "NewItemId";
     const refdata::RefShop* row;
     ItemState state = ItemState::Lock;
 };

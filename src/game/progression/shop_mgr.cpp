@@ -59,17 +59,15 @@ int ShopMgr::CompareItems(const ShopItem& a, const ShopItem& b) {
 }
 
 ShopItem* ShopMgr::GetNextLockedItem() const {
-    std::vector<ShopItem*> copy;
-    for (auto& item : items) copy.push_back(item.get());
-    if (copy.empty()) {
+    if (items.empty()) {
         engine::LogError("itemInfo list is null");
         return nullptr;
     }
     // Progress is never NaN (a zero price or target reads as 1), so this is a strict weak order;
-    // the stable sort keeps table order among equals.
-    std::stable_sort(copy.begin(), copy.end(),
-                     [](const ShopItem* a, const ShopItem* b) { return CompareItems(*a, *b) < 0; });
-    return copy.front()->state == ItemState::Lock ? copy.front() : nullptr;
+    // the first of the best in table order wins, as a stable sort would put it first.
+    auto best = std::min_element(items.begin(), items.end(),
+                                 [](const auto& a, const auto& b) { return CompareItems(*a, *b) < 0; });
+    return (*best)->state == ItemState::Lock ? best->get() : nullptr;
 }
 
 void ShopMgr::TryUnlock(int itemId) {

@@ -6,6 +6,7 @@
 
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
+#include "game/progression/pref_keys.hpp"
 #include "game/progression/shop_item.hpp"
 
 namespace game::progression {
@@ -33,9 +34,8 @@ public:
     void OnAdClick(const core::EventArgs& a);
     void OnAdReward();
 
-    static constexpr const char* kUseItemKey = "UseItemID";
+    static constexpr const char* kUseItemKey = PrefKeys::kUseItemId;
     std::vector<std::unique_ptr<ShopItem>> items;
-    static constexpr int kFirstItemId = 1001;
 };
 
 }  // namespace game::progression

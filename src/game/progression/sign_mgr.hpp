@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/singleton.hpp"
+#include "game/progression/pref_keys.hpp"
 #include "game/ui/menus/sign_day_entry.hpp"
 
 namespace game::progression {
@@ -26,7 +27,7 @@ public:
     void BackMenu() { CheckNewDay(); }
     void Sign(int day);
 
-    static constexpr const char* kLastSignedKey = "LastSignedTime";
+    static constexpr const char* kLastSignedKey = PrefKeys::kLastSignedTime;
     std::vector<std::unique_ptr<ui::SignDayEntry>> signList;
     int daysSinceSign = 0;
 

@@ -22,7 +22,6 @@ public:
     float GetProgressRate() const;
     int GetTaskId() const { return refTask->taskId; }
 
-    static constexpr const char* kCompletePrefix = "TaskComplete";
     const refdata::RefTask* refTask;
     TaskState state = TaskState::Doing;
     int progress = 0;
