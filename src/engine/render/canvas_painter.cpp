@@ -146,10 +146,7 @@ void CanvasPainter::Paint(CanvasDrawContext& ctx) {
                 carets_.insert(f->textComponent.Get());
         }
     }
-    for (ui::Canvas* c : ui::Canvas::RootCanvases(e)) {
-        if (!c->gameObject()->activeInHierarchy()) continue;
-        Walk(ctx, c->gameObject(), Clip{}, c->sortingOrder);
-    }
+    for (ui::Canvas* c : ui::Canvas::RootCanvases(e)) Walk(ctx, c->gameObject(), Clip{}, c->sortingOrder);
     viewports_.clear();
     carets_.clear();
 }
