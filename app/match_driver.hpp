@@ -7,17 +7,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "egg_steering.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/pointer_event.hpp"
-#include "game/arena/arena_mgr.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/arena/partner.hpp"
 #include "game/arena/player.hpp"
 #include "game/arena/player_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
@@ -77,13 +75,7 @@ public:
             pressed_ = true;
         }
         const engine::Vector3 from = p->transform()->position();
-        engine::Vector2 dir{0, 0};
-        if (const game::arena::Partner* egg = NearestEgg(from)) {
-            const engine::Vector3 to = egg->transform()->position();
-            dir = {to.x - from.x, to.y - from.y};
-        } else {
-            dir = {-from.x, -from.y};
-        }
+        const engine::Vector2 dir = EggSteerDirection(from);
         const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
         if (len < 1e-4f) return;
         Send(game::core::GameEvent::CtrlDrag,
@@ -148,22 +140,6 @@ private:
         data.position = screen;
         data.pressPosition = screen;
         game::core::EventMgr::Dispatch(id, {data});
-    }
-
-    static const game::arena::Partner* NearestEgg(engine::Vector3 from) {
-        const game::arena::Partner* best = nullptr;
-        float bestD = std::numeric_limits<float>::max();
-        for (const auto& h : game::arena::ArenaMgr::Instance().freePartners) {
-            const game::arena::Partner* egg = h.Get();
-            if (!egg || !egg->gameObject()->activeInHierarchy()) continue;
-            const engine::Vector3 p = egg->transform()->position();
-            const float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-            if (d < bestD) {
-                bestD = d;
-                best = egg;
-            }
-        }
-        return best;
     }
 
     engine::Engine& engine_;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 
+#include "egg_steering.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/arena/arena_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/arena/partner.hpp"
 #include "game/arena/player.hpp"
 #include "game/arena/player_mgr.hpp"
 
@@ -43,18 +41,7 @@ public:
             return;
         }
         const engine::Vector3 from = own->transform()->position();
-        engine::Vector2 dir{-from.x, -from.y};
-        float best = std::numeric_limits<float>::max();
-        for (const auto& h : game::arena::ArenaMgr::Instance().freePartners) {
-            const game::arena::Partner* egg = h.Get();
-            if (!egg || !egg->gameObject()->activeInHierarchy()) continue;
-            const engine::Vector3 p = egg->transform()->position();
-            const float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-            if (d < best) {
-                best = d;
-                dir = {p.x - from.x, p.y - from.y};
-            }
-        }
+        const engine::Vector2 dir = fishsim::EggSteerDirection(from);
         const float len = std::hypot(dir.x, dir.y);
         if (len < 1e-4f) return;
         e.input.PushPointer({engine::PointerEvent::Kind::Move, press + dir * (kStickReach / len)});

@@ -14,6 +14,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/components_of_type.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -135,21 +136,19 @@ void CanvasPainter::Paint(CanvasDrawContext& ctx) {
     Engine& e = ctx.engine;
     // Viewports of scroll views clip what lies inside them.
     viewports_.clear();
-    for (ui::ScrollView* sv : e.FindObjectsOfType<ui::ScrollView>()) {
-        if (!sv->enabled()) continue;
+    for (ui::ScrollView* sv : ui::ComponentsOfType<ui::ScrollView>(e)) {
+        if (!sv->IsAlive() || !sv->gameObject()->activeInHierarchy() || !sv->enabled()) continue;
         if (ui::RectTransform* v = sv->viewRect()) viewports_.insert(v->gameObject());
     }
     carets_.clear();
     if (std::fmod(ctx.time, kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.5) {
-        for (ui::InputField* f : e.FindObjectsOfType<ui::InputField>()) {
-            if (f->enabled() && f->isFocused() && f->textComponent.Get())
+        for (ui::InputField* f : ui::ComponentsOfType<ui::InputField>(e)) {
+            if (f->IsAlive() && f->gameObject()->activeInHierarchy() && f->enabled() && f->isFocused() &&
+                f->textComponent.Get())
                 carets_.insert(f->textComponent.Get());
         }
     }
-    for (ui::Canvas* c : ui::Canvas::RootCanvases(e)) {
-        if (!c->gameObject()->activeInHierarchy()) continue;
-        Walk(ctx, c->gameObject(), Clip{}, c->sortingOrder);
-    }
+    for (ui::Canvas* c : ui::Canvas::RootCanvases(e)) Walk(ctx, c->gameObject(), Clip{}, c->sortingOrder);
     viewports_.clear();
     carets_.clear();
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/components_of_type.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -79,24 +80,8 @@ Vector2 Canvas::WorldToScreen(Vector3 world) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(Engine& e) {
-    // Every canvas component of the engine, found again only when components come or go: a scan of
-    // all components each frame was a large share of a match frame.
-    struct Found {
-        const Engine* engine = nullptr;
-        uint64_t stamp = 0;
-        std::vector<Canvas*> all;
-    };
-    static Found found;
-    if (found.engine != &e || found.stamp != e.ComponentStamp()) {
-        found.all.clear();
-        for (Component* c : e.AllComponents()) {
-            if (auto* cv = dynamic_cast<Canvas*>(c)) found.all.push_back(cv);
-        }
-        found.engine = &e;
-        found.stamp = e.ComponentStamp();
-    }
     std::vector<Canvas*> roots;
-    for (Canvas* c : found.all) {
+    for (Canvas* c : ComponentsOfType<Canvas>(e)) {
         if (!c->IsAlive() || !c->gameObject()->activeInHierarchy() || !c->enabled()) continue;
         bool nested = false;
         for (GameObject* g = c->gameObject()->parent(); g && !nested; g = g->parent()) {

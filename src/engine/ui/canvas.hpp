@@ -47,7 +47,8 @@ public:
     static Vector2 ScreenToWorld(Vector2 screen);
     static Vector2 WorldToScreen(Vector3 world);
 
-    // Root canvases (no canvas above them) in drawing order, their layout brought up to date.
+    // Active, enabled root canvases (no canvas above them) in drawing order, their layout brought
+    // up to date.
     static std::vector<Canvas*> RootCanvases(Engine& e);
     // Every active, enabled graphic of every canvas in drawing order, bottom first.
     static std::vector<Graphic*> DrawOrder(Engine& e);

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/render/animator.hpp"
@@ -48,6 +49,19 @@ arena::TipType TipKindOf(const core::EventArgs& args) {
     return static_cast<arena::TipType>(args.Int(1));
 }
 
+// The game events the window follows while open, with the operation each calls.
+constexpr std::pair<GameEvent, void (BattleWindow::*)(const core::EventArgs&)> kGameEventListeners[] = {
+    {GameEvent::Relive, &BattleWindow::OnRelive},
+    {GameEvent::DblClick, &BattleWindow::OnDblClick},
+    {GameEvent::SkillReady, &BattleWindow::OnSkillReady},
+    {GameEvent::StartGame, &BattleWindow::OnStartGame},
+    {GameEvent::KillPlayer, &BattleWindow::OnKillPlayer},
+    {GameEvent::GoldChange, &BattleWindow::OnGoldChange},
+    {GameEvent::ShowKillTip, &BattleWindow::OnShowKillTip},
+    {GameEvent::TipTimeChange, &BattleWindow::OnTipTimeChange},
+    {GameEvent::EatCountChange, &BattleWindow::OnEatCountChange},
+};
+
 }  // namespace
 
 void BattleWindow::OnInit() {
@@ -78,15 +92,7 @@ void BattleWindow::AddListeners() {
                                      &BattleWindow::OnCtrlDown);
     ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
                                      &BattleWindow::OnCtrlDrag);
-    EventMgr::AddListener(GameEvent::Relive, this, &BattleWindow::OnRelive);
-    EventMgr::AddListener(GameEvent::DblClick, this, &BattleWindow::OnDblClick);
-    EventMgr::AddListener(GameEvent::SkillReady, this, &BattleWindow::OnSkillReady);
-    EventMgr::AddListener(GameEvent::StartGame, this, &BattleWindow::OnStartGame);
-    EventMgr::AddListener(GameEvent::KillPlayer, this, &BattleWindow::OnKillPlayer);
-    EventMgr::AddListener(GameEvent::GoldChange, this, &BattleWindow::OnGoldChange);
-    EventMgr::AddListener(GameEvent::ShowKillTip, this, &BattleWindow::OnShowKillTip);
-    EventMgr::AddListener(GameEvent::TipTimeChange, this, &BattleWindow::OnTipTimeChange);
-    EventMgr::AddListener(GameEvent::EatCountChange, this, &BattleWindow::OnEatCountChange);
+    for (const auto& [id, method] : kGameEventListeners) EventMgr::AddListener(id, this, method);
 }
 
 void BattleWindow::RemoveListeners() {
@@ -94,15 +100,7 @@ void BattleWindow::RemoveListeners() {
                                         &BattleWindow::OnCtrlDown);
     ObjectUtilUi::RemoveTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
                                         &BattleWindow::OnCtrlDrag);
-    EventMgr::RemoveListener(GameEvent::Relive, this, &BattleWindow::OnRelive);
-    EventMgr::RemoveListener(GameEvent::DblClick, this, &BattleWindow::OnDblClick);
-    EventMgr::RemoveListener(GameEvent::SkillReady, this, &BattleWindow::OnSkillReady);
-    EventMgr::RemoveListener(GameEvent::StartGame, this, &BattleWindow::OnStartGame);
-    EventMgr::RemoveListener(GameEvent::KillPlayer, this, &BattleWindow::OnKillPlayer);
-    EventMgr::RemoveListener(GameEvent::GoldChange, this, &BattleWindow::OnGoldChange);
-    EventMgr::RemoveListener(GameEvent::ShowKillTip, this, &BattleWindow::OnShowKillTip);
-    EventMgr::RemoveListener(GameEvent::TipTimeChange, this, &BattleWindow::OnTipTimeChange);
-    EventMgr::RemoveListener(GameEvent::EatCountChange, this, &BattleWindow::OnEatCountChange);
+    for (const auto& [id, method] : kGameEventListeners) EventMgr::RemoveListener(id, this, method);
 }
 
 void BattleWindow::OnOpenBegin() {
