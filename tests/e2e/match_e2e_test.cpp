@@ -173,8 +173,7 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
 
     // The second match: one start-up object ticks the wait, the camera follows and zooms.
     log_.Clear();
-    driver_.StartMatch(mode);
-    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(mode));
     EXPECT_NEAR(log_.Count(GameEvent::WaitTimeChange), 180, 1);
     bool zoomed = false;
     for (int i = 0; i < 60 * 125 && !driver_.MatchOver(); ++i) {
@@ -220,8 +219,7 @@ protected:
         for (GameEvent id :
              {GameEvent::GameOver, GameEvent::SwitchOver, GameEvent::PlayerDie, GameEvent::EnemyDie})
             log_.Watch(id);
-        driver_.StartMatch(GameMode::BattleRoyale);
-        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+        ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::BattleRoyale));
         Frames(120);
     }
     // Loses every follower at once, as after a hopeless fight.

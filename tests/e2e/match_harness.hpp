@@ -70,6 +70,12 @@ protected:
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
         ASSERT_TRUE(driver_.BootToMain());
     }
+    // Starts a match and runs it into play: the wait is over.
+    void StartAndPlay(game::arena::GameMode mode) {
+        driver_.StartMatch(mode);
+        ASSERT_TRUE(backend_.RunUntil(
+            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game; }, 400));
+    }
 
     fishsim::MatchDriver driver_;
 };

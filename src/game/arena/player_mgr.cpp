@@ -36,6 +36,12 @@ Player* PayloadPlayer(const core::EventArgs& args) {
     return args.Get<Player*>(0);
 }
 
+// Points the camera at the own fish, or at nothing when there is none.
+void SendFollow(Player* p) {
+    EventMgr::Dispatch(GameEvent::FollowChange,
+                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+}
+
 }  // namespace
 
 void PlayerMgr::BuildSlots() {
@@ -91,9 +97,7 @@ void PlayerMgr::StartBattle() {
         g->transform()->SetPosition({0, 0, 0});
         g->transform()->SetLocalEulerAngles({0, 0, v.x > 0 ? -angle : angle});
     }
-    Player* p = player.Get();
-    EventMgr::Dispatch(GameEvent::FollowChange,
-                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+    SendFollow(player.Get());
 }
 
 engine::Vector2 PlayerMgr::GetPlayerPos() const {
@@ -105,9 +109,7 @@ engine::Vector2 PlayerMgr::GetPlayerPos() const {
 
 void PlayerMgr::OnCreatePlayer(const core::EventArgs& args) {
     player = PayloadPlayer(args);
-    Player* p = player.Get();
-    EventMgr::Dispatch(GameEvent::FollowChange,
-                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+    SendFollow(player.Get());
 }
 
 void PlayerMgr::OnStartGame(const core::EventArgs&) {

@@ -55,18 +55,7 @@ protected:
     // A bot built in place with its inner state reachable; heading given in
     // degrees.
     BotProbe* SpawnProbe(Vector3 at, float heading, const BotTuning& t) {
-        auto* root = E().CreateGameObject("Enemy", PoolMgr::Instance().GetRoot());
-        auto* lead = E().CreateGameObject("Lead", root->transform());
-        lead->SetTag("Enemy");
-        lead->SetLayer(engine::Layers::Env);
-        lead->AddComponent<engine::CircleCollider2D>()->SetRadius(0.35f);
-        lead->AddComponent<engine::Rigidbody2D>();
-        auto* center = E().CreateGameObject("Center", lead->transform());
-        E().CreateGameObject("BG", center->transform())->AddComponent<game::ui::FishInfoProxy>();
-        E().CreateGameObject("Circle", lead->transform());
-        E().CreateGameObject("Protect", lead->transform());
-        root->transform()->SetPosition(at);
-        auto* bot = root->AddComponent<BotProbe>();
+        auto* bot = BuildBot<BotProbe>(E().CreateGameObject("Enemy", PoolMgr::Instance().GetRoot()), at);
         bot->InitChild();
         ArenaMgr::Instance().fishList.emplace_back(bot);
         bot->ResetData(t);

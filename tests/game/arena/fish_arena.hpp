@@ -82,10 +82,10 @@ protected:
         return p;
     }
 
-    // A bot-like fish built in place: head "Lead" with the body, tag widget, circle and shield.
-    TestBot* SpawnBot(Vector3 at) {
-        auto* root = E().CreateGameObject("Bot", PoolMgr::Instance().GetRoot());
-        root->SetLayer(engine::Layers::Env);
+    // A bot-shaped fish built in place under `root`: head "Lead" with the body, tag widget, circle
+    // and shield; the fish component T goes on the root, placed at `at`.
+    template <class T>
+    T* BuildBot(engine::GameObject* root, Vector3 at) {
         auto* lead = E().CreateGameObject("Lead", root->transform());
         lead->SetTag("Enemy");
         lead->SetLayer(engine::Layers::Env);
@@ -96,7 +96,14 @@ protected:
         E().CreateGameObject("Circle", lead->transform());
         E().CreateGameObject("Protect", lead->transform());
         root->transform()->SetPosition(at);
-        auto* bot = root->AddComponent<TestBot>();
+        return root->AddComponent<T>();
+    }
+
+    // A bot-like fish built in place.
+    TestBot* SpawnBot(Vector3 at) {
+        auto* root = E().CreateGameObject("Bot", PoolMgr::Instance().GetRoot());
+        root->SetLayer(engine::Layers::Env);
+        auto* bot = BuildBot<TestBot>(root, at);
         bot->skinID = 3;
         bot->SetUserName("Bot");
         bot->InitChild();

@@ -109,11 +109,6 @@ TEST_F(MatchMgrTest, StoredCountersAndBadgeAreLoaded) {
 class MatchFlowTest : public matchtest::BootedGameTest {
 protected:
     void SetUp() override { Boot(); }
-    // Into play: the wait is over.
-    void StartAndPlay(GameMode mode) {
-        driver_.StartMatch(mode);
-        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
-    }
     EventLog log_;
 };
 
