@@ -128,11 +128,15 @@ TEST_F(EventMgrTest, PayloadsOfTheWrongShapeAreReportedAndDropped) {
     };
     const Case cases[] = {
         {GameEvent::GoldChange, {5}, ""},
-        {GameEvent::GoldChange, {}, "GoldChange payload has 0 elements, declared 1: element 0 (gold) is missing"},
+        {GameEvent::GoldChange,
+         {},
+         "GoldChange payload has 0 elements, declared 1: element 0 (gold) is missing"},
         {GameEvent::GoldChange, {5, 6}, "GoldChange payload has 2 elements, declared 1"},
         {GameEvent::GoldChange, {5.f}, "GoldChange payload element 0 (gold) is of type float, declared int"},
         {GameEvent::GoldChange, {std::string("5")}, "element 0 (gold) is of type string, declared int"},
-        {GameEvent::TipTimeChange, {2.5, TipType::Last}, "element 0 (secondsLeft) is of type double, declared float"},
+        {GameEvent::TipTimeChange,
+         {2.5, TipType::Last},
+         "element 0 (secondsLeft) is of type double, declared float"},
         {GameEvent::TipTimeChange, {2.5f, 1}, "element 1 (kind) is of type int, declared arena::TipType"},
         {GameEvent::StartGame, {1}, "StartGame payload has 1 elements, declared 0"},
         // Object pointers go by their declared class.
@@ -141,7 +145,8 @@ TEST_F(EventMgrTest, PayloadsOfTheWrongShapeAreReportedAndDropped) {
         // The place of an effect is either a transform or a position; nothing else.
         {GameEvent::CreateParticle, {ParticleType::Eat, true, t}, ""},
         {GameEvent::CreateParticle, {ParticleType::Eat, false, engine::Vector3{}}, ""},
-        {GameEvent::CreateParticle, {ParticleType::Eat, false, engine::Vector2{}},
+        {GameEvent::CreateParticle,
+         {ParticleType::Eat, false, engine::Vector2{}},
          "element 2 (place) is of type Vector2, declared engine::Transform* or engine::Vector3"},
     };
     for (const Case& c : cases) {
@@ -178,9 +183,9 @@ TEST_F(EventMgrTest, EveryEventHasItsNameIdAndDeclaredPayload) {
     EXPECT_EQ(names.size(), 75u);
     EXPECT_STREQ(game::core::GameEventName(static_cast<GameEvent>(0)), "");
     EXPECT_STREQ(game::core::GameEventName(static_cast<GameEvent>(76)), "");
-    const std::pair<int, const char*> ids[] = {{1, "TimeUpdate"},   {3, "SignChane"},         {21, "GameOver"},
-                                               {33, "BattleTimeChang"}, {43, "CreateParticle"}, {63, "GameModelChange"},
-                                               {74, "DblClick"},      {75, "ShopInfoChange"}};
+    const std::pair<int, const char*> ids[] = {
+        {1, "TimeUpdate"},      {3, "SignChane"},        {21, "GameOver"}, {33, "BattleTimeChang"},
+        {43, "CreateParticle"}, {63, "GameModelChange"}, {74, "DblClick"}, {75, "ShopInfoChange"}};
     for (auto [id, name] : ids) EXPECT_STREQ(game::core::GameEventName(static_cast<GameEvent>(id)), name);
     EXPECT_EQ(game::core::GameEventPayload(GameEvent::ExpChange).size(), 3u);
     EXPECT_TRUE(game::core::GameEventPayload(GameEvent::Winner).empty());

@@ -49,7 +49,9 @@ public:
     bool empty() const { return items_.empty(); }
     void Add(Box b) { items_.push_back(std::move(b)); }
     // The exact type of element i (void's for a missing one).
-    const std::type_info& TypeOf(size_t i) const { return i < items_.size() ? items_[i].value().type() : typeid(void); }
+    const std::type_info& TypeOf(size_t i) const {
+        return i < items_.size() ? items_[i].value().type() : typeid(void);
+    }
 
     template <typename T>
     T Get(size_t i) const {

@@ -40,7 +40,8 @@ using Payload = std::vector<PayloadElement>;
 const std::array<Payload, kGameEventCount + 1>& Payloads() {
 #define GAME_EVENT(name, ...) Payload{__VA_ARGS__},
 #define EVENT_ARG(type, name) PayloadElement{#name, #type, &typeid(type)},
-#define EVENT_ARG_EITHER(typeA, typeB, name) PayloadElement{#name, #typeA " or " #typeB, &typeid(typeA), &typeid(typeB)},
+#define EVENT_ARG_EITHER(typeA, typeB, name) \
+    PayloadElement{#name, #typeA " or " #typeB, &typeid(typeA), &typeid(typeB)},
     static const std::array<Payload, kGameEventCount + 1> payloads = {
         Payload{},
 #include "game/core/game_event_list.hpp"
@@ -76,19 +77,21 @@ bool CheckPayload(GameEvent e, const EventArgs& args) {
     for (size_t i = 0; i < declared.size(); ++i) {
         const PayloadElement& el = declared[i];
         if (i >= args.size()) {
-            ReportPayloadFault(engine::Format("{0} payload has {1} elements, declared {2}: element {3} ({4}) is missing",
-                                              GameEventName(e), args.size(), declared.size(), i, el.name));
+            ReportPayloadFault(
+                engine::Format("{0} payload has {1} elements, declared {2}: element {3} ({4}) is missing",
+                               GameEventName(e), args.size(), declared.size(), i, el.name));
             return false;
         }
         if (!el.Accepts(args.TypeOf(i))) {
-            ReportPayloadFault(engine::Format("{0} payload element {1} ({2}) is of type {3}, declared {4}", GameEventName(e),
-                                              i, el.name, PayloadTypeName(args.TypeOf(i)), el.typeName));
+            ReportPayloadFault(engine::Format("{0} payload element {1} ({2}) is of type {3}, declared {4}",
+                                              GameEventName(e), i, el.name, PayloadTypeName(args.TypeOf(i)),
+                                              el.typeName));
             return false;
         }
     }
     if (args.size() > declared.size()) {
-        ReportPayloadFault(engine::Format("{0} payload has {1} elements, declared {2}", GameEventName(e), args.size(),
-                                          declared.size()));
+        ReportPayloadFault(engine::Format("{0} payload has {1} elements, declared {2}", GameEventName(e),
+                                          args.size(), declared.size()));
         return false;
     }
     return true;

@@ -26,8 +26,9 @@ enum class GameEvent {
 };
 
 inline constexpr int kGameEventCount = detail::GameEventSlotEnd - 1;
-static_assert(kGameEventCount == 75, "events are only added at the end, and ids never change");
-static_assert(static_cast<int>(GameEvent::BattleTimeChang) == 33);
+static_assert(kGameEventCount == 75, "a new event goes at the end of the list; raise this count with it");
+static_assert(static_cast<int>(GameEvent::BattleTimeChang) == 33 &&
+              static_cast<int>(GameEvent::ShopInfoChange) == 75);
 
 // The member's name ("GameOver"), or "" for a number that names no member.
 const char* GameEventName(GameEvent e);

@@ -1,6 +1,5 @@
 #include "game/core/particle_mgr.hpp"
 
-
 #include "engine/engine.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/co_delegator.hpp"

@@ -6,11 +6,11 @@
 
 #include "battle_window_fixture.hpp"
 #include "engine/render/animator.hpp"
-#include "game/arena/arena_mgr.hpp"
 #include "engine/ui/event_trigger.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arena/arena_mgr.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
