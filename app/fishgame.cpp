@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "autopilot/screenshot_autopilot.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
@@ -11,7 +12,6 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "runner_options.hpp"
-#include "screenshot_autopilot.hpp"
 
 namespace {
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
-    if (screenshot && match) ScreenshotAutopilot::Add(e);
+    if (screenshot && match) autopilot::ScreenshotAutopilot::Add(e);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

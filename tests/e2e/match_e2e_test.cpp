@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
+#include "game/arena/partner.hpp"
 #include "game/core/launch.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
