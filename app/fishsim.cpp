@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
         e.platform.device.today = engine::LocalDate{2026, 1, 1};
         e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
     } else {
-        e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-        e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+        const std::string dataDir = DataDir(opts);
+        e.platform.prefs = engine::OpenPrefsStore(dataDir);
+        e.platform.remote = engine::OpenRemoteSettings(dataDir);
     }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);

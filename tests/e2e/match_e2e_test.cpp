@@ -37,17 +37,6 @@ int ListenerIndex(GameEvent id, const Callback& cb) {
     return -1;
 }
 
-// The level manager joins the game-over chain right after the match manager once it keeps
-// experience.
-template <typename G>
-int LevelListenerIndex() {
-    if constexpr (requires(G & g, const game::core::EventArgs& a) { g.OnGameOverExp(a); }) {
-        return ListenerIndex(GameEvent::GameOver, Callback(&G::Instance(), &G::OnGameOverExp));
-    } else {
-        return -2;
-    }
-}
-
 class MatchEndToEnd : public matchtest::BootedGameTest, public ::testing::WithParamInterface<GameMode> {
 protected:
     void SetUp() override {
@@ -127,7 +116,7 @@ protected:
     EventLog log_;
 };
 
-TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
+TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASecondMatchThatFollowsAndZooms) {
     const GameMode mode = GetParam();
     CameraMgr* camera = CameraMgr::Instance();
     ASSERT_NE(camera, nullptr);
@@ -137,7 +126,8 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
     // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
     const int match =
         ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
-    const int level = LevelListenerIndex<game::progression::GradeMgr>();
+    const int level = ListenerIndex(GameEvent::GameOver, Callback(&game::progression::GradeMgr::Instance(),
+                                                                  &game::progression::GradeMgr::OnGameOverExp));
     const int arena =
         ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
     const int control =
@@ -145,9 +135,8 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
     const int effects = ListenerIndex(GameEvent::GameOver, Callback(&game::core::ParticleMgr::Instance(),
                                                                     &game::core::ParticleMgr::OnGameOver));
     EXPECT_EQ(match, 0);
-    if (level != -2) {
-        EXPECT_EQ(level, match + 1);
-    }
+    // The level manager pays the match's experience right after the match manager's end.
+    EXPECT_EQ(level, match + 1);
     EXPECT_GT(arena, match);
     EXPECT_GT(control, arena);
     EXPECT_GT(effects, control);
