@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "autopilot/screenshot_autopilot.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
@@ -12,43 +13,32 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "runner_options.hpp"
-#include "screenshot_autopilot.hpp"
 
 namespace {
 
 constexpr int kScreenshotFrames = 30;
 
-// The modes --match accepts, in the game's own order.
-int ModeIndex(const std::string& name) {
-    const char* modes[] = {"Classic", "SoloMode", "BattleRoyale"};
-    for (int i = 0; i < 3; ++i) {
-        if (name == modes[i]) return i;
-    }
-    return -1;
-}
-
 // Review harness: once the start-up has reached the home screen, choose the mode the way the mode
 // panel does and start the match the way the start button does, through the application state.
 class MatchRequest {
 public:
-    MatchRequest(std::string name, int mode) : name_(std::move(name)), mode_(mode) {}
+    explicit MatchRequest(game::arena::GameMode mode) : mode_(mode) {}
 
     void AfterFrame() {
         using game::core::GameState;
         using game::core::GameStateMgr;
         if (done_ || GameStateMgr::Instance().curState != GameState::Main) return;
         done_ = true;
-        auto mode = static_cast<game::arena::GameMode>(mode_);
-        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
-        if (game::arena::MatchMgr::Instance().GetGameMode() != mode)
-            engine::LogWarning("--match {0}: the match manager did not take the mode", name_);
-        engine::LogInfo("--match {0}: starting the match", name_);
+        const char* name = game::arena::GameModeName(mode_);
+        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode_});
+        if (game::arena::MatchMgr::Instance().GetGameMode() != mode_)
+            engine::LogWarning("--match {0}: the match manager did not take the mode", name);
+        engine::LogInfo("--match {0}: starting the match", name);
         GameStateMgr::Instance().ChangeState(GameState::Battle);
     }
 
 private:
-    std::string name_;
-    int mode_;
+    game::arena::GameMode mode_;
     bool done_ = false;
 };
 
@@ -64,10 +54,14 @@ int main(int argc, char** argv) {
         std::printf("usage: fishgame [options]\n%s", RunnerUsage());
         return 0;
     }
-    if (!opts.match.empty() && ModeIndex(opts.match) < 0) {
-        std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
-                     opts.match.c_str());
-        return 2;
+    std::optional<game::arena::GameMode> mode;
+    if (!opts.match.empty()) {
+        mode = game::arena::GameModeFromName(opts.match);
+        if (!mode) {
+            std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
+                         opts.match.c_str());
+            return 2;
+        }
     }
     bool screenshot = !opts.screenshot.empty();
     int frames = opts.frames;
@@ -77,13 +71,15 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.clock = engine::SystemToday;
-    e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-    e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+    const std::string dataDir = DataDir(opts);
+    e.platform.prefs = engine::OpenPrefsStore(dataDir);
+    e.platform.remote = engine::OpenRemoteSettings(dataDir);
 
     engine::SdlOptions sdl;
+    sdl.title = kWindowTitle;
     std::unique_ptr<MatchRequest> match;
-    if (!opts.match.empty()) {
-        match = std::make_unique<MatchRequest>(opts.match, ModeIndex(opts.match));
+    if (mode) {
+        match = std::make_unique<MatchRequest>(*mode);
         sdl.afterFrame = [m = match.get()] { m->AfterFrame(); };
     }
     if (screenshot) {
@@ -108,7 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
-    if (screenshot && match) ScreenshotAutopilot::Add(e);
+    if (screenshot && match) autopilot::ScreenshotAutopilot::Add(e);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-FISH_REGISTER_SERVICE(PhysicsWorld, 100);
+FISH_REGISTER_SERVICE(PhysicsWorld);
 
 namespace {
 constexpr size_t kCacheSize = 1024;  // direct-mapped cache of parent placements, power of two
