@@ -522,33 +522,35 @@ void PhysicsWorld::MergePairs() {
 
 // --- pair check ----------------------------------------------------------------------------------
 
-// Tests every pair of the step's circles and compares with the pairs the search found, order
-// included. Built in with FISH_PHYSICS_CHECK_PAIRS (the sanitizer build turns it on): a
-// difference is a fault in the search, so it is logged and the program stops.
+// Tests every body's circle against every other circle of the step and compares with the pairs
+// the search found, order included. Built in with FISH_PHYSICS_CHECK_PAIRS (the sanitizer build
+// turns it on): a difference is a fault in the search, so it is logged and the program stops.
 void PhysicsWorld::CheckPairsAgainstEveryPair() {
-    struct Circle {
-        uint32_t index;
-        Proxy p;
-    };
-    std::vector<Circle> circles;
-    std::vector<uint64_t> every;
+    std::vector<Look>& circles = scratch_.checked;
+    std::vector<uint64_t>& every = scratch_.everyPair;
+    circles.clear();
+    every.clear();
     if (!bodies_.owners.empty()) {  // without bodies nothing reports, and nothing needs reading
         for (uint32_t i = 0; i < colliders_.size(); ++i) {
             Proxy p;
-            if (TakesPart(i, p)) circles.push_back({i, p});
+            if (TakesPart(i, p)) circles.push_back({p, i, 0, 0});
         }
     }
-    for (size_t a = 0; a < circles.size(); ++a) {
-        const Proxy& p = circles[a].p;
-        for (size_t b = a + 1; b < circles.size(); ++b) {
-            const Proxy& q = circles[b].p;
-            if ((p.body < 0 && q.body < 0) || p.body == q.body) continue;
+    // Only pairs with a body report: each body meets every circle without a body and the bodies
+    // after it.
+    for (const Look& a : circles) {
+        if (a.p.body < 0) continue;
+        for (const Look& b : circles) {
+            const Proxy &p = a.p, &q = b.p;
+            if (q.body == p.body || (q.body >= 0 && b.index < a.index)) continue;
             if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) continue;
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
             if (dx * dx + dy * dy >= rr * rr) continue;
-            every.push_back(uint64_t{circles[a].index} << 32 | circles[b].index);
+            every.push_back(a.index < b.index ? uint64_t{a.index} << 32 | b.index
+                                              : uint64_t{b.index} << 32 | a.index);
         }
     }
+    std::sort(every.begin(), every.end());
     if (every == pairs_) return;
     size_t at = 0;
     while (at < every.size() && at < pairs_.size() && every[at] == pairs_[at]) ++at;

@@ -161,6 +161,9 @@ private:
         std::vector<uint64_t> plainPairs;
         std::vector<std::vector<uint32_t>> bodyBuckets;
         std::vector<Component*> longList;  // listeners of an object with many components
+        // The check of the search (a build option): every circle, and the pairs it finds.
+        std::vector<Look> checked;
+        std::vector<uint64_t> everyPair;
     };
 
     // The stages of a step, in order.
