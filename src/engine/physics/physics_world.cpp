@@ -31,10 +31,11 @@ bool Usable(float v) {
 // A look-up that takes the whole box rather than one cell.
 constexpr uint32_t kWholeBox = 0xffffffffu;
 
-// Asks for the cache lines of a whole object of type T at p, without reading it.
+// Asks for the cache lines of the first and last byte of the object at p, without reading it:
+// the whole object unless it is misaligned across three lines.
 template <typename T>
 void PrefetchWhole(const T* p) {
-    static_assert(sizeof(T) <= 128, "two prefetches cover at most two cache lines");
+    static_assert(sizeof(T) <= 128, "an object this large needs more than two prefetches");
     __builtin_prefetch(p);
     __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(T) - 1);
 }
