@@ -531,24 +531,34 @@ void PhysicsWorld::CheckPairsAgainstEveryPair() {
     std::vector<uint64_t>& every = scratch_.everyPair;
     circles.clear();
     every.clear();
+    float largest = 0;
     if (!bodies_.owners.empty()) {  // without bodies nothing reports, and nothing needs reading
         for (uint32_t i = 0; i < colliders_.size(); ++i) {
             Proxy p;
-            if (TakesPart(i, p)) circles.push_back({p, i, 0, 0});
+            if (!TakesPart(i, p)) continue;
+            circles.push_back({p, i, 0, 0});
+            largest = std::max(largest, p.r);
         }
     }
     // Only pairs with a body report: each body meets every circle without a body and the bodies
-    // after it.
+    // after it. Circles in order of x, so that a body only tests those whose x can be close
+    // enough: two circles that overlap are nearer in x than their radii together (the window is
+    // a little wider, for rounding far from the origin).
+    std::sort(circles.begin(), circles.end(), [](const Look& a, const Look& b) { return a.p.x < b.p.x; });
     for (const Look& a : circles) {
-        if (a.p.body < 0) continue;
-        for (const Look& b : circles) {
-            const Proxy &p = a.p, &q = b.p;
-            if (q.body == p.body || (q.body >= 0 && b.index < a.index)) continue;
+        const Proxy& p = a.p;
+        if (p.body < 0) continue;
+        const float reach = (p.r + largest) * 1.001f + std::fabs(p.x) * 1e-5f + 1e-3f;
+        auto from = std::lower_bound(circles.begin(), circles.end(), p.x - reach,
+                                     [](const Look& c, float x) { return c.p.x < x; });
+        for (auto b = from; b != circles.end() && b->p.x <= p.x + reach; ++b) {
+            const Proxy& q = b->p;
+            if (q.body == p.body || (q.body >= 0 && b->index < a.index)) continue;
             if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) continue;
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
             if (dx * dx + dy * dy >= rr * rr) continue;
-            every.push_back(a.index < b.index ? uint64_t{a.index} << 32 | b.index
-                                              : uint64_t{b.index} << 32 | a.index);
+            every.push_back(a.index < b->index ? uint64_t{a.index} << 32 | b->index
+                                               : uint64_t{b->index} << 32 | a.index);
         }
     }
     std::sort(every.begin(), every.end());
