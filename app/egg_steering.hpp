@@ -14,7 +14,7 @@ namespace fishsim {
 inline engine::Vector2 EggSteerDirection(engine::Vector3 from) {
     engine::Vector2 dir{-from.x, -from.y};
     float best = std::numeric_limits<float>::max();
-    for (const auto& h : game::arena::ArenaMgr::Instance().freePartners) {
+    for (const auto& h : game::arena::ArenaMgr::Instance().freePartners()) {
         const game::arena::Partner* egg = h.Get();
         if (!egg || !egg->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 p = egg->transform()->position();

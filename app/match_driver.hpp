@@ -66,7 +66,7 @@ public:
         using game::arena::MatchMgr;
         using game::arena::MatchState;
         if (MatchMgr::Instance().state != MatchState::Game) return;
-        game::arena::Player* p = game::arena::PlayerMgr::Instance().player.Get();
+        game::arena::Player* p = game::arena::PlayerMgr::Instance().player().Get();
         if (!p || !p->gameObject()->activeInHierarchy()) return;
         const engine::Vector2 centre{engine_.platform.device.screenWidth * 0.5f,
                                      engine_.platform.device.screenHeight * 0.3f};

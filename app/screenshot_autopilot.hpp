@@ -30,7 +30,7 @@ public:
             pressed_ = false;
             return;
         }
-        game::arena::Player* own = game::arena::PlayerMgr::Instance().player.Get();
+        game::arena::Player* own = game::arena::PlayerMgr::Instance().player().Get();
         if (!own || !own->gameObject()->activeInHierarchy()) return;
         engine::Engine& e = *engine::Engine::Current();
         const engine::Vector2 press{e.platform.device.screenWidth * 0.5f,

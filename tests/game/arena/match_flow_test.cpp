@@ -204,11 +204,11 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_FALSE(MatchMgr::Instance().EndMatch());
     EventMgr::Dispatch(GameEvent::GameOver, {});
     auto& arena = game::arena::ArenaMgr::Instance();
-    for (const auto& fish : std::vector(arena.fishList)) {
+    for (const auto& fish : std::vector(arena.fishList())) {
         if (fish && fish->baseType == game::arena::BaseType::Enemy)
             EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
     }
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player.Get())});
+    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player().Get())});
     Frames(5);
 
     EXPECT_EQ(MatchMgr::Instance().battleTimes, battles + 1);
