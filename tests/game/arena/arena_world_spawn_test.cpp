@@ -274,6 +274,26 @@ TEST_F(ArenaWorldSpawnTest, ClearEmptiesTheListsButKeepsRingAndPlayer) {
     EXPECT_TRUE(arena.skinPool().empty());
     EXPECT_EQ(arena.spawnPoints().size(), 1u);
     EXPECT_TRUE(arena.player());
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), arena.player().Get());
+}
+
+TEST_F(ArenaWorldSpawnTest, AFishIsListedOnceAndTheOwnFishHasOneHandle) {
+    BuildMatch(GameMode::Classic);
+    auto& arena = Arena();
+    Player* own = arena.player().Get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), own);
+    const size_t n = arena.fishList().size();
+    arena.AddFish(own);
+    EXPECT_EQ(arena.fishList().size(), n);
+    arena.RemoveFish(own);
+    arena.RemoveFish(own);
+    EXPECT_EQ(arena.fishList().size(), n - 1);
+    EXPECT_EQ(arena.GetRankIndex(own), -1);
+    // A dead own fish stays the own fish for both readers.
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), own);
+    arena.SetPlayer(nullptr);
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), nullptr);
 }
 
 }  // namespace
