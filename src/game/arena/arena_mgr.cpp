@@ -441,8 +441,7 @@ void ArenaMgr::RaiseShowSharkNear() {
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
 }
 
-std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(
-    std::vector<engine::Handle<BasePlayer>>& list) {
+ArenaMgr::FishList& ArenaMgr::SortByDistance(FishList& list) {
     auto dist = [this](const engine::Handle<BasePlayer>& h) {
         BasePlayer* f = h.Get();
         return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();

@@ -68,6 +68,8 @@ struct NearTrapInfo {
 // views below and changes them only through the operations that say so.
 class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
+    using FishList = std::vector<engine::Handle<BasePlayer>>;
+
     static constexpr float kHalfSize = 48.5f;  // half the arena at wall scale 1
     static constexpr int BotCount = 11;
     static constexpr float RespawnDelay = 3.0f;
@@ -128,7 +130,7 @@ public:
     // Makes `p` the own fish (null for none). The handle outlives Clear and stays set while the
     // fish is dead; it is the one handle to the own fish (PlayerMgr reads it).
     void SetPlayer(Player* p);
-    // Adds a living fish unless it is listed already. Spawning does this; so may a test arena.
+    // Adds a living fish unless it is listed already. Spawning does this.
     void AddFish(BasePlayer* fish);
     // Takes a fish out of the living list (its death, a battle-royale elimination); absent: no-op.
     void RemoveFish(const BasePlayer* fish);
@@ -144,7 +146,7 @@ public:
     void RaiseShowSharkNear();
     // Sorts the given list in place, nearest to the own fish first (stable). The radar passes the
     // fish list itself, so between score sorts the fish list is in distance order.
-    std::vector<engine::Handle<BasePlayer>>& SortByDistance(std::vector<engine::Handle<BasePlayer>>& list);
+    FishList& SortByDistance(FishList& list);
     float DistanceToPlayer(engine::Vector3 p) const;
     float RadarScale(engine::Vector3 p) const;
     // Degrees between a and b seen from the own fish; negative when b lies counter-clockwise of a.
@@ -167,12 +169,12 @@ public:
     static bool MatchRunning();
 
     // --- read views -----------------------------------------------------------------------------
-    using FishList = std::vector<engine::Handle<BasePlayer>>;
     // The own fish last spawned; set while it is dead, kept by Clear.
     const engine::Handle<Player>& player() const { return player_; }
-    // The living fish (own fish and bots). Order: nearest to the own fish first after each radar
-    // step (every frame of play), highest score first right after a score sort; ties in score
-    // keep the distance order. Ranks for display come from RankMgr, not from this order.
+    // The living fish (own fish and bots). Order: spawn order until the first radar step; then
+    // nearest to the own fish first after each radar step (every frame of play), highest score
+    // first right after a score sort, ties keeping the distance order. Ranks for display come
+    // from RankMgr, not from this order.
     const FishList& fishList() const { return fishList_; }
     // Free eggs, in spawn order.
     const std::vector<engine::Handle<Partner>>& freePartners() const { return freePartners_; }
