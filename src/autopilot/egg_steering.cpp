@@ -16,7 +16,7 @@ namespace autopilot {
 engine::Vector2 EggSteerDirection(engine::Vector3 from) {
     engine::Vector2 dir{-from.x, -from.y};
     float best = std::numeric_limits<float>::max();
-    for (const auto& h : game::arena::ArenaMgr::Instance().freePartners) {
+    for (const auto& h : game::arena::ArenaMgr::Instance().freePartners()) {
         const game::arena::Partner* egg = h.Get();
         if (!egg || !egg->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 p = egg->transform()->position();
@@ -31,7 +31,7 @@ engine::Vector2 EggSteerDirection(engine::Vector3 from) {
 
 game::arena::Player* SteerableOwnFish() {
     if (game::arena::MatchMgr::Instance().state != game::arena::MatchState::Game) return nullptr;
-    game::arena::Player* own = game::arena::PlayerMgr::Instance().player.Get();
+    game::arena::Player* own = game::arena::PlayerMgr::Instance().player().Get();
     if (!own || !own->gameObject()->activeInHierarchy()) return nullptr;
     return own;
 }

@@ -70,7 +70,7 @@ protected:
         driver_.StartMatch(mode);
         EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
         EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
-        EXPECT_EQ(ArenaMgr::Instance().fishList.size(), 12u);
+        EXPECT_EQ(ArenaMgr::Instance().fishList().size(), 12u);
         EXPECT_EQ(RankMgr::Instance().rankList.size(), 12u);
         ASSERT_TRUE(driver_.RunToGameOver());
 
@@ -82,7 +82,7 @@ protected:
             EXPECT_LE(playFrames, 7201u);
             if (playFrames < 7199) {
                 const bool ownDied = log_.Count(GameEvent::PlayerDie) > 0;
-                EXPECT_TRUE(ownDied || ArenaMgr::Instance().fishList.size() <= 1);
+                EXPECT_TRUE(ownDied || ArenaMgr::Instance().fishList().size() <= 1);
             }
         } else {
             // The clock runs 120 s of play; the 3 s wait does not count.
@@ -110,7 +110,7 @@ protected:
             RankMgr::Instance().GetPlayerRank() == 1 ? GameEvent::AddGameHard : GameEvent::MinusGameHard;
         EXPECT_EQ(chain, (std::vector<GameEvent>{hard, GameEvent::AddOverExp, GameEvent::SwitchOver,
                                                  GameEvent::OverScore, GameEvent::GameOver}));
-        EXPECT_EQ(log_.Of(GameEvent::OverScore)[0]->args.Int(0), PlayerMgr::Instance().player->GetScore());
+        EXPECT_EQ(log_.Of(GameEvent::OverScore)[0]->args.Int(0), PlayerMgr::Instance().player()->GetScore());
     }
 
     EventLog log_;
@@ -157,8 +157,8 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
     EXPECT_FLOAT_EQ(cam->orthographicSize, 5.4f) << "the scene's view is taken over";
     EXPECT_FLOAT_EQ(camera->transform()->localScale().x, 1.f);
     EXPECT_EQ(camera->screenType, game::arena::ScreenType::Phone);
-    EXPECT_EQ(ArenaMgr::Instance().fishList.size(), 1u);
-    ASSERT_NE(PlayerMgr::Instance().player.Get(), nullptr);
+    EXPECT_EQ(ArenaMgr::Instance().fishList().size(), 1u);
+    ASSERT_NE(PlayerMgr::Instance().player().Get(), nullptr);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
 
     // The second match: one start-up object ticks the wait, the camera follows and zooms.
@@ -169,7 +169,7 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
     for (int i = 0; i < 60 * 125 && !driver_.MatchOver(); ++i) {
         driver_.Steer();
         Frames(1);
-        auto* fish = PlayerMgr::Instance().player.Get();
+        auto* fish = PlayerMgr::Instance().player().Get();
         if (fish && fish->gameObject()->activeInHierarchy() && i % 30 == 0) {
             const engine::Vector3 f = fish->transform()->position();
             const engine::Vector3 c = camera->transform()->position();
@@ -222,7 +222,7 @@ protected:
     }
     static std::vector<game::arena::BasePlayer*> Bots() {
         std::vector<game::arena::BasePlayer*> out;
-        for (const auto& h : ArenaMgr::Instance().fishList) {
+        for (const auto& h : ArenaMgr::Instance().fishList()) {
             if (h && h->baseType == game::arena::BaseType::Enemy) out.push_back(h.Get());
         }
         return out;
@@ -231,7 +231,7 @@ protected:
 };
 
 TEST_F(BattleRoyaleEnd, TheOwnFishsDeathEndsTheMatchAtOnceAndLaterDeathsChangeNothing) {
-    auto* own = PlayerMgr::Instance().player.Get();
+    auto* own = PlayerMgr::Instance().player().Get();
     ASSERT_NE(own, nullptr);
     TakeOut(own);
     ASSERT_EQ(log_.Count(GameEvent::PlayerDie), 1);

@@ -13,7 +13,6 @@
 #include "game/arena/partner.hpp"
 #include "game/arena/partner_formation.hpp"
 #include "game/arena/player.hpp"
-#include "game/arena/rank_mgr.hpp"
 #include "game/arena/trap.hpp"
 #include "game/core/co_delegator.hpp"
 #include "game/core/event_mgr.hpp"
@@ -77,7 +76,7 @@ void ArenaMgr::RemoveListeners() {
 
 void ArenaMgr::EnterMain() {
     lobbyCenter = {0, 0};
-    spawnPoints = core::GameUtil::CirclePoints(kRingRadius, kRingPoints);
+    ResetSpawnRing();
     SetupWall();
     SpawnPlayer(true);
     for (int i = 0; i < kDecorCount; ++i) SpawnDecor();
@@ -85,11 +84,10 @@ void ArenaMgr::EnterMain() {
 
 void ArenaMgr::StartBattle() {
     SetupWall();
-    playerDied = false;
-    gameOverPosted_ = false;
-    namePool.assign(botNames.begin(), botNames.end());
-    skinPool.assign(skinIds.begin(), skinIds.end());
-    botNameCount = 0;
+    playerDied_ = false;
+    namePool_.assign(botNames.begin(), botNames.end());
+    skinPool_.assign(skinIds.begin(), skinIds.end());
+    botNameCount_ = 0;
     SpawnBots();
     SpawnTraps();
     SpawnPartnerGrid();
@@ -106,7 +104,7 @@ float ArenaMgr::GetWallScale() const {
 void ArenaMgr::SetupWall() {
     float s = GetWallScale();
     engine::GameObject* go = engine::Engine::Current()->FindWithTag("Wall");
-    wall = go;
+    wall_ = go;
     if (go) {
         go->transform()->SetLocalScale(engine::Vector3(1, 1, 1) * s);
     } else {
@@ -128,12 +126,10 @@ Player* ArenaMgr::SpawnPlayer(bool atSpawnPoint) {
                               ? TakeSpawnPoint()
                               : FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
     go->transform()->SetPosition(pos);
-    player = p;
+    SetPlayer(p);
     p->InitChild();
-    bool listed = std::any_of(fishList.begin(), fishList.end(),
-                              [p](const engine::Handle<BasePlayer>& h) { return h.Get() == p; });
-    if (!listed) fishList.emplace_back(p);
-    playerDied = false;
+    AddFish(p);
+    playerDied_ = false;
     EventMgr::Dispatch(GameEvent::CreatePlayer, {p});
     return p;
 }
@@ -153,7 +149,7 @@ Enemy* ArenaMgr::SpawnEnemy(bool atSpawnPoint) {
     if (e->UserName().empty()) e->SetUserName(TakeBotName().name);
     if (e->skinID == -1) e->skinID = TakeBotSkin();
     e->InitChild();
-    fishList.emplace_back(e);
+    AddFish(e);
     return e;
 }
 
@@ -169,8 +165,8 @@ int ArenaMgr::TrapKindFromDraw(int draw) {
 }
 
 void ArenaMgr::SpawnTraps() {
-    trapObjects.clear();
-    traps.clear();
+    trapObjects_.clear();
+    traps_.clear();
     int count = MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale ? 0 : kTrapCount;
     auto& pool = core::PoolMgr::Instance();
     for (int i = 0; i < count; ++i) {
@@ -179,11 +175,9 @@ void ArenaMgr::SpawnTraps() {
         engine::GameObject* go =
             pool.Spawn("Trap", "Trap" + std::to_string(kind), pool.GetRoot(), false, false);
         if (!go) continue;  // the pool has logged the missing template
-        if (kind == 0) {
-            if (Trap* t = core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap")) traps.emplace_back(t);
-        }
+        Trap* shark = kind == 0 ? core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap") : nullptr;
         go->transform()->SetPosition(pos);
-        trapObjects.emplace_back(go);
+        AddHazard(go, shark);
     }
 }
 
@@ -221,7 +215,7 @@ void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float yma
         p->Refresh();
         go->transform()->SetPosition(pos);
         p->SpawnAnim();
-        freePartners.emplace_back(p);
+        AddFreePartner(p);
     }
 }
 
@@ -256,47 +250,47 @@ PartnerSpawn ArenaMgr::SpawnPartnerUnder(engine::Transform* parent, PartnerType 
     if (!p) return out;
     p->Refresh();
     p->SetType(type);
-    freePartners.emplace_back(p);
+    AddFreePartner(p);
     p->SpawnAnim();
     out.partner = p;
     return out;
 }
 
 engine::Vector3 ArenaMgr::TakeSpawnPoint() {
-    if (spawnPoints.empty()) {
+    if (spawnPoints_.empty()) {
         // More fish than ring points (a start without the home screen first): place it freely.
         engine::LogWarning("no spawn point left; the fish is placed at a free position");
         return FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
     }
-    int i = Rnd().Range(0, static_cast<int>(spawnPoints.size()));
-    engine::Vector2 p = spawnPoints[static_cast<size_t>(i)];
-    spawnPoints.erase(spawnPoints.begin() + i);
+    int i = Rnd().Range(0, static_cast<int>(spawnPoints_.size()));
+    engine::Vector2 p = spawnPoints_[static_cast<size_t>(i)];
+    spawnPoints_.erase(spawnPoints_.begin() + i);
     return {p.x, p.y, 0};
 }
 
 BotNameEntry ArenaMgr::TakeBotName() {
-    if (namePool.empty()) {
+    if (namePool_.empty()) {
         // Every name is in use: start the table again rather than hand out an empty name.
         engine::LogWarning("all bot names are taken; names repeat from here");
-        namePool.assign(botNames.begin(), botNames.end());
+        namePool_.assign(botNames.begin(), botNames.end());
     }
-    int i = Rnd().Range(0, static_cast<int>(namePool.size()));
+    int i = Rnd().Range(0, static_cast<int>(namePool_.size()));
     BotNameEntry out;
-    out.name = refdata::RefLanguage::Get(namePool[static_cast<size_t>(i)]);
-    botNameCount += 1;
-    out.number = botNameCount;
-    namePool.erase(namePool.begin() + i);
+    out.name = refdata::RefLanguage::Get(namePool_[static_cast<size_t>(i)]);
+    botNameCount_ += 1;
+    out.number = botNameCount_;
+    namePool_.erase(namePool_.begin() + i);
     return out;
 }
 
 int ArenaMgr::TakeBotSkin() {
     int own = progression::ShopMgr::Instance().GetUsedItemId() - 1001;
-    std::erase(skinPool, own);
-    if (skinPool.empty())
+    std::erase(skinPool_, own);
+    if (skinPool_.empty())
         return skinIds[static_cast<size_t>(Rnd().Range(0, static_cast<int>(skinIds.size())))];
-    int i = Rnd().Range(0, static_cast<int>(skinPool.size()));
-    int id = skinPool[static_cast<size_t>(i)];
-    skinPool.erase(skinPool.begin() + i);
+    int i = Rnd().Range(0, static_cast<int>(skinPool_.size()));
+    int id = skinPool_[static_cast<size_t>(i)];
+    skinPool_.erase(skinPool_.begin() + i);
     return id;
 }
 
@@ -319,31 +313,76 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
-    for (const auto& h : freePartners) {
+    for (const auto& h : freePartners_) {
         if (Partner* e = h.Get();
             e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
             return false;
         }
     }
-    for (const auto& h : trapObjects) {
+    for (const auto& h : trapObjects_) {
         if (engine::GameObject* t = h.Get();
             t && engine::Vector3::Distance(t->transform()->position(), p) <= kTrapSpacing) {
             return false;
         }
     }
-    Player* own = player.Get();
+    Player* own = player_.Get();
     if (ignorePlayer || !own) return true;
     engine::Vector3 d = p - own->transform()->position();
     return !(std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance);
 }
 
+void ArenaMgr::ResetSpawnRing() {
+    spawnPoints_ = core::GameUtil::CirclePoints(kRingRadius, kRingPoints);
+}
+
 void ArenaMgr::Clear() {
-    fishList.clear();
-    freePartners.clear();
-    trapObjects.clear();
-    namePool.clear();
-    skinPool.clear();
-    traps.clear();
+    fishList_.clear();
+    freePartners_.clear();
+    trapObjects_.clear();
+    namePool_.clear();
+    skinPool_.clear();
+    traps_.clear();
+}
+
+// --- the lists -----------------------------------------------------------------------------------
+
+namespace {
+
+template <class T, class U>
+bool Lists(const std::vector<engine::Handle<T>>& list, const U* item) {
+    return std::any_of(list.begin(), list.end(), [item](const engine::Handle<T>& h) { return h.Get() == item; });
+}
+
+template <class T, class U>
+void Unlist(std::vector<engine::Handle<T>>& list, const U* item) {
+    std::erase_if(list, [item](const engine::Handle<T>& h) { return h.Get() == item; });
+}
+
+}  // namespace
+
+void ArenaMgr::SetPlayer(Player* p) {
+    player_ = p;
+}
+
+void ArenaMgr::AddFish(BasePlayer* fish) {
+    if (fish && !Lists(fishList_, fish)) fishList_.emplace_back(fish);
+}
+
+void ArenaMgr::RemoveFish(const BasePlayer* fish) {
+    Unlist(fishList_, fish);
+}
+
+void ArenaMgr::AddFreePartner(Partner* egg) {
+    if (egg) freePartners_.emplace_back(egg);
+}
+
+void ArenaMgr::RemoveFreePartner(const Partner* egg) {
+    Unlist(freePartners_, egg);
+}
+
+void ArenaMgr::AddHazard(engine::GameObject* object, Trap* shark) {
+    if (shark) traps_.emplace_back(shark);
+    if (object) trapObjects_.emplace_back(object);
 }
 
 // --- during the match ---------------------------------------------------------------------------
@@ -373,11 +412,11 @@ bool OnScreen(engine::Vector3 world) {
 
 void ArenaMgr::RaiseShowNear() {
     std::vector<NearFishInfo> list;
-    SortByDistance(fishList);
-    engine::Vector3 own = OwnPosition(player);
-    Player* ownFish = player.Get();
+    SortByDistance(fishList_);
+    engine::Vector3 own = OwnPosition(player_);
+    Player* ownFish = player_.Get();
     int ownLv = ownFish ? ownFish->GetChildLv() : -1;
-    for (const auto& h : fishList) {
+    for (const auto& h : fishList_) {
         BasePlayer* f = h.Get();
         if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
         engine::Vector3 pos = f->transform()->position();
@@ -391,8 +430,8 @@ void ArenaMgr::RaiseShowNear() {
 
 void ArenaMgr::RaiseShowSharkNear() {
     std::vector<NearTrapInfo> list;
-    engine::Vector3 own = OwnPosition(player);
-    for (const auto& h : traps) {
+    engine::Vector3 own = OwnPosition(player_);
+    for (const auto& h : traps_) {
         Trap* t = h.Get();
         if (!t) continue;
         engine::Vector3 pos = t->transform()->position();
@@ -402,8 +441,7 @@ void ArenaMgr::RaiseShowSharkNear() {
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
 }
 
-std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(
-    std::vector<engine::Handle<BasePlayer>>& list) {
+ArenaMgr::FishList& ArenaMgr::SortByDistance(FishList& list) {
     auto dist = [this](const engine::Handle<BasePlayer>& h) {
         BasePlayer* f = h.Get();
         return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();
@@ -418,7 +456,7 @@ std::vector<engine::Handle<BasePlayer>>& ArenaMgr::SortByDistance(
 }
 
 float ArenaMgr::DistanceToPlayer(engine::Vector3 p) const {
-    return engine::Vector3::Distance(p, OwnPosition(player));
+    return engine::Vector3::Distance(p, OwnPosition(player_));
 }
 
 float ArenaMgr::RadarScale(engine::Vector3 p) const {
@@ -426,7 +464,7 @@ float ArenaMgr::RadarScale(engine::Vector3 p) const {
 }
 
 float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
-    engine::Vector3 own = OwnPosition(player);
+    engine::Vector3 own = OwnPosition(player_);
     engine::Vector3 u = a - own, v = b - own;
     float lu = u.Magnitude(), lv = v.Magnitude();
     // A target on the own fish has no direction: report straight up rather than NaN.
@@ -446,10 +484,10 @@ void ArenaMgr::SortByScore() {
         BasePlayer* f = h.Get();
         return f ? f->GetScore() : std::numeric_limits<int>::min();
     };
-    size_t n = fishList.size();
+    size_t n = fishList_.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = 0; j + 1 < n - i; ++j) {
-            if (score(fishList[j]) < score(fishList[j + 1])) std::swap(fishList[j], fishList[j + 1]);
+            if (score(fishList_[j]) < score(fishList_[j + 1])) std::swap(fishList_[j], fishList_[j + 1]);
         }
     }
     UpdateCrowns();
@@ -457,14 +495,14 @@ void ArenaMgr::SortByScore() {
 }
 
 void ArenaMgr::UpdateCrowns() {
-    if (fishList.size() < 2) return;
-    if (BasePlayer* first = fishList[0].Get()) {
+    if (fishList_.size() < 2) return;
+    if (BasePlayer* first = fishList_[0].Get()) {
         if (ui::FishInfoProxy* tag = first->fishInfoProxy.Get()) tag->SetProtectState(ui::InfoState::Winner);
     }
-    Player* ownFish = player.Get();
+    Player* ownFish = player_.Get();
     int own = ownFish ? ownFish->GetFishCount() : 0;
-    for (size_t i = 1; i < fishList.size(); ++i) {
-        BasePlayer* f = fishList[i].Get();
+    for (size_t i = 1; i < fishList_.size(); ++i) {
+        BasePlayer* f = fishList_[i].Get();
         if (!f) continue;
         ui::FishInfoProxy* tag = f->fishInfoProxy.Get();
         if (!tag) continue;
@@ -475,18 +513,19 @@ void ArenaMgr::UpdateCrowns() {
 }
 
 int ArenaMgr::GetRankIndex(const BasePlayer* fish) const {
-    for (size_t i = 0; i < fishList.size(); ++i) {
-        if (fishList[i].Get() == fish) return static_cast<int>(i);
+    for (size_t i = 0; i < fishList_.size(); ++i) {
+        if (fishList_[i].Get() == fish) return static_cast<int>(i);
     }
     return -1;
 }
 
 bool ArenaMgr::MatchRunning() {
-    return MatchMgr::Instance().state == MatchState::Game;
+    const auto& match = MatchMgr::Instance();
+    return match.state == MatchState::Game && !match.MatchEnded();
 }
 
 void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
-    if (!MatchRunning() || gameOverPosted_) return;  // a death after the end changes nothing
+    if (!MatchRunning()) return;  // a death after the end changes nothing
     if (MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale) {
         EndBattleRoyale();
     } else {
@@ -495,19 +534,18 @@ void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
 }
 
 void ArenaMgr::OnEnemyDie(const core::EventArgs& args) {
-    if (!MatchRunning() || gameOverPosted_) return;
+    if (!MatchRunning()) return;
     if (MatchMgr::Instance().GetGameMode() != GameMode::BattleRoyale) {
         core::CoDelegator::Run(RespawnAfterDelay(FishKind::Enemy));
         return;
     }
-    BasePlayer* dead = args.Get<BasePlayer*>(0);
-    std::erase_if(fishList, [dead](const engine::Handle<BasePlayer>& h) { return h.Get() == dead; });
-    if (fishList.size() <= 1) FinishMatch();
+    RemoveFish(args.Get<BasePlayer*>(0));
+    if (fishList_.size() <= 1) EndBattleRoyale();
 }
 
 void ArenaMgr::StartPlayerRespawn() {
-    if (playerDied) return;
-    playerDied = true;
+    if (playerDied_) return;
+    playerDied_ = true;
     core::CoDelegator::Run(RespawnAfterDelay(FishKind::Player));
 }
 
@@ -531,14 +569,7 @@ engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
 }
 
 void ArenaMgr::EndBattleRoyale() {
-    FinishMatch();
-}
-
-void ArenaMgr::FinishMatch() {
-    if (gameOverPosted_) return;
-    gameOverPosted_ = true;
-    RankMgr::Instance().Sort();
-    EventMgr::Dispatch(GameEvent::GameOver);
+    MatchMgr::Instance().EndMatch();
 }
 
 void ArenaMgr::OnCreatePartner(const core::EventArgs&) {
@@ -546,7 +577,6 @@ void ArenaMgr::OnCreatePartner(const core::EventArgs&) {
 }
 
 void ArenaMgr::OnGameOver(const core::EventArgs&) {
-    gameOverPosted_ = true;
     core::CoDelegator::StopAll();
 }
 

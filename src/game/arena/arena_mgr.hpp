@@ -60,12 +60,16 @@ struct NearTrapInfo {
     float angle = 0;
 };
 
-// Owns the arena of a match: its bounds, the spawn ring, the living fish, the free eggs and the
-// hazards. Builds the home-screen arena and the match arena, spawns single fish and eggs on
-// request, and while a match runs sends the radar lists, keeps the fish list in score order,
-// marks the leader, and respawns or eliminates dead fish.
+// Owns the arena of a match: its bounds, the spawn ring, the own fish, the living fish, the free
+// eggs and the hazards. Builds the home-screen arena and the match arena, spawns single fish and
+// eggs on request, and while a match runs sends the radar lists, reorders the fish list (by
+// distance every frame, by score on request), marks the leader, and respawns or eliminates dead
+// fish. Its lists and the own-fish handle are private: other code reads them through the const
+// views below and changes them only through the operations that say so.
 class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
+    using FishList = std::vector<engine::Handle<BasePlayer>>;
+
     static constexpr float kHalfSize = 48.5f;  // half the arena at wall scale 1
     static constexpr int BotCount = 11;
     static constexpr float RespawnDelay = 3.0f;
@@ -116,60 +120,98 @@ public:
     engine::Vector3 FindFreePosition(float xmin, float xmax, float ymin, float ymax, bool ignorePlayer);
     engine::Vector3 RandomPoint(float xmin, float xmax, float ymin, float ymax);
     bool IsFreePosition(engine::Vector3 p, bool ignorePlayer);
-    // Empties the lists when a scene goes away (the pooled objects go with the pool).
+    // The spawn ring afresh: twelve points on the radius-3 circle about the origin.
+    void ResetSpawnRing();
+    // Empties the lists when a scene goes away (the pooled objects go with the pool). The spawn
+    // ring and the own fish stay; the next EnterMain replaces both.
     void Clear();
+
+    // --- the lists and who changes them ---------------------------------------------------------
+    // Makes `p` the own fish (null for none). The handle outlives Clear and stays set while the
+    // fish is dead; it is the one handle to the own fish (PlayerMgr reads it).
+    void SetPlayer(Player* p);
+    // Adds a living fish unless it is listed already. Spawning does this.
+    void AddFish(BasePlayer* fish);
+    // Takes a fish out of the living list (its death, a battle-royale elimination); absent: no-op.
+    void RemoveFish(const BasePlayer* fish);
+    // A free egg joins the list (spawn order) and leaves it when it joins a fish.
+    void AddFreePartner(Partner* egg);
+    void RemoveFreePartner(const Partner* egg);
+    // A hazard object of this match; `shark` is its shark component, null for a puffer.
+    void AddHazard(engine::GameObject* object, Trap* shark);
 
     // --- during the match -----------------------------------------------------------------------
     void OnUpdate();
     void RaiseShowNear();
     void RaiseShowSharkNear();
-    // Sorts the given list in place, nearest to the own fish first (stable).
-    std::vector<engine::Handle<BasePlayer>>& SortByDistance(std::vector<engine::Handle<BasePlayer>>& list);
+    // Sorts the given list in place, nearest to the own fish first (stable). The radar passes the
+    // fish list itself, so between score sorts the fish list is in distance order.
+    FishList& SortByDistance(FishList& list);
     float DistanceToPlayer(engine::Vector3 p) const;
     float RadarScale(engine::Vector3 p) const;
     // Degrees between a and b seen from the own fish; negative when b lies counter-clockwise of a.
     float SignedAngle(engine::Vector3 a, engine::Vector3 b) const;
     void OnSortScore(const core::EventArgs& args);
+    // Highest score first (stable): equal scores keep the distance order of the last radar step.
     void SortByScore();
     void UpdateCrowns();
-    // 0-based place in the fish list, -1 when absent.
+    // 0-based place in the fish list, -1 when absent: the rank only right after a score sort.
     int GetRankIndex(const BasePlayer* fish) const;
     void OnPlayerDie(const core::EventArgs& args);
     void OnEnemyDie(const core::EventArgs& args);
     void StartPlayerRespawn();
     engine::Routine RespawnAfterDelay(FishKind kind);
+    // The battle-royale end (own death, last bot): through MatchMgr::EndMatch like every end.
     void EndBattleRoyale();
     void OnCreatePartner(const core::EventArgs& args);
     void OnGameOver(const core::EventArgs& args);
-    // Deaths count only while the match runs.
+    // Deaths count only while the match is in play and not yet ended (MatchMgr::MatchEnded).
     static bool MatchRunning();
-    // True once this match has been declared over (reset by StartBattle).
-    bool GameOverPosted() const { return gameOverPosted_; }
 
-    // --- state ----------------------------------------------------------------------------------
+    // --- read views -----------------------------------------------------------------------------
+    // The own fish last spawned; set while it is dead, kept by Clear.
+    const engine::Handle<Player>& player() const { return player_; }
+    // The living fish (own fish and bots). Order: spawn order until the first radar step; then
+    // nearest to the own fish first after each radar step (every frame of play), highest score
+    // first right after a score sort, ties keeping the distance order. Ranks for display come
+    // from RankMgr, not from this order.
+    const FishList& fishList() const { return fishList_; }
+    // Free eggs, in spawn order.
+    const std::vector<engine::Handle<Partner>>& freePartners() const { return freePartners_; }
+    // Every hazard object of this match, and the shark component of each shark, in spawn order.
+    const std::vector<engine::Handle<engine::GameObject>>& trapObjects() const { return trapObjects_; }
+    const std::vector<engine::Handle<Trap>>& traps() const { return traps_; }
+    // Spawn points not yet taken.
+    const std::vector<engine::Vector2>& spawnPoints() const { return spawnPoints_; }
+    // Bot names not yet given in this match, and how many were given.
+    const std::vector<std::string>& namePool() const { return namePool_; }
+    int botNameCount() const { return botNameCount_; }
+    // Skin ids not yet given in this match.
+    const std::vector<int>& skinPool() const { return skinPool_; }
+    const engine::Handle<engine::GameObject>& wall() const { return wall_; }
+    // A respawn of the own fish is pending.
+    bool playerDied() const { return playerDied_; }
+
+    // --- settings -------------------------------------------------------------------------------
     float halfWidth = kHalfSize;
     float halfHeight = kHalfSize;
     engine::Vector2 lobbyCenter{};
-    engine::Handle<Player> player;
-    std::vector<engine::Handle<Partner>> freePartners;
-    std::vector<engine::Handle<BasePlayer>> fishList;
     static const std::array<const char*, 30> botNames;
-    std::vector<std::string> namePool;
-    int botNameCount = 0;
     std::array<int, 19> skinIds{};
-    std::vector<int> skinPool;
     std::vector<int> trapWeights{1, 3};
-    std::vector<engine::Vector2> spawnPoints;
-    std::vector<engine::Handle<engine::GameObject>> trapObjects;
-    std::vector<engine::Handle<Trap>> traps;
-    engine::Handle<engine::GameObject> wall;
-    bool playerDied = false;
 
 private:
-    // Posts GameOver after the final sort, once per match.
-    void FinishMatch();
-    // Whether this match has already been declared over (a second GameOver is never posted).
-    bool gameOverPosted_ = false;
+    engine::Handle<Player> player_;
+    FishList fishList_;
+    std::vector<engine::Handle<Partner>> freePartners_;
+    std::vector<engine::Handle<engine::GameObject>> trapObjects_;
+    std::vector<engine::Handle<Trap>> traps_;
+    std::vector<engine::Vector2> spawnPoints_;
+    std::vector<std::string> namePool_;
+    int botNameCount_ = 0;
+    std::vector<int> skinPool_;
+    engine::Handle<engine::GameObject> wall_;
+    bool playerDied_ = false;
 };
 
 }  // namespace game::arena

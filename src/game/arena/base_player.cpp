@@ -377,8 +377,7 @@ void BasePlayer::DeathCheck(GameEvent deathEvent) {
     if (GetFishCount() > 0) return;
     if (BasePlayer* k = killer.Get(); k && k->baseType == BaseType::Enemy) k->SetEatCount(k->EatCount() + 1);
     moveState = MoveState::Death;
-    auto& fish = ArenaMgr::Instance().fishList;
-    std::erase_if(fish, [this](const engine::Handle<BasePlayer>& h) { return h.Get() == this; });
+    ArenaMgr::Instance().RemoveFish(this);
     OnDie();
     auto& pool = core::PoolMgr::Instance();
     if (engine::GameObject* ripple = pool.Spawn("Env", "ripple", pool.GetRoot(), false, false)) {

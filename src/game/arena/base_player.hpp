@@ -79,6 +79,8 @@ public:
     int SizeLv() const { return GetMidSizeCount(); }
     // Follower children of the root, active or not, in any state.
     int CountPartners() const;
+    // 0-based place in the arena's fish list, -1 off it. That list is in distance order between
+    // score sorts, so this is a score rank only right after one (RankMgr holds the ranking).
     int GetRank();
     bool GetSpeedState() const { return speedMul == kSkillSpeed; }
     virtual std::string GetName();

@@ -29,7 +29,7 @@ void BubbleMgr::Tick() {
 
 engine::Routine BubbleMgr::BubbleBurst() {
     int count = Rnd().Range(kMinBursts, kMaxBursts + 1);
-    Player* own = PlayerMgr::Instance().player.Get();
+    Player* own = PlayerMgr::Instance().player().Get();
     engine::Vector3 centre = own ? own->transform()->position() : engine::Vector3{};
     for (int done = 0; done < count; ++done) {
         co_await engine::Seconds{Rnd().Range(0.f, kLongestWait)};

@@ -377,7 +377,7 @@ void Enemy::UpdateSeekCooldown() {
 }
 
 void Enemy::UpdateGrowth() {
-    BasePlayer* player = PlayerMgr::Instance().player.Get();
+    BasePlayer* player = PlayerMgr::Instance().player().Get();
     // With no player's fish there is nobody to keep up with.
     if (!player) return;
     const int p = player->GetChildLv();

@@ -54,10 +54,13 @@ public:
     void BackMenu();
 
     // Ends the match in play: sorts the final ranking, then posts `GameOver`. Every end of a
-    // match goes through here (the clock, the battle-royale ends), so `GameOver` goes out at
-    // most once per match and never outside play. False when nothing was posted.
+    // match goes through here (the clock at 120 s, and ArenaMgr::EndBattleRoyale for the own
+    // fish's death and the last bot's in battle royale), so `GameOver` goes out at most once per
+    // match and never outside play. False when nothing was posted.
     bool EndMatch();
-    // Whether `GameOver` has gone out for the current match.
+    // Whether the current match has ended: the one flag, set before `GameOver` goes out (and by a
+    // `GameOver` that reached this manager another way), cleared by StartBattle. The arena reads
+    // it to ignore deaths after the end.
     bool MatchEnded() const { return matchEnded; }
 
     GameMode GetGameMode() const { return gameMode; }

@@ -121,8 +121,7 @@ bool Partner::JoinPartner(engine::Transform* head, bool withEffect, bool isInit)
     if (!leadTarget_) engine::LogError("The join trans is null");
     transform()->SetLocalEulerAngles(head->eulerAngles());
 
-    auto& free = ArenaMgr::Instance().freePartners;
-    std::erase_if(free, [this](const engine::Handle<Partner>& h) { return h.Get() == this; });
+    ArenaMgr::Instance().RemoveFreePartner(this);
 
     fish->AddPartner(this, isInit);
     LoadSkinModel();

@@ -88,19 +88,23 @@ void PlayerMgr::StartBattle() {
         g->transform()->SetPosition({0, 0, 0});
         g->transform()->SetLocalEulerAngles({0, 0, v.x > 0 ? -angle : angle});
     }
-    SendFollow(player.Get());
+    SendFollow(player().Get());
+}
+
+const engine::Handle<Player>& PlayerMgr::player() const {
+    return ArenaMgr::Instance().player();
 }
 
 engine::Vector2 PlayerMgr::GetPlayerPos() const {
-    const Player* p = player.Get();
+    const Player* p = player().Get();
     if (!p) return {0, 0};
     const engine::Vector3 pos = p->transform()->position();
     return {pos.x, pos.y};
 }
 
-void PlayerMgr::OnCreatePlayer(const core::EventArgs& args) {
-    player = args.Get<Player*>(0);
-    SendFollow(player.Get());
+void PlayerMgr::OnCreatePlayer(const core::EventArgs&) {
+    // The arena has made the new fish its own fish before it sends this.
+    SendFollow(player().Get());
 }
 
 void PlayerMgr::OnStartGame(const core::EventArgs&) {
@@ -111,7 +115,7 @@ void PlayerMgr::OnGameOver(const core::EventArgs&) {
     if (scoreSent) return;
     scoreSent = true;
     // A dead fish still counts what is left of its followers.
-    const Player* p = player.Get();
+    const Player* p = player().Get();
     EventMgr::Dispatch(GameEvent::OverScore, {p ? p->GetScore() : 0});
 }
 
@@ -127,7 +131,7 @@ void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
     const double t = Now();
     if (t - lastPressTime < DoubleTapTime) {
         EventMgr::Dispatch(GameEvent::DblClick, {});
-        if (Player* p = player.Get()) p->TryUseSkill();
+        if (Player* p = player().Get()) p->TryUseSkill();
     }
     lastPressTime = t;
     pressPos = {screenPos.x, screenPos.y, 0};
@@ -144,15 +148,15 @@ void PlayerMgr::CtrlDrag(engine::Vector2 screenPos) {
     } else {
         dx = dy = 0;
     }
-    if (Player* p = player.Get()) p->SetDir(std::atan2(dy, dx) * engine::kRad2Deg);
+    if (Player* p = player().Get()) p->SetDir(std::atan2(dy, dx) * engine::kRad2Deg);
 }
 
 void PlayerMgr::OnCloseShop(const core::EventArgs&) {
-    if (Player* p = player.Get()) p->ShowFish(true);
+    if (Player* p = player().Get()) p->ShowFish(true);
 }
 
 void PlayerMgr::OnOpenShop(const core::EventArgs&) {
-    if (Player* p = player.Get()) p->ShowFish(false);
+    if (Player* p = player().Get()) p->ShowFish(false);
 }
 
 void PlayerMgr::OnRelive(const core::EventArgs&) {}

@@ -56,7 +56,8 @@ public:
     void CtrlDown(engine::Vector2 screenPos);
     void CtrlDrag(engine::Vector2 screenPos);
 
-    engine::Handle<Player> player;
+    // The own fish: a read view of ArenaMgr::player(), the one handle to it.
+    const engine::Handle<Player>& player() const;
     // Slot index -> follower in it; all free here (each fish keeps its own copy).
     std::map<int, engine::Handle<engine::GameObject>> slotOccupant;
     std::map<int, engine::Vector3> slotPos;

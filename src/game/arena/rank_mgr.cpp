@@ -33,7 +33,7 @@ int RankEntry::GetRank() const {
 
 void RankMgr::Rebuild() {
     rankList.clear();
-    for (const auto& fish : ArenaMgr::Instance().fishList) {
+    for (const auto& fish : ArenaMgr::Instance().fishList()) {
         if (BasePlayer* p = fish.Get()) rankList.push_back(std::make_unique<RankEntry>(p));
     }
 }

@@ -124,7 +124,7 @@ void Trap::Wander() {
 }
 
 void Trap::UpdateMouth() {
-    Player* own = PlayerMgr::Instance().player.Get();
+    Player* own = PlayerMgr::Instance().player().Get();
     if (!own) return;
     engine::Vector3 d = transform()->position() - own->transform()->position();
     bool near = std::abs(d.x) <= kMouthReachX && std::abs(d.y) <= kMouthReachY;

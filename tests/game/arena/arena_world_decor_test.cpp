@@ -168,7 +168,6 @@ TEST_F(ArenaWorldDecorTest, BubbleTimerOnlyKeepsTimeAndABurstStaysNearTheOwnFish
     EXPECT_EQ(particles.count, 0);
 
     Player* own = SpawnPlayer({10, -10, 0});
-    PlayerMgr::Instance().player = own;
     game::core::CoDelegator::Run(bubbles.BubbleBurst());
     own->transform()->SetPosition({-30, 30, 0});  // the centre is taken when the burst starts
     std::vector<Vector3> at;
@@ -228,7 +227,7 @@ TEST_F(ArenaWorldDecorTest, MainSceneHasTheBorderAndStrips) {
     // Sized by the wall scale: the border follows the arena bounds.
     game::progression::RemoteConfigMgr::Instance().wallSizeMul = 0.75f;
     Arena().SetupWall();
-    EXPECT_EQ(Arena().wall.Get(), wall);
+    EXPECT_EQ(Arena().wall().Get(), wall);
     EXPECT_FLOAT_EQ(wall->transform()->localScale().x, 0.75f);
     engine::GameObject* top = wall->Find("Top");
     for (const auto& c : top->children()) {

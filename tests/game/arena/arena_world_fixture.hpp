@@ -47,7 +47,7 @@ protected:
 
     std::vector<Enemy*> Bots() {
         std::vector<Enemy*> out;
-        for (const auto& h : Arena().fishList) {
+        for (const auto& h : Arena().fishList()) {
             if (auto* e = dynamic_cast<Enemy*>(h.Get())) out.push_back(e);
         }
         return out;

@@ -123,8 +123,7 @@ TEST_F(ArenaWorldHazardTest, SharkStandsStillOutsideTheRunningMatch) {
 }
 
 TEST_F(ArenaWorldHazardTest, MouthOpensNearTheOwnFishAndSpriteFollowsHeading) {
-    Player* own = SpawnPlayer({0, 0, 0});
-    PlayerMgr::Instance().player = own;
+    SpawnPlayer({0, 0, 0});
     Trap* t = Shark({20, 0, 0}, 0);
     EXPECT_EQ(t->mouth, MouthState::Close);
     EXPECT_EQ(HeadSprite(t), "Atlas/UI/TrapClose");

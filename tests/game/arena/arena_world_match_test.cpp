@@ -77,8 +77,8 @@ TEST_F(ArenaWorldRadarTest, ListsTheSixNearestOffScreenBotsNearestFirst) {
         EXPECT_NE(list[i].fish->baseType, BaseType::Player);
     }
     // The living-fish list itself is left nearest first.
-    EXPECT_EQ(Arena().fishList.front().Get(), own_);
-    EXPECT_EQ(Arena().fishList[1].Get(), onScreen);
+    EXPECT_EQ(Arena().fishList().front().Get(), own_);
+    EXPECT_EQ(Arena().fishList()[1].Get(), onScreen);
 }
 
 TEST_F(ArenaWorldRadarTest, AllOnScreenStillPostsAnEmptyList) {
@@ -108,7 +108,7 @@ TEST_F(ArenaWorldRadarTest, SharkListNearTheScreenOnly) {
         auto* go = pool.Spawn("Trap", "Trap0", pool.GetRoot(), false, false);
         go->transform()->SetPosition(p);
         Trap* t = game::core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap");
-        Arena().traps.emplace_back(t);
+        Arena().AddHazard(go, t);
         return t;
     };
     Trap* near = sharkAt(kOwn + Vector3(4, 0, 0));  // just off the screen's side
@@ -138,7 +138,7 @@ TEST_F(ArenaWorldScoreTest, ScoreOrderKeepsTiesAndMarksLeaderAndDanger) {
     EventTap rank(GameEvent::RefreshRank);
     EventMgr::Dispatch(GameEvent::SortScore);
     ASSERT_GE(rank.count, 1);
-    auto& list = Arena().fishList;
+    const auto& list = Arena().fishList();
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0].Get(), a);
     EXPECT_EQ(list[1].Get(), own);
@@ -155,14 +155,14 @@ TEST_F(ArenaWorldScoreTest, ScoreOrderKeepsTiesAndMarksLeaderAndDanger) {
     // fish (at distance 0 from itself) ahead of every bot with its score.
     Grow(c, 2);  // c ties with b and the own fish
     c->transform()->SetPosition({2, 0, 0});
-    Arena().SortByDistance(list);
+    Arena().RaiseShowNear();  // the radar step sorts the fish list by distance
     Arena().SortByScore();
     EXPECT_EQ(list[0].Get(), a);
     EXPECT_EQ(list[1].Get(), own);
     EXPECT_EQ(list[2].Get(), c);
     EXPECT_EQ(list[3].Get(), b);
     c->transform()->SetPosition({40, 0, 0});
-    Arena().SortByDistance(list);
+    Arena().RaiseShowNear();  // the radar step sorts the fish list by distance
     Arena().SortByScore();
     EXPECT_EQ(list[2].Get(), b);
     EXPECT_EQ(list[3].Get(), c);
@@ -175,7 +175,7 @@ TEST_F(ArenaWorldScoreTest, LeaderIsDangerousToASmallerOwnFish) {
     TestBot* b = SpawnBot({20, 0, 0});
     Grow(b, 2);
     Arena().SortByScore();
-    EXPECT_EQ(Arena().fishList[0].Get(), a);
+    EXPECT_EQ(Arena().fishList()[0].Get(), a);
     EXPECT_EQ(b->fishInfoProxy->infoState, game::ui::InfoState::Danger);
     EXPECT_EQ(own->fishInfoProxy->infoState, game::ui::InfoState::None);
 }

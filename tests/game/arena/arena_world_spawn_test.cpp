@@ -17,11 +17,11 @@ class ArenaWorldSpawnTest : public ArenaWorldTest {};
 TEST_F(ArenaWorldSpawnTest, TwelveFishTakeEachRingPointExactlyOnce) {
     BuildMatch(GameMode::Classic);
     auto& arena = Arena();
-    EXPECT_TRUE(arena.spawnPoints.empty());
-    ASSERT_EQ(arena.fishList.size(), 12u);
+    EXPECT_TRUE(arena.spawnPoints().empty());
+    ASSERT_EQ(arena.fishList().size(), 12u);
     ASSERT_EQ(Bots().size(), 11u);
     std::set<int> taken;
-    for (const auto& h : arena.fishList) {
+    for (const auto& h : arena.fishList()) {
         Vector3 p = h->transform()->position();
         EXPECT_NEAR(std::hypot(p.x, p.y), 3.f, 1e-4f);
         // Point k sits at 30k degrees clockwise from straight up.
@@ -32,7 +32,7 @@ TEST_F(ArenaWorldSpawnTest, TwelveFishTakeEachRingPointExactlyOnce) {
         EXPECT_TRUE(taken.insert(k).second) << "ring point " << k << " used twice";
     }
     EXPECT_EQ(taken.size(), 12u);
-    EXPECT_EQ(arena.player->baseType, BaseType::Player);
+    EXPECT_EQ(arena.player()->baseType, BaseType::Player);
 }
 
 TEST_F(ArenaWorldSpawnTest, BotsGetDistinctNamesAndSkinsNeverTheOwnSkin) {
@@ -53,8 +53,8 @@ TEST_F(ArenaWorldSpawnTest, BotsGetDistinctNamesAndSkinsNeverTheOwnSkin) {
         }
         EXPECT_EQ(names.size(), 11u) << usedItem;
         EXPECT_EQ(skins.size(), 11u) << usedItem;
-        EXPECT_EQ(Arena().botNameCount, 11);
-        EXPECT_EQ(Arena().namePool.size(), 19u);
+        EXPECT_EQ(Arena().botNameCount(), 11);
+        EXPECT_EQ(Arena().namePool().size(), 19u);
     }
 }
 
@@ -63,14 +63,14 @@ TEST_F(ArenaWorldSpawnTest, ARespawnedBotKeepsItsNameAndSkin) {
     Enemy* bot = Bots().front();
     std::string name = bot->UserName();
     int skin = bot->skinID;
-    std::erase_if(Arena().fishList, [bot](const auto& h) { return h.Get() == bot; });
+    Arena().RemoveFish(bot);
     PoolMgr::Instance().Despawn(bot->gameObject());
-    int given = Arena().botNameCount;
+    int given = Arena().botNameCount();
     Enemy* again = Arena().SpawnEnemy(false);
     ASSERT_EQ(again, bot);  // the pool hands the same object back
     EXPECT_EQ(again->UserName(), name);
     EXPECT_EQ(again->skinID, skin);
-    EXPECT_EQ(Arena().botNameCount, given);
+    EXPECT_EQ(Arena().botNameCount(), given);
 }
 
 TEST_F(ArenaWorldSpawnTest, RunningOutOfPointsNamesAndSkinsStillGivesUsableValues) {
@@ -111,8 +111,8 @@ TEST_F(ArenaWorldSpawnTest, FreePositionRules) {
     Player* own = SpawnPlayer({20, 20, 0});
     SpawnEgg({-20, 20, 0});
     SpawnHazard({-20, -20, 0}, false);
-    arena.trapObjects.emplace_back(E().FindRoot("Puffer"));
-    ASSERT_TRUE(arena.trapObjects.back());
+    arena.AddHazard(E().FindRoot("Puffer"), nullptr);
+    ASSERT_TRUE(arena.trapObjects().back());
     struct Case {
         Vector3 p;
         bool ignorePlayer;
@@ -137,9 +137,9 @@ TEST_F(ArenaWorldSpawnTest, EggGridKeepsItsSpacingAndCells) {
     auto& arena = Arena();
     const float half = 36.375f;
     ASSERT_FLOAT_EQ(arena.halfWidth, half);
-    ASSERT_FALSE(arena.freePartners.empty());
-    const Vector3 own = arena.player->transform()->position();
-    for (const auto& h : arena.freePartners) {
+    ASSERT_FALSE(arena.freePartners().empty());
+    const Vector3 own = arena.player()->transform()->position();
+    for (const auto& h : arena.freePartners()) {
         Vector3 p = h->transform()->position();
         // Inside the 14 x 14 grid from the lower-left corner (plus a formation's reach).
         EXPECT_GE(p.x, -half - kFormationReach);
@@ -155,7 +155,7 @@ TEST_F(ArenaWorldSpawnTest, EggGridKeepsItsSpacingAndCells) {
         bool inOwnSquare =
             std::abs(p.x - own.x) <= 4 - kFormationReach && std::abs(p.y - own.y) <= 4 - kFormationReach;
         EXPECT_FALSE(inOwnSquare);
-        for (const auto& t : arena.trapObjects) {
+        for (const auto& t : arena.trapObjects()) {
             EXPECT_GT(Vector3::Distance(t->transform()->position(), p), 2.5f - kFormationReach - 1e-3f);
         }
     }
@@ -172,23 +172,23 @@ TEST_F(ArenaWorldSpawnTest, HazardsByMode) {
         PoolMgr::Instance().Clear();
         BuildMatch(c.mode);
         auto& arena = Arena();
-        EXPECT_EQ(arena.trapObjects.size(), c.count);
+        EXPECT_EQ(arena.trapObjects().size(), c.count);
         size_t sharks = 0;
-        for (const auto& h : arena.trapObjects) {
+        for (const auto& h : arena.trapObjects()) {
             ASSERT_TRUE(h);
             const std::string& n = h->name();
             EXPECT_TRUE(n == "Trap0(Clone)" || n == "Trap1(Clone)") << n;
             if (n == "Trap0(Clone)") ++sharks;
         }
-        EXPECT_EQ(arena.traps.size(), sharks);
-        for (const auto& t : arena.traps) {
+        EXPECT_EQ(arena.traps().size(), sharks);
+        for (const auto& t : arena.traps()) {
             EXPECT_EQ(t->name(), "Trap");
             EXPECT_EQ(t->transform()->parent()->gameObject()->name(), "Trap0");
         }
-        for (size_t i = 0; i < arena.trapObjects.size(); ++i) {
-            for (size_t j = i + 1; j < arena.trapObjects.size(); ++j) {
-                EXPECT_GT(Vector3::Distance(arena.trapObjects[i]->transform()->position(),
-                                            arena.trapObjects[j]->transform()->position()),
+        for (size_t i = 0; i < arena.trapObjects().size(); ++i) {
+            for (size_t j = i + 1; j < arena.trapObjects().size(); ++j) {
+                EXPECT_GT(Vector3::Distance(arena.trapObjects()[i]->transform()->position(),
+                                            arena.trapObjects()[j]->transform()->position()),
                           2.5f);
             }
         }
@@ -225,17 +225,17 @@ TEST_F(ArenaWorldSpawnTest, WallScaleSetsTheBoundsAndTheBorder) {
     BuildMatch(GameMode::Classic);
     // 19 x 19 cells at scale 1: eggs reach the upper-right part of the bigger arena.
     float maxX = -1e9f;
-    for (const auto& h : Arena().freePartners) maxX = std::max(maxX, h->transform()->position().x);
+    for (const auto& h : Arena().freePartners()) maxX = std::max(maxX, h->transform()->position().x);
     EXPECT_GT(maxX, 36.375f + kFormationReach);
 }
 
 TEST_F(ArenaWorldSpawnTest, HomeArenaHasTheOwnFishAndTenDecorFish) {
     Arena().EnterMain();
     auto& arena = Arena();
-    ASSERT_TRUE(arena.player);
-    EXPECT_EQ(arena.fishList.size(), 1u);
-    EXPECT_EQ(arena.spawnPoints.size(), 11u);
-    EXPECT_EQ(arena.player->CountPartners(), 1);
+    ASSERT_TRUE(arena.player());
+    EXPECT_EQ(arena.fishList().size(), 1u);
+    EXPECT_EQ(arena.spawnPoints().size(), 11u);
+    EXPECT_EQ(arena.player()->CountPartners(), 1);
     int decor = 0;
     for (const auto& root : PoolMgr::Instance().GetRoot()->gameObject()->children()) {
         const std::string& n = root->name();
@@ -252,27 +252,48 @@ TEST_F(ArenaWorldSpawnTest, HomeArenaHasTheOwnFishAndTenDecorFish) {
 
     // Back from a match (the scene load empties the lists): the ring is rebuilt rather than added
     // to, and the own fish is listed once.
-    arena.spawnPoints.pop_back();
+    arena.TakeSpawnPoint();
     arena.Clear();
     PoolMgr::Instance().Clear();
     arena.EnterMain();
-    EXPECT_EQ(arena.spawnPoints.size(), 11u);
-    EXPECT_EQ(arena.fishList.size(), 1u);
+    EXPECT_EQ(arena.spawnPoints().size(), 11u);
+    EXPECT_EQ(arena.fishList().size(), 1u);
 }
 
 TEST_F(ArenaWorldSpawnTest, ClearEmptiesTheListsButKeepsRingAndPlayer) {
     BuildMatch(GameMode::Classic);
     auto& arena = Arena();
-    arena.spawnPoints = {{1, 1}};
+    arena.ResetSpawnRing();
+    while (arena.spawnPoints().size() > 1) arena.TakeSpawnPoint();
     arena.Clear();
-    EXPECT_TRUE(arena.fishList.empty());
-    EXPECT_TRUE(arena.freePartners.empty());
-    EXPECT_TRUE(arena.trapObjects.empty());
-    EXPECT_TRUE(arena.traps.empty());
-    EXPECT_TRUE(arena.namePool.empty());
-    EXPECT_TRUE(arena.skinPool.empty());
-    EXPECT_EQ(arena.spawnPoints.size(), 1u);
-    EXPECT_TRUE(arena.player);
+    EXPECT_TRUE(arena.fishList().empty());
+    EXPECT_TRUE(arena.freePartners().empty());
+    EXPECT_TRUE(arena.trapObjects().empty());
+    EXPECT_TRUE(arena.traps().empty());
+    EXPECT_TRUE(arena.namePool().empty());
+    EXPECT_TRUE(arena.skinPool().empty());
+    EXPECT_EQ(arena.spawnPoints().size(), 1u);
+    EXPECT_TRUE(arena.player());
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), arena.player().Get());
+}
+
+TEST_F(ArenaWorldSpawnTest, AFishIsListedOnceAndTheOwnFishHasOneHandle) {
+    BuildMatch(GameMode::Classic);
+    auto& arena = Arena();
+    Player* own = arena.player().Get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), own);
+    const size_t n = arena.fishList().size();
+    arena.AddFish(own);
+    EXPECT_EQ(arena.fishList().size(), n);
+    arena.RemoveFish(own);
+    arena.RemoveFish(own);
+    EXPECT_EQ(arena.fishList().size(), n - 1);
+    EXPECT_EQ(arena.GetRankIndex(own), -1);
+    // A dead own fish stays the own fish for both readers.
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), own);
+    arena.SetPlayer(nullptr);
+    EXPECT_EQ(PlayerMgr::Instance().player().Get(), nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         auto* bot = go->GetComponent<Enemy>();
         go->transform()->SetPosition(at);
         bot->InitChild();
-        ArenaMgr::Instance().fishList.emplace_back(bot);
+        ArenaMgr::Instance().AddFish(bot);
         bot->ResetData(t);
         bot->OnStartClick({});
         return bot;
@@ -57,7 +57,7 @@ protected:
     BotProbe* SpawnProbe(Vector3 at, float heading, const BotTuning& t) {
         auto* bot = BuildBot<BotProbe>(E().CreateGameObject("Enemy", PoolMgr::Instance().GetRoot()), at);
         bot->InitChild();
-        ArenaMgr::Instance().fishList.emplace_back(bot);
+        ArenaMgr::Instance().AddFish(bot);
         bot->ResetData(t);
         bot->OnStartClick({});
         bot->Head()->SetLocalEulerAngles({0, 0, heading});
@@ -268,7 +268,6 @@ TEST_F(BotFishTest, GrowsOffScreenUnlessFarEnoughAhead) {
     // origin.
     for (const Case& c : {Case{12, {20, 20, 0}, 0}, Case{9, {20, 20, 0}, 2}, Case{9, {1, 1, 0}, 0}}) {
         Player* player = SpawnPlayer({-20, -20, 0});
-        PlayerMgr::Instance().player = player;
         Unprotect(player);
         BotProbe* bot = SpawnProbe(c.at, 0, TestTuning());
         bot->Hold();

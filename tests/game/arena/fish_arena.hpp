@@ -76,9 +76,9 @@ protected:
         auto* go = PoolMgr::Instance().Spawn("Env", "Player", PoolMgr::Instance().GetRoot(), false, false);
         auto* p = go->GetComponent<Player>();
         go->transform()->SetPosition(at);
-        ArenaMgr::Instance().player = p;
+        ArenaMgr::Instance().SetPlayer(p);
         p->InitChild();
-        ArenaMgr::Instance().fishList.emplace_back(p);
+        ArenaMgr::Instance().AddFish(p);
         return p;
     }
 
@@ -107,7 +107,7 @@ protected:
         bot->skinID = 3;
         bot->SetUserName("Bot");
         bot->InitChild();
-        ArenaMgr::Instance().fishList.emplace_back(bot);
+        ArenaMgr::Instance().AddFish(bot);
         bot->OnStartClick({});
         return bot;
     }
@@ -132,7 +132,7 @@ protected:
         p->Refresh();
         go->transform()->SetPosition(at);
         p->SpawnAnim();
-        ArenaMgr::Instance().freePartners.emplace_back(p);
+        ArenaMgr::Instance().AddFreePartner(p);
         return p;
     }
 

@@ -28,7 +28,7 @@ TEST_F(FishEntityTest, FishWhoseLastFollowerGoesDiesAndPostsItsDeath) {
     EXPECT_EQ(player->GetFishCount(), 0);
     EXPECT_EQ(player->GetChildLv(), -1);
     EXPECT_EQ(player->GetRank(), -1);  // off the fish list
-    EXPECT_TRUE(ArenaMgr::Instance().fishList.empty());
+    EXPECT_TRUE(ArenaMgr::Instance().fishList().empty());
     ASSERT_EQ(killed.count, 1);
     EXPECT_EQ(killed.last.String(0), game::refdata::RefLanguage::Get("Shark"));
     // The ripple marks the spot and goes back to the pool after 2 s.

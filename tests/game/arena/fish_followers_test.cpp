@@ -35,7 +35,7 @@ TEST_F(FishFollowersTest, EggTouchingAHeadJoinsThatFishInTheLowestFreeSlot) {
     EXPECT_EQ(player->SlotOccupant().at(1).Get(), egg->gameObject());
     EXPECT_EQ(egg->gameObject()->tag(), "Player");
     EXPECT_EQ(egg->gameObject()->layer(), engine::Layers::Ignore);
-    EXPECT_TRUE(ArenaMgr::Instance().freePartners.empty());
+    EXPECT_TRUE(ArenaMgr::Instance().freePartners().empty());
     EXPECT_EQ(player->GetScore(), 3);
     EXPECT_EQ(game::progression::GoldMgr::Instance().GetGold(), gold + 1);
     EXPECT_EQ(created.count, 1);
@@ -71,7 +71,7 @@ TEST_F(FishFollowersTest, EggTouchingAFishTagWithoutAFishIsLeftAlone) {
     EXPECT_EQ(egg->gameObject()->parent(), parentBefore);
     EXPECT_EQ(egg->gameObject()->tag(), "Partner");
     EXPECT_EQ(egg->gameObject()->layer(), engine::Layers::Env);
-    EXPECT_EQ(ArenaMgr::Instance().freePartners.size(), 1u);
+    EXPECT_EQ(ArenaMgr::Instance().freePartners().size(), 1u);
     EXPECT_TRUE(Logged("Other player is null :"));
     // Joining it directly is refused the same way.
     EXPECT_FALSE(egg->JoinPartner(head->transform(), false, false));

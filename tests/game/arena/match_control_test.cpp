@@ -24,7 +24,7 @@ class OwnFishControlTest : public matchtest::BootedGameTest {
 protected:
     void SetUp() override {
         Boot();
-        fish_ = PlayerMgr::Instance().player.Get();
+        fish_ = PlayerMgr::Instance().player().Get();
         ASSERT_NE(fish_, nullptr);
     }
     static void Pointer(GameEvent id, float x, float y) {
@@ -164,7 +164,7 @@ TEST_F(OwnFishControlTest, ShopHidesAndShowsTheFishAndTheGameOverSendsItsScore) 
 }
 
 TEST_F(OwnFishControlTest, ControlWithoutAnOwnFishDoesNothing) {
-    PlayerMgr::Instance().player.Reset();
+    game::arena::ArenaMgr::Instance().SetPlayer(nullptr);
     log_.Watch(GameEvent::OverScore);
     PressAt(1);
     PressAt(1.1);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "e2e/match_harness.hpp"
 #include "engine/platform/haptics.hpp"
 #include "game/arena/arena_mgr.hpp"
+#include "game/arena/battle_time_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
 #include "game/arena/score_mgr.hpp"
@@ -204,11 +208,11 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_FALSE(MatchMgr::Instance().EndMatch());
     EventMgr::Dispatch(GameEvent::GameOver, {});
     auto& arena = game::arena::ArenaMgr::Instance();
-    for (const auto& fish : std::vector(arena.fishList)) {
+    for (const auto& fish : std::vector(arena.fishList())) {
         if (fish && fish->baseType == game::arena::BaseType::Enemy)
             EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
     }
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player.Get())});
+    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player().Get())});
     Frames(5);
 
     EXPECT_EQ(MatchMgr::Instance().battleTimes, battles + 1);
@@ -217,6 +221,80 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
     EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
+}
+
+// What the first listener of the game over sees: the end flag, and whether the ranking is in its
+// final order (higher score first, on equal score fewer deaths).
+struct GameOverProbe {
+    GameOverProbe() { EventMgr::AddListener(GameEvent::GameOver, this, &GameOverProbe::On); }
+    ~GameOverProbe() { EventMgr::RemoveListener(GameEvent::GameOver, this, &GameOverProbe::On); }
+    void On(const game::core::EventArgs&) {
+        ++count;
+        ended = MatchMgr::Instance().MatchEnded();
+        const auto& list = RankMgr::Instance().rankList;
+        sorted = true;
+        for (size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto* a = list[i]->player.Get();
+            const auto* b = list[i + 1]->player.Get();
+            if (!a || !b) continue;
+            if (a->GetScore() < b->GetScore() ||
+                (a->GetScore() == b->GetScore() && a->DeathCount() > b->DeathCount()))
+                sorted = false;
+        }
+    }
+    int count = 0;
+    bool ended = false;
+    bool sorted = false;
+};
+
+TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
+    using game::arena::ArenaMgr;
+    using game::arena::BaseType;
+    using game::arena::BasePlayer;
+    auto ownDeath = [] {
+        EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<BasePlayer*>(ArenaMgr::Instance().player().Get())});
+    };
+    auto lastBot = [] {
+        for (const auto& fish : std::vector(ArenaMgr::Instance().fishList())) {
+            if (fish && fish->baseType == BaseType::Enemy) EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+        }
+    };
+    auto clock = [this] {
+        game::arena::BattleTimeMgr::Instance().elapsed = game::arena::BattleTimeMgr::kMatchTime - 0.001f;
+        Frames(1);
+    };
+    struct Case {
+        const char* what;
+        GameMode mode;
+        std::function<void()> end;
+    };
+    for (const Case& c : {Case{"clock", GameMode::Classic, clock}, Case{"own death", GameMode::BattleRoyale, ownDeath},
+                          Case{"last bot", GameMode::BattleRoyale, lastBot}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.mode));
+        EXPECT_FALSE(MatchMgr::Instance().MatchEnded());
+        // The lowest fish first with many deaths: out of order until the final sort.
+        auto& list = RankMgr::Instance().rankList;
+        auto low = std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return a->player->GetScore() < b->player->GetScore();
+        });
+        std::rotate(list.begin(), low, low + 1);
+        list.front()->player->SetDeathCount(99);
+        GameOverProbe probe;
+        c.end();
+        ASSERT_EQ(probe.count, 1);
+        EXPECT_TRUE(probe.ended);
+        EXPECT_TRUE(probe.sorted);
+        EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
+        // The other senders after the end post nothing.
+        ownDeath();
+        lastBot();
+        EXPECT_FALSE(MatchMgr::Instance().EndMatch());
+        Frames(3);
+        EXPECT_EQ(probe.count, 1);
+        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        ASSERT_TRUE(driver_.BootToMain());
+    }
 }
 
 TEST_F(MatchFlowTest, PlayStartsWithAVibrationAndEndsWithTheEndSoundAndAnother) {

@@ -68,8 +68,7 @@ TEST_F(RankingTest, AFishGoneFromTheMatchKeepsItsEntry) {
     auto* b = Fish(3, 0);
     RankMgr::Instance().StartBattle();
     // Out of the arena's list (eliminated), with its followers gone.
-    auto& list = game::arena::ArenaMgr::Instance().fishList;
-    list.erase(list.begin());
+    game::arena::ArenaMgr::Instance().RemoveFish(a);
     for (auto* p : Listed(a)) p->gameObject()->SetActive(false);
     RankMgr::Instance().Sort();
     EXPECT_EQ(Order(), (std::vector<fishtest::BasePlayer*>{b, a}));

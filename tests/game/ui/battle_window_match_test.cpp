@@ -70,7 +70,7 @@ protected:
         ASSERT_NE(Own(), nullptr);
     }
 
-    static Player* Own() { return PlayerMgr::Instance().player.Get(); }
+    static Player* Own() { return PlayerMgr::Instance().player().Get(); }
     // The heading of the own fish's head in degrees, in (-180, 180].
     static float Heading() {
         float z = Own()->leadTrans->eulerAngles().z;

@@ -97,7 +97,7 @@ void BattleWindow::RemoveListeners() {
 void BattleWindow::OnOpenBegin() {
     ResetPanels();
     // Before the first match of a run there is no own fish yet; its count is then 0.
-    arena::Player* player = arena::PlayerMgr::Instance().player.Get();
+    arena::Player* player = arena::PlayerMgr::Instance().player().Get();
     SetKillCount(player ? player->EatCount() : 0);
     if (auto* gold = goldText.Get()) gold->SetTarget(progression::GoldMgr::Instance().GetGold());
 }
