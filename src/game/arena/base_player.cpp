@@ -150,6 +150,8 @@ void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
     }
     RecomputeSpeed();
     CheckDeath();
+    // A loss re-sorts the scores as a gain does, so the leaderboard and the marks follow it.
+    EventMgr::Dispatch(GameEvent::SortScore);
     if (auto* info = fishInfoProxy.Get()) info->SetTarget(GetFishCount());
 }
 
@@ -379,6 +381,7 @@ void BasePlayer::DeathCheck(GameEvent deathEvent) {
     moveState = MoveState::Death;
     auto& fish = ArenaMgr::Instance().fishList;
     std::erase_if(fish, [this](const engine::Handle<BasePlayer>& h) { return h.Get() == this; });
+    EventMgr::Dispatch(GameEvent::SortScore);
     OnDie();
     auto& pool = core::PoolMgr::Instance();
     if (engine::GameObject* ripple = pool.Spawn("Env", "ripple", pool.GetRoot(), false, false)) {
