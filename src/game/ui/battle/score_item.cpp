@@ -20,7 +20,7 @@ void ScoreItem::Serialize(engine::FieldIO& io) {
     io("strColor", strColor);
 }
 
-void ScoreItem::OnCreate() {
+void ScoreItem::FindParts() {
     nameText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtName");
     scoreText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtScore");
     rankingText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtRanking");
@@ -28,6 +28,7 @@ void ScoreItem::OnCreate() {
 }
 
 void ScoreItem::SetData(arena::BasePlayer* f) {
+    if (!created() && !nameText) FindParts();
     fish = f;
     if (!f) return;
     const bool own = f->baseType == arena::BaseType::Player;

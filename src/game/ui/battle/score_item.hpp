@@ -28,9 +28,10 @@ public:
     engine::Color strColor = engine::Color::white();
 
     void Serialize(engine::FieldIO& io) override;
-    void OnCreate() override;
+    void OnCreate() override { FindParts(); }
+    void FindParts();
 
-    // A null fish changes nothing shown.
+    // A null fish changes nothing shown. A row never active yet finds its parts first.
     virtual void SetData(arena::BasePlayer* f);
 };
 
