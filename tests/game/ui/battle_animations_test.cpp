@@ -95,6 +95,9 @@ TEST_F(BattleWindowTest, TheCountdownPopsOncePerWholeSecond) {
         }
     }
     EXPECT_EQ(popped, (std::vector<std::string>{"3", "2", "1", "0"}));
+    // The last frame of the wait may fall just below zero: still "0", never "-0".
+    EventMgr::Dispatch(GameEvent::WaitTimeChange, {-0.004f});
+    EXPECT_EQ(digit->text(), "0");
 }
 
 TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
@@ -132,6 +135,8 @@ TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
                                                "<color=red>3</color>", "<color=red>2</color>",
                                                "<color=red>1</color>"}));
     EXPECT_EQ(tip->background->color.a, 0.f);
+    EventMgr::Dispatch(GameEvent::TipTimeChange, {-0.01f, TipType::Last});
+    EXPECT_EQ(text->text(), "<color=red>0</color>");
 }
 
 TEST_F(BattleWindowTest, NothingOfTheLastMatchShowsAtTheNextOpening) {
