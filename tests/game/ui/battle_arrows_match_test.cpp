@@ -70,6 +70,10 @@ TEST_F(BattleRunTest, ArrowsAcrossThreeMatchesPointAtThisMatchOnlyAndDoNotPileUp
         const std::string digit = countdown->numberText->text();
         EXPECT_TRUE(digit.empty() || digit == "3") << match << ": " << digit;
 
+        // The countdown shows each whole second at full size once its pop is over.
+        ASSERT_TRUE(backend_.RunUntil([&] { return countdown->numberText->text() == "2"; }, 600));
+        Frames(10);
+        EXPECT_FLOAT_EQ(countdown->numberText->transform()->localScale().x, 1.f) << match;
         ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 600));
         int most = 0;
         for (int f = 0; f < 600; ++f) {
