@@ -125,6 +125,11 @@ def ui_atlas():
                                   star(32, 34, 14, 6, "FFF2A0FF")])
     s["crown"] = sprite((80, 60), [poly([(4, 8), (76, 8), (76, 24), (64, 56), (52, 30), (40, 58), (28, 30), (16, 56), (4, 24)],
                                         "FFC928FF"), rect(4, 0, 72, 12, "E09A10FF", 4)])
+    # The skill bar of a fish's tag: a dark track and a fill grown from its left end by x scale.
+    s["skillBar"] = sprite((60, 12), [rect(0, 0, 60, 12, "0A1A30B0", 6)])
+    s["skillFill"] = sprite((56, 8), [rect(0, 0, 56, 8, "5CE1FFFF", 4)], pivot=(0, 0.5))
+    # The plate behind the kill banner's "You killed" line.
+    s["killNameBg"] = sprite((400, 64), [rect(0, 0, 400, 64, "F4F8FFE6", 32)])
     s["imgClearing"] = sprite((600, 400), [rect(0, 0, 600, 400, "1B3A66F0", 40), rect(10, 10, 580, 380, "2B5A96F0", 34)])
     s["ctrlBg"] = sprite((240, 240), [circle(120, 120, 120, "FFFFFF30"), circle(120, 120, 112, "FFFFFF18")])
     s["ctrlKnob"] = sprite((100, 100), [circle(50, 50, 50, "FFFFFF90")])

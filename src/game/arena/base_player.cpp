@@ -150,6 +150,8 @@ void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
     }
     RecomputeSpeed();
     CheckDeath();
+    // A loss re-sorts the scores as a gain does, so the leaderboard and the marks follow it.
+    EventMgr::Dispatch(GameEvent::SortScore);
     if (auto* info = fishInfoProxy.Get()) info->SetTarget(GetFishCount());
 }
 
@@ -378,6 +380,7 @@ void BasePlayer::DeathCheck(GameEvent deathEvent) {
     if (BasePlayer* k = killer.Get(); k && k->baseType == BaseType::Enemy) k->SetEatCount(k->EatCount() + 1);
     moveState = MoveState::Death;
     ArenaMgr::Instance().RemoveFish(this);
+    EventMgr::Dispatch(GameEvent::SortScore);
     OnDie();
     auto& pool = core::PoolMgr::Instance();
     if (engine::GameObject* ripple = pool.Spawn("Env", "ripple", pool.GetRoot(), false, false)) {

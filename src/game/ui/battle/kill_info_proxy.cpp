@@ -2,6 +2,8 @@
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/animation.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/game_util.hpp"
 #include "game/core/object_util.hpp"
@@ -19,6 +21,7 @@ void KillInfoProxy::Init() {
     titleText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtScoreTip");
     outlineText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtOutLine");
     nameText = ObjectUtil::FindChild<engine::ui::Text>(this, "txtName");
+    anim = gameObject()->GetComponent<engine::Animation>();
 }
 
 void KillInfoProxy::InitColors() {
@@ -34,17 +37,55 @@ void KillInfoProxy::SetKillInfo(const std::string& victim, const std::string& ti
     if (auto* t = titleText.Get()) t->SetText(title);
     int last = static_cast<int>(colorList.size()) - 1;
     if (streakIndex > last) streakIndex = last;
-    if (auto* t = titleText.Get(); t && streakIndex >= 0)
+    if (auto* t = titleText.Get(); t && streakIndex >= 0 && !colorList.empty())
         t->color = colorList[static_cast<size_t>(streakIndex)];
     if (auto* t = nameText.Get())
         t->SetText(RefLanguage::Get("You killed") + "<color=#0000ff>" + RefLanguage::Get(victim) +
                    "</color>!");
+    // Hiding switches the titles off; every kill shows them again.
+    SetTitlesActive(true);
+    PlayAnim();
+}
+
+void KillInfoProxy::PlayAnim() {
+    if (transform()->localScale().x != 0) {
+        if (auto* a = anim.Get()) a->Play();
+        timer = 0;
+        return;
+    }
+    scaleTween = engine::Tweens()
+                     .Scale(transform(), 1.f, scaleInTime)
+                     .SetEase(engine::Ease::OutCirc)
+                     .OnComplete([self = engine::Handle<KillInfoProxy>(this)] {
+                         if (auto* banner = self.Get()) banner->OnScaleInDone();
+                     });
+}
+
+void KillInfoProxy::OnScaleInDone() {
+    if (auto* a = anim.Get()) a->Play();
+    timer = 0;
+}
+
+void KillInfoProxy::OnActivate() {
+    transform()->SetLocalScale({0, 0, 0});
     timer = 0;
 }
 
 void KillInfoProxy::OnFrame() {
     timer += engine::Engine::Current()->time.deltaTime;
-    if (timer >= HideDelay) gameObject()->SetActive(false);
+    if (timer < HideDelay) return;
+    scaleTween.Kill();
+    gameObject()->SetActive(false);
+}
+
+void KillInfoProxy::OnDeactivate() {
+    SetTitlesActive(false);
+}
+
+void KillInfoProxy::SetTitlesActive(bool on) {
+    for (auto* t : {titleText.Get(), outlineText.Get()}) {
+        if (t) t->gameObject()->SetActive(on);
+    }
 }
 
 }  // namespace game::ui

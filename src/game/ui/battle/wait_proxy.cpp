@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/component_registry.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/object_util.hpp"
@@ -17,10 +18,16 @@ using core::GameEvent;
 
 void WaitProxy::OnCreate() {
     numberText = core::ObjectUtil::FindChild<engine::ui::Text>(this, "txtTime");
+    if (auto* t = numberText.Get()) t->transform()->SetLocalScale({0, 0, 0});
 }
 
 void WaitProxy::OnActivate() {
     lastNumber = 0;
+    // No digit of the last wait shows before the first number of this one.
+    if (auto* t = numberText.Get()) {
+        t->SetText("");
+        t->transform()->SetLocalScale({0, 0, 0});
+    }
     EventMgr::AddListener(GameEvent::WaitTimeChange, this, &WaitProxy::OnWaitTimeChange);
     listening_ = true;
 }
@@ -41,8 +48,18 @@ void WaitProxy::StopListening() {
 
 void WaitProxy::OnWaitTimeChange(const core::EventArgs& args) {
     int n = static_cast<int>(std::ceil(args.Float(0)));
-    lastNumber = n;
+    if (n != lastNumber) {
+        lastNumber = n;
+        PopNumber();
+    }
     if (auto* t = numberText.Get()) t->SetText(std::to_string(n));
+}
+
+void WaitProxy::PopNumber() {
+    engine::ui::Text* t = numberText.Get();
+    if (!t) return;
+    t->transform()->SetLocalScale({0, 0, 0});
+    engine::Tweens().Scale(t->transform(), 1.f, kPopTime).SetEase(engine::Ease::InCirc);
 }
 
 }  // namespace game::ui

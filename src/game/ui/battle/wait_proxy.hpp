@@ -10,10 +10,12 @@ class Text;
 
 namespace game::ui {
 
-// The countdown of the wait before play: the whole seconds left, while the wait panel shows. The
-// number's pop-in comes with the rest of the battle widgets.
+// The countdown of the wait before play: the whole seconds left, while the wait panel shows, each
+// new number popping in.
 class WaitProxy : public engine::Component {
 public:
+    static constexpr float kPopTime = 0.15f;  // seconds
+
     engine::Handle<engine::ui::Text> numberText;
     int lastNumber = 0;
 
@@ -23,6 +25,7 @@ public:
     void OnDestroy() override;
     // Payload: [seconds left].
     void OnWaitTimeChange(const core::EventArgs& args);
+    void PopNumber();
 
 private:
     void StopListening();
