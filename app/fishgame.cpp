@@ -1,54 +1,83 @@
 // The desktop game: the same game loop in a real window.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/core/event_mgr.hpp"
-#include "game/core/game_state_mgr.hpp"
+#include "home_pilot.hpp"
 #include "runner_options.hpp"
 #include "screenshot_autopilot.hpp"
 
 namespace {
 
 constexpr int kScreenshotFrames = 30;
+// Frames between two screenshot taps: long enough for a fold or a panel to settle.
+constexpr int kTapInterval = 20;
 
-// The modes --match accepts, in the game's own order.
-int ModeIndex(const std::string& name) {
-    const char* modes[] = {"Classic", "SoloMode", "BattleRoyale"};
-    for (int i = 0; i < 3; ++i) {
-        if (name == modes[i]) return i;
+// The language the desktop's locale names (LC_ALL, then LC_MESSAGES, then LANG).
+engine::SystemLanguage LanguageOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return engine::LanguageFromLocale(v);
     }
-    return -1;
+    return engine::SystemLanguage::English;
 }
 
-// Review harness: once the start-up has reached the home screen, choose the mode the way the mode
-// panel does and start the match the way the start button does, through the application state.
+// Review harness: once the home screen answers, choose the mode and start the match the way a
+// player does, with taps on the mode button, the mode's card and the start button.
 class MatchRequest {
 public:
-    MatchRequest(std::string name, int mode) : name_(std::move(name)), mode_(mode) {}
+    MatchRequest(std::string name, game::arena::GameMode mode) : name_(std::move(name)), starter_(mode) {}
 
     void AfterFrame() {
-        using game::core::GameState;
-        using game::core::GameStateMgr;
-        if (done_ || GameStateMgr::Instance().curState != GameState::Main) return;
+        using Result = fishsim::MatchStarter::Result;
+        if (done_) return;
+        const Result r = starter_.Step();
+        if (r == Result::Running) return;
         done_ = true;
-        auto mode = static_cast<game::arena::GameMode>(mode_);
-        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
-        if (game::arena::MatchMgr::Instance().GetGameMode() != mode)
-            engine::LogWarning("--match {0}: the match manager did not take the mode", name_);
-        engine::LogInfo("--match {0}: starting the match", name_);
-        GameStateMgr::Instance().ChangeState(GameState::Battle);
+        if (r == Result::Started) {
+            engine::LogInfo("--match {0}: {1}", name_, starter_.message);
+        } else if (r == Result::Refused) {
+            engine::LogWarning("--match {0}: refused, {1}", name_, starter_.message);
+        } else {
+            engine::LogError("--match {0}: {1}", name_, starter_.message);
+        }
     }
 
 private:
     std::string name_;
-    int mode_;
+    fishsim::MatchStarter starter_;
     bool done_ = false;
+};
+
+// Review harness for screenshots of the menus: taps the named home-screen widgets in order, one
+// every few frames, once the home screen answers.
+class TapRequest {
+public:
+    explicit TapRequest(std::vector<std::string> paths) : paths_(std::move(paths)) {}
+
+    void AfterFrame() {
+        if (next_ >= paths_.size() || !fishsim::HomePilot::Ready()) return;
+        if (wait_ > 0) {
+            --wait_;
+            return;
+        }
+        if (!fishsim::HomePilot::Tap(paths_[next_]))
+            engine::LogWarning("--tap {0}: no such widget on the home screen", paths_[next_]);
+        ++next_;
+        wait_ = kTapInterval;
+    }
+
+private:
+    std::vector<std::string> paths_;
+    size_t next_ = 0;
+    int wait_ = 0;
 };
 
 }  // namespace
@@ -63,7 +92,8 @@ int main(int argc, char** argv) {
         std::printf("usage: fishgame [options]\n%s", RunnerUsage());
         return 0;
     }
-    if (!opts.match.empty() && ModeIndex(opts.match) < 0) {
+    const auto mode = game::arena::GameModeFromName(opts.match);
+    if (!opts.match.empty() && !mode) {
         std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
                      opts.match.c_str());
         return 2;
@@ -75,15 +105,18 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.today = engine::SystemToday();
+    e.platform.device.language = LanguageOfEnvironment();
     e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
     e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
 
     engine::SdlOptions sdl;
     std::unique_ptr<MatchRequest> match;
-    if (!opts.match.empty()) {
-        match = std::make_unique<MatchRequest>(opts.match, ModeIndex(opts.match));
-        sdl.afterFrame = [m = match.get()] { m->AfterFrame(); };
-    }
+    if (mode) match = std::make_unique<MatchRequest>(opts.match, *mode);
+    TapRequest taps(opts.taps);
+    sdl.afterFrame = [m = match.get(), &taps] {
+        if (m) m->AfterFrame();
+        taps.AfterFrame();
+    };
     if (screenshot) {
         // Review pictures: the same frames every run, no sound needed.
         sdl.fixedFrameTime = 1.f / 60.f;

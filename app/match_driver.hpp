@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "egg_steering.hpp"
+#include "home_pilot.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -21,6 +22,9 @@
 #include "game/arena/rank_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
+#include "game/core/prefs_util.hpp"
+#include "game/progression/grade_mgr.hpp"
+#include "game/progression/pref_keys.hpp"
 
 namespace fishsim {
 
@@ -37,7 +41,10 @@ public:
     // Pixels from the press point to the finger while steering.
     static constexpr float kStickReach = 120;
 
-    MatchDriver(engine::Engine& e, engine::HeadlessBackend& backend) : engine_(e), backend_(backend) {}
+    // A fresh player (an in-memory store) may have its stored level raised to a mode's unlock
+    // level; a player's own saved state is never given what it did not earn.
+    MatchDriver(engine::Engine& e, engine::HeadlessBackend& backend, bool freshPlayer = true)
+        : engine_(e), backend_(backend), freshPlayer_(freshPlayer) {}
 
     // Runs the start-up until the home screen is up; false when it never comes.
     bool BootToMain(int maxFrames = 600) {
@@ -49,12 +56,30 @@ public:
                game::arena::MatchMgr::Instance().state == game::arena::MatchState::Main;
     }
 
-    // The mode panel's choice, then the start button's state change.
-    void StartMatch(game::arena::GameMode mode) {
-        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
-        game::core::GameStateMgr::Instance().ChangeState(game::core::GameState::Battle);
+    // On the home screen: the mode button, the mode's card, a press on the start button. False,
+    // with the reason in `error`, when the mode is locked for this player or the screen did not
+    // answer.
+    bool StartMatch(game::arena::GameMode mode, int maxFrames = 600) {
         pressed_ = false;
+        error.clear();
+        if (freshPlayer_) RaiseLevelFor(mode);
+        MatchStarter starter(mode);
+        for (int i = 0; i < maxFrames; ++i) {
+            switch (starter.Step()) {
+                case MatchStarter::Result::Running:
+                    backend_.RunFrames(1);
+                    continue;
+                case MatchStarter::Result::Started:
+                    return true;
+                default:
+                    error = starter.message;
+                    return false;
+            }
+        }
+        error = "the home screen did not answer";
+        return false;
     }
+    std::string error;
 
     static bool MatchOver() {
         return game::core::GameStateMgr::Instance().curState == game::core::GameState::GameOver;
@@ -121,6 +146,16 @@ public:
     }
 
 private:
+    // The stored level is raised and read again, so no level-up is announced.
+    static void RaiseLevelFor(game::arena::GameMode mode) {
+        auto& grade = game::progression::GradeMgr::Instance();
+        const int need = HomePilot::UnlockLevel(mode);
+        if (grade.GetLevel() >= need) return;
+        game::core::PrefsUtil::SetInt(
+            game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::GainRank), need);
+        grade.Init();
+    }
+
     static std::string Printable(const std::string& s) {
         std::string out;
         for (char c : s) {
@@ -144,6 +179,7 @@ private:
 
     engine::Engine& engine_;
     engine::HeadlessBackend& backend_;
+    bool freshPlayer_;
     bool pressed_ = false;
 };
 

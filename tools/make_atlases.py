@@ -45,6 +45,12 @@ def button(color, shade):
                                rect(24, 66, 252, 26, "FFFFFF40", 13)])
 
 
+def card(color, shade):
+    # A mode card: like a button, with its shine kept to the top edge so two lines of text read.
+    return sprite((560, 170), [rect(0, 0, 560, 170, shade, 48), rect(0, 10, 560, 160, color, 48),
+                               rect(40, 146, 480, 12, "FFFFFF40", 6)])
+
+
 def arrow(color):
     return sprite((64, 64), [circle(32, 28, 22, color), poly([(14, 40), (50, 40), (32, 64)], color),
                              circle(32, 28, 10, "FFFFFFCC")])
@@ -156,6 +162,9 @@ def ui_atlas():
                                      ellipse(36, 32, 16, 11, "FFFFFFFF"), circle(44, 35, 3, "E2483CFF")])
     s["infoEgg"] = sprite((64, 64), [ellipse(32, 31, 22, 28, "FFF4D0FF"), ellipse(24, 41, 6, 9, "FFFFFFC0")])
     # Home screen.
+    s["cardClassic"] = card("3BA7FFFF", "1F6FB8FF")
+    s["cardSolo"] = card("FFB238FF", "C27A12FF")
+    s["cardBattle"] = card("FF5C6CFF", "B8283AFF")
     s["btnRound"] = sprite((88, 88), [circle(44, 44, 44, "0E2748D0"), circle(44, 44, 38, "2B5A96E6")])
     s["iconSetting"] = gear("FFFFFFFF")
     s["settingBg"] = sprite((104, 292), [rect(0, 0, 104, 292, "0E2748C0", 40), rect(5, 5, 94, 282, "2B5A96C0", 36)])

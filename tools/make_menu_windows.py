@@ -148,9 +148,9 @@ def mode_card(name, sprite, title, desc, locked):
 
 
 def mode_panel():
-    cards = [mode_card("btnClassic", "btnClassic", "Classic", "Eat the eggs to grow", False),
-             mode_card("btnSoloModel", "btnSolo", "SoloMode", "Capture as many eggs as possible", True),
-             mode_card("btnBattleRoyale", "btnBattle", "BattleRoyale", "Be the last one alive", True)]
+    cards = [mode_card("btnClassic", "cardClassic", "Classic", "Eat the eggs to grow", False),
+             mode_card("btnSoloModel", "cardSolo", "SoloMode", "Capture as many eggs as possible", True),
+             mode_card("btnBattleRoyale", "cardBattle", "BattleRoyale", "Be the last one alive", True)]
     for card, y in zip(cards, (150, -40, -230)):
         card["position"] = [0, y, 0]
     return node("GameModelPanel", (0, -30), [rect((640, 700)), image("panel", raycast=True),
