@@ -18,6 +18,7 @@
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "game/ui/menus/game_model_proxy.hpp"
+#include "../../../app/home_pilot.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
@@ -285,5 +286,35 @@ TEST_P(HomeScreenShapeTest, TallScreensLowerTheTopPanelAndTabletsReshapeTheNameF
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenShapeTest,
                          ::testing::Values(ScreenCase{750, 1334, 0, false}, ScreenCase{1125, 2436, 88, false},
                                            ScreenCase{1536, 2048, 0, true}));
+
+}  // namespace
+
+namespace {
+
+// The runners' --match harness plays the home screen itself.
+TEST_F(HomeTest, TheMatchHarnessTapsTheModeAndTheStartButtonAndRefusesALockedMode) {
+    using Result = fishsim::MatchStarter::Result;
+    auto run = [&](fishsim::MatchStarter& starter) {
+        for (int i = 0; i < 120; ++i) {
+            const Result r = starter.Step();
+            if (r != Result::Running) return r;
+            Frames(1);
+        }
+        return Result::Running;
+    };
+    fishsim::MatchStarter locked(GameMode::SoloMode);
+    EXPECT_EQ(run(locked), Result::Refused);
+    EXPECT_EQ(locked.message, "SoloMode is locked until level 5; this player is level 1");
+    EXPECT_FALSE(Shown(Panel()));
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+
+    GradeMgr::Instance().SetLevel(10);
+    Tap changes(GameEvent::GameModelChange);
+    fishsim::MatchStarter open(GameMode::BattleRoyale);
+    EXPECT_EQ(run(open), Result::Started) << open.message;
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_EQ(changes.seen[0].Get<GameMode>(0), GameMode::BattleRoyale);
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+}
 
 }  // namespace
