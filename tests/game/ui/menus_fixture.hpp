@@ -3,36 +3,18 @@
 // The shipped game booted on the headless backend to its home screen, with pointer presses in
 // screen pixels through the event system.
 
-#include <vector>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
+#include "support/event_tap.hpp"
 #include "support/test_engine.hpp"
 
 namespace menutest {
 
-using game::core::EventArgs;
-using game::core::EventMgr;
-using game::core::GameEvent;
-
-// Remembers the payloads of one event while it lives.
-class Tap {
-public:
-    explicit Tap(GameEvent id) : id_(id) { EventMgr::AddListener(id, this, &Tap::On); }
-    ~Tap() { EventMgr::RemoveListener(id_, this, &Tap::On); }
-    Tap(const Tap&) = delete;
-    Tap& operator=(const Tap&) = delete;
-    void On(const EventArgs& a) { seen.push_back(a); }
-    std::vector<EventArgs> seen;
-
-private:
-    GameEvent id_;
-};
+using Tap = EventTap;
 
 class HomeScreenTest : public EngineTest {
 protected:
