@@ -213,26 +213,13 @@ void MatchMgr::OnNewModelUnLock(const core::EventArgs&) {
 }
 
 void MatchMgr::OnGameModelChange(const core::EventArgs& args) {
-    // The mode panel sends the member; a number or a name is taken too.
-    if (!args.empty()) {
-        const std::any& a = args[0].value();
-        if (auto* m = std::any_cast<GameMode>(&a)) {
-            SetGameMode(*m);
-            return;
-        }
-        if (auto* s = std::any_cast<std::string>(&a)) {
-            if (auto m = GameModeFromName(*s)) {
-                SetGameMode(*m);
-                return;
-            }
-        }
-    }
-    const int n = args.Int(0);
+    const auto mode = args.Get<GameMode>(0);
+    const int n = static_cast<int>(mode);
     if (n < 0 || n > 2) {
         engine::LogError("game mode {0} is no mode; the mode stays {1}", n, GameModeName(gameMode));
         return;
     }
-    SetGameMode(static_cast<GameMode>(n));
+    SetGameMode(mode);
 }
 
 }  // namespace game::arena

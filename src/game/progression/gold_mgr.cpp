@@ -45,12 +45,7 @@ void GoldMgr::OnCollect(const core::EventArgs&) {
 }
 
 void GoldMgr::OnDouble(const core::EventArgs& a) {
-    const std::any* v = a.size() > 0 ? &a[0].value() : nullptr;
-    if (auto* t = v ? std::any_cast<DoubleType>(v) : nullptr) {
-        DoubleReward(*t);
-    } else {
-        DoubleReward(static_cast<DoubleType>(a.Int(0)));
-    }
+    DoubleReward(a.Get<DoubleType>(0));
 }
 
 }  // namespace game::progression
