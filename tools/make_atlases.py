@@ -47,8 +47,8 @@ def button(color, shade):
 
 def card(color, shade):
     # A mode card: like a button, with its shine kept to the top edge so two lines of text read.
-    return sprite((560, 170), [rect(0, 0, 560, 170, shade, 48), rect(0, 10, 560, 160, color, 48),
-                               rect(40, 146, 480, 12, "FFFFFF40", 6)])
+    return sprite((560, 150), [rect(0, 0, 560, 150, shade, 44), rect(0, 9, 560, 141, color, 44),
+                               rect(40, 128, 480, 11, "FFFFFF40", 5)])
 
 
 def arrow(color):
@@ -87,9 +87,13 @@ def gear(color):
 
 
 def padlock():
-    return sprite((64, 76), [rect(14, 34, 36, 36, "E8EEF4FF", 18), rect(22, 42, 20, 28, "00000000", 10),
-                             rect(20, 42, 24, 22, "3A4A5AFF", 11), rect(6, 0, 52, 44, "F2C230FF", 8),
-                             circle(32, 26, 6, "6A4A10FF"), rect(29, 10, 6, 14, "6A4A10FF", 2)])
+    # The shackle is a thick arc over the body.
+    arc = [(32 + r * math.cos(a), 44 + r * math.sin(a))
+           for r, degs in ((20, range(0, 181, 15)), (12, range(180, -1, -15))) for a in [math.radians(d) for d in degs]]
+    arc = [(52, 36), *arc[:13], (12, 36), (20, 36), *arc[13:], (44, 36)]
+    return sprite((64, 76), [poly([(round(x, 2), round(y, 2)) for x, y in arc], "E8EEF4FF"),
+                             rect(6, 0, 52, 42, "F2C230FF", 8), circle(32, 25, 6, "6A4A10FF"),
+                             rect(29, 9, 6, 14, "6A4A10FF", 2)])
 
 
 def level_badge(n):

@@ -114,7 +114,7 @@ def name_field():
         rect((400, 80), TOP), image("inputBg", raycast=True),
         {"type": "InputField", "characterLimit": 12, "textComponent": "inputName/Text",
          "placeholder": "inputName/Placeholder"},
-        {"type": "TabletProxy", "tabletPos": [0, -200]},
+        {"type": "TabletProxy", "tabletPos": [0, -140]},
     ], [
         node("Text", (-14, 0), [rect((330, 64)), text("", 36, WHITE, rich=False), shadow()]),
         node("Placeholder", (-14, 0), [rect((330, 64)), text("Your name", 36, [1, 1, 1, 0.9], rich=False),
@@ -135,8 +135,8 @@ def start_button():
 
 def mode_card(name, sprite, title, desc, locked):
     children = [
-        label("txtTitle", title, (-20, 34), (440, 64), 44, effect=outline),
-        node("txtDec", (-20, -36), [rect((440, 56)), text(desc, 28, WHITE), shadow()]
+        label("txtTitle", title, (-20, 28), (440, 60), 42, effect=outline),
+        node("txtDec", (-20, -34), [rect((440, 52)), text(desc, 28, WHITE), shadow()]
              + ([] if locked else [lang(desc)])),
     ]
     extra = []
@@ -144,18 +144,19 @@ def mode_card(name, sprite, title, desc, locked):
         children.append(node("imgLock", (226, 0), [rect((64, 76)), image("imgLock")]))
         extra.append(shake_animator())
     # The lock shake scales the card, so it gets no press scaling.
-    return button(name, (0, 0), (560, 170), sprite, children, extra=extra, press_scale=False)
+    return button(name, (0, 0), (560, 150), sprite, children, extra=extra, press_scale=False)
 
 
 def mode_panel():
     cards = [mode_card("btnClassic", "cardClassic", "Classic", "Eat the eggs to grow", False),
              mode_card("btnSoloModel", "cardSolo", "SoloMode", "Capture as many eggs as possible", True),
              mode_card("btnBattleRoyale", "cardBattle", "BattleRoyale", "Be the last one alive", True)]
-    for card, y in zip(cards, (150, -40, -230)):
+    # Small enough to sit between the name field and the bottom buttons on a tablet too.
+    for card, y in zip(cards, (110, -50, -210)):
         card["position"] = [0, y, 0]
-    return node("GameModelPanel", (0, -30), [rect((640, 700)), image("panel", raycast=True),
-                                             {"type": "GameModelProxy"}],
-                [label("txtTitle", "Choose a mode", (0, 300), (560, 64), 42)] + cards, active=False)
+    return node("GameModelPanel", (0, 0), [rect((640, 600)), image("panel", raycast=True),
+                                           {"type": "GameModelProxy"}],
+                [label("txtTitle", "Choose a mode", (0, 252), (560, 60), 40)] + cards, active=False)
 
 
 def bottom_row():
