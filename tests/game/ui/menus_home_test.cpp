@@ -2,6 +2,10 @@
 // system, the match manager, the level and the stored best scores behind them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/render/animator.hpp"
@@ -17,6 +21,7 @@
 #include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "game/ui/menus/game_model_proxy.hpp"
 #include "../../../app/home_pilot.hpp"
 #include "menus_fixture.hpp"
@@ -315,6 +320,44 @@ TEST_F(HomeTest, TheMatchHarnessTapsTheModeAndTheStartButtonAndRefusesALockedMod
     ASSERT_EQ(changes.seen.size(), 1u);
     EXPECT_EQ(changes.seen[0].Get<GameMode>(0), GameMode::BattleRoyale);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
+}
+
+}  // namespace
+
+namespace {
+
+// Every word the menus show has its Chinese text: the template texts, and the keys the code looks up.
+class MenuTextTest : public menutest::HomeScreenTest {};
+
+void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+        if (c.value("type", "") == "LangProxy") keys.insert(c.value("key", ""));
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) CollectKeys(child, keys);
+}
+
+TEST_F(MenuTextTest, EveryMenuTextHasAChineseRow) {
+    E().platform.device.language = engine::SystemLanguage::ChineseSimplified;
+    Boot();
+    std::set<std::string> keys = {"B E S T",
+                                  "Classic",
+                                  "SoloMode",
+                                  "BattleRoyale",
+                                  "Level",
+                                  "unlock",
+                                  "Capture as many eggs as possible",
+                                  "Be the last one alive",
+                                  "Your name"};
+    const auto root = std::filesystem::path(engine::ResourceStore::DefaultRoot()) / "ui";
+    for (const char* window : {"Win_MainWindow.json", "Win_LoadingWindow.json", "Win_SettingWindow.json"}) {
+        std::ifstream in(root / window);
+        CollectKeys(nlohmann::json::parse(in), keys);
+    }
+    EXPECT_GT(keys.size(), 15u);
+    for (const std::string& key : keys) EXPECT_NE(game::refdata::RefLanguage::Get(key), key) << key;
+    // What the screen shows is the Chinese text.
+    EXPECT_EQ(Child<Text>("btnStart/txtModel")->text(), "经典模式");
+    EXPECT_EQ(Child<Text>("inputName/Placeholder")->text(), "一条小鱼鱼");
 }
 
 }  // namespace
