@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <memory>
 
+#include "autopilot/match_driver.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
 #include "engine/platform/stop_request.hpp"
 #include "game/progression/grade_mgr.hpp"
-#include "match_driver.hpp"
 #include "runner_options.hpp"
 
 namespace {
 
 int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode, bool freshPlayer) {
-    fishsim::MatchDriver driver(e, backend, freshPlayer);
+    autopilot::MatchDriver driver(e, backend, freshPlayer);
     if (!driver.BootToMain()) {
         std::fprintf(stderr, "fishsim: the home screen never came up\n");
         return 1;
@@ -28,7 +28,7 @@ int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::G
         std::fprintf(stderr, "fishsim: the match did not end\n");
         return 1;
     }
-    std::fputs(fishsim::MatchDriver::FormatRanking(fishsim::MatchDriver::Ranking()).c_str(), stdout);
+    std::fputs(autopilot::MatchDriver::FormatRanking(autopilot::MatchDriver::Ranking()).c_str(), stdout);
     // The experience of the match is already paid when the game-over chain has run.
     auto& grade = game::progression::GradeMgr::Instance();
     std::printf("level %d exp %d/%d\n", grade.GetLevel(), grade.GetExp(), grade.GetNeed());
@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
         e.platform.device.today = engine::LocalDate{2026, 1, 1};
         e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
     } else {
-        e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-        e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+        const std::string dataDir = DataDir(opts);
+        e.platform.prefs = engine::OpenPrefsStore(dataDir);
+        e.platform.remote = engine::OpenRemoteSettings(dataDir);
     }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);

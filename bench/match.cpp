@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "../app/match_driver.hpp"
+#include "autopilot/match_driver.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
@@ -52,13 +52,13 @@ MatchTimes PlayOne(uint64_t seed, const std::string& dataDir) {
     MatchTimes out;
     if (!e.LoadSceneImmediate("Main")) return out;
     engine::HeadlessBackend backend(e);
-    fishsim::MatchDriver driver(e, backend);
+    autopilot::MatchDriver driver(e, backend);
     if (!driver.BootToMain()) return out;
 
     const auto start = Clock::now();
     driver.StartMatch(game::arena::GameMode::Classic);
     out.frameMs.reserve(60 * 125);
-    for (int i = 0; i < 60 * 140 && !fishsim::MatchDriver::MatchOver(); ++i) {
+    for (int i = 0; i < 60 * 140 && !autopilot::MatchDriver::MatchOver(); ++i) {
         driver.Steer();
         const auto t0 = Clock::now();
         e.RunFrame(backend.frameTime());

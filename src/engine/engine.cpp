@@ -30,9 +30,7 @@ Engine::Engine(EngineOptions opts) : random(opts.seed), resources(opts.assetRoot
     g_current = this;
     auto factories = ServiceFactories();
     std::stable_sort(factories.begin(), factories.end(),
-                     [](const ServiceFactory& a, const ServiceFactory& b) {
-                         return a.order != b.order ? a.order < b.order : a.name < b.name;
-                     });
+                     [](const ServiceFactory& a, const ServiceFactory& b) { return a.order < b.order; });
     for (auto& f : factories) services_.push_back(f.make(*this));
 }
 

@@ -224,13 +224,13 @@ TEST_F(PrefsStoreTest, DefaultFolderFollowsXdgThenHome) {
 
     setenv("XDG_DATA_HOME", "/data/x", 1);
     setenv("HOME", "/home/p", 1);
-    EXPECT_EQ(engine::DefaultDataDir(), "/data/x/fishgame");
+    EXPECT_EQ(engine::DefaultDataDir("fishgame"), "/data/x/fishgame");
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(engine::DefaultDataDir(), "/home/p/.local/share/fishgame");
+    EXPECT_EQ(engine::DefaultDataDir("fishgame"), "/home/p/.local/share/fishgame");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(engine::DefaultDataDir(), "/home/p/.local/share/fishgame");
+    EXPECT_EQ(engine::DefaultDataDir("fishgame"), "/home/p/.local/share/fishgame");
     unsetenv("HOME");
-    EXPECT_EQ(engine::DefaultDataDir(), "");
+    EXPECT_EQ(engine::DefaultDataDir("fishgame"), "");
     EXPECT_NE(dynamic_cast<MemoryPrefsStore*>(engine::OpenPrefsStore("").get()), nullptr);
     EXPECT_TRUE(Logged("No data folder"));
     EXPECT_NE(dynamic_cast<FilePrefsStore*>(engine::OpenPrefsStore(dir.string()).get()), nullptr);

@@ -437,22 +437,21 @@ void FilePrefsStore::ReportWriteResults() {
 
 // --- opening ---------------------------------------------------------------------------------
 
-std::string DefaultDataDir() {
+std::string DefaultDataDir(const std::string& appFolder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // Relative values are invalid by the XDG rules and are ignored.
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/fishgame";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + appFolder;
     const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return std::string(home) + "/.local/share/fishgame";
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/" + appFolder;
     return "";
 }
 
 std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir) {
-    std::string d = dir.empty() ? DefaultDataDir() : dir;
-    if (d.empty()) {
+    if (dir.empty()) {
         LogWarning("No data folder (set HOME, XDG_DATA_HOME or --data-dir); progress will not be saved");
         return std::make_shared<MemoryPrefsStore>();
     }
-    return std::make_shared<FilePrefsStore>(d);
+    return std::make_shared<FilePrefsStore>(dir);
 }
 
 }  // namespace engine

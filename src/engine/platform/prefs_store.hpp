@@ -132,12 +132,12 @@ private:
     std::unique_ptr<Writer> writer_;
 };
 
-// The folder for the player's data: $XDG_DATA_HOME/fishgame when that is an absolute path, else
-// $HOME/.local/share/fishgame; empty when neither is known.
-std::string DefaultDataDir();
+// The folder for the player's data of the application whose folder is named `appFolder`:
+// $XDG_DATA_HOME/APP when that is an absolute path, else $HOME/.local/share/APP; empty when
+// neither is known.
+std::string DefaultDataDir(const std::string& appFolder);
 
-// The file store in `dir` (or the default folder when `dir` is empty); a memory store, with a
-// warning, when no folder is known.
+// The file store in `dir`; a memory store, with a warning, when `dir` is empty (no folder known).
 std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir);
 
 }  // namespace engine

@@ -179,7 +179,7 @@ TEST_F(GradeGoldTest, SavedNumbersAtTheIntLimitNeverOverflow) {
     EXPECT_TRUE(Logged("is past the last level"));
 }
 
-TEST_F(GradeGoldTest, RankRewardTable) {
+TEST_F(GradeGoldTest, RankRewardIsTwoHundredForFirstOneHundredForSecondAndThirdFiftyOtherwise) {
     const std::pair<int, int> cases[] = {{0, 50}, {1, 200}, {2, 100}, {3, 100}, {4, 50}, {12, 50}, {-1, 50}};
     for (auto [rank, reward] : cases) EXPECT_EQ(GoldMgr::RankReward(rank), reward) << "rank " << rank;
 }
