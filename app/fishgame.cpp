@@ -1,8 +1,11 @@
 // The desktop game: the same game loop in a real window.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "autopilot/home_pilot.hpp"
 #include "autopilot/screenshot_autopilot.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
@@ -10,36 +13,72 @@
 #include "engine/platform/remote_settings.hpp"
 #include "engine/platform/stop_request.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/core/event_mgr.hpp"
-#include "game/core/game_state_mgr.hpp"
 #include "runner_options.hpp"
 
 namespace {
 
 constexpr int kScreenshotFrames = 30;
+// Frames between two screenshot taps: long enough for a fold or a panel to settle.
+constexpr int kTapInterval = 20;
 
-// Review harness: once the start-up has reached the home screen, choose the mode the way the mode
-// panel does and start the match the way the start button does, through the application state.
+// The language the desktop's locale names (LC_ALL, then LC_MESSAGES, then LANG).
+engine::SystemLanguage LanguageOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return engine::LanguageFromLocale(v);
+    }
+    return engine::SystemLanguage::English;
+}
+
+// Review harness: once the home screen answers, choose the mode and start the match the way a
+// player does, with taps on the mode button, the mode's card and the start button.
 class MatchRequest {
 public:
-    explicit MatchRequest(game::arena::GameMode mode) : mode_(mode) {}
+    MatchRequest(std::string name, game::arena::GameMode mode) : name_(std::move(name)), starter_(mode) {}
 
     void AfterFrame() {
-        using game::core::GameState;
-        using game::core::GameStateMgr;
-        if (done_ || GameStateMgr::Instance().curState != GameState::Main) return;
+        using Result = autopilot::MatchStarter::Result;
+        if (done_) return;
+        const Result r = starter_.Step();
+        if (r == Result::Running) return;
         done_ = true;
-        const char* name = game::arena::GameModeName(mode_);
-        game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode_});
-        if (game::arena::MatchMgr::Instance().GetGameMode() != mode_)
-            engine::LogWarning("--match {0}: the match manager did not take the mode", name);
-        engine::LogInfo("--match {0}: starting the match", name);
-        GameStateMgr::Instance().ChangeState(GameState::Battle);
+        if (r == Result::Started) {
+            engine::LogInfo("--match {0}: {1}", name_, starter_.message);
+        } else if (r == Result::Refused) {
+            engine::LogWarning("--match {0}: refused, {1}", name_, starter_.message);
+        } else {
+            engine::LogError("--match {0}: {1}", name_, starter_.message);
+        }
     }
 
 private:
-    game::arena::GameMode mode_;
+    std::string name_;
+    autopilot::MatchStarter starter_;
     bool done_ = false;
+};
+
+// Review harness for screenshots of the menus: taps the named home-screen widgets in order, one
+// every few frames, once the home screen answers.
+class TapRequest {
+public:
+    explicit TapRequest(std::vector<std::string> paths) : paths_(std::move(paths)) {}
+
+    void AfterFrame() {
+        if (next_ >= paths_.size() || !autopilot::HomePilot::Ready()) return;
+        if (wait_ > 0) {
+            --wait_;
+            return;
+        }
+        if (!autopilot::HomePilot::Tap(paths_[next_]))
+            engine::LogWarning("--tap {0}: no such widget on the home screen", paths_[next_]);
+        ++next_;
+        wait_ = kTapInterval;
+    }
+
+private:
+    std::vector<std::string> paths_;
+    size_t next_ = 0;
+    int wait_ = 0;
 };
 
 }  // namespace
@@ -71,6 +110,7 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.clock = engine::SystemToday;
+    e.platform.device.language = LanguageOfEnvironment();
     const std::string dataDir = DataDir(opts);
     e.platform.prefs = engine::OpenPrefsStore(dataDir);
     e.platform.remote = engine::OpenRemoteSettings(dataDir);
@@ -78,10 +118,12 @@ int main(int argc, char** argv) {
     engine::SdlOptions sdl;
     sdl.title = kWindowTitle;
     std::unique_ptr<MatchRequest> match;
-    if (mode) {
-        match = std::make_unique<MatchRequest>(*mode);
-        sdl.afterFrame = [m = match.get()] { m->AfterFrame(); };
-    }
+    if (mode) match = std::make_unique<MatchRequest>(opts.match, *mode);
+    TapRequest taps(opts.taps);
+    sdl.afterFrame = [m = match.get(), &taps] {
+        if (m) m->AfterFrame();
+        taps.AfterFrame();
+    };
     if (screenshot) {
         // Review pictures: the same frames every run, no sound needed.
         sdl.fixedFrameTime = 1.f / 60.f;

@@ -14,13 +14,16 @@
 
 namespace {
 
-int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode) {
-    autopilot::MatchDriver driver(e, backend);
+int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode, bool freshPlayer) {
+    autopilot::MatchDriver driver(e, backend, freshPlayer);
     if (!driver.BootToMain()) {
         std::fprintf(stderr, "fishsim: the home screen never came up\n");
         return 1;
     }
-    driver.StartMatch(mode);
+    if (!driver.StartMatch(mode)) {
+        std::fprintf(stderr, "fishsim: --match %s: %s\n", game::arena::GameModeName(mode), driver.error.c_str());
+        return 1;
+    }
     if (!driver.RunToGameOver()) {
         std::fprintf(stderr, "fishsim: the match did not end\n");
         return 1;
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);
-    if (mode) return RunMatch(e, backend, *mode);
+    if (mode) return RunMatch(e, backend, *mode, opts.dataDir.empty());
     int frames = opts.frames < 0 ? 60 * 60 : opts.frames;
     backend.RunFrames(frames);
     return 0;

@@ -21,7 +21,9 @@ const char* RunnerUsage() {
            "  --data-dir DIR    folder of the saved player state\n"
            "  --log-level L     debug, info, warning, error or exception\n"
            "  --match MODE      enter a match directly (Classic, SoloMode, BattleRoyale)\n"
-           "  --screenshot FILE write a picture of the last frame and exit\n";
+           "  --screenshot FILE write a picture of the last frame and exit\n"
+           "  --tap PATH        desktop game: tap this home-screen widget (a child path such as\n"
+           "                    btnGameModel); repeat for several taps, in order\n";
 }
 
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out) {
@@ -52,6 +54,9 @@ std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptio
         } else if (a == "--screenshot") {
             if (!value(v)) return "--screenshot needs a file";
             out.screenshot = v;
+        } else if (a == "--tap") {
+            if (!value(v)) return "--tap needs a widget path";
+            out.taps.emplace_back(v);
         } else {
             return "unknown option " + a;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.hpp"
 
@@ -19,6 +20,7 @@ struct RunnerOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string match;       // enter a match in this mode directly
     std::string screenshot;  // write a screenshot here and quit
+    std::vector<std::string> taps;  // home-screen widgets to tap, in order (desktop game)
     bool help = false;
 };
 

@@ -45,6 +45,12 @@ def button(color, shade):
                                rect(24, 66, 252, 26, "FFFFFF40", 13)])
 
 
+def card(color, shade):
+    # A mode card: like a button, with its shine kept to the top edge so two lines of text read.
+    return sprite((560, 150), [rect(0, 0, 560, 150, shade, 44), rect(0, 9, 560, 141, color, 44),
+                               rect(40, 128, 480, 11, "FFFFFF40", 5)])
+
+
 def arrow(color):
     return sprite((64, 64), [circle(32, 28, 22, color), poly([(14, 40), (50, 40), (32, 64)], color),
                              circle(32, 28, 10, "FFFFFFCC")])
@@ -67,6 +73,27 @@ def phone(on):
     else:
         shapes += [poly([(18, 20), (22, 16), (62, 60), (58, 64)], "FF5050FF")]
     return sprite((80, 80), shapes)
+
+
+def gear(color):
+    teeth = []
+    for i in range(8):
+        a = i * math.pi / 4
+        c, s_ = math.cos(a), math.sin(a)
+        pts = [(32 + 30 * c - 6 * s_, 32 + 30 * s_ + 6 * c), (32 + 30 * c + 6 * s_, 32 + 30 * s_ - 6 * c),
+               (32 + 18 * c + 6 * s_, 32 + 18 * s_ - 6 * c), (32 + 18 * c - 6 * s_, 32 + 18 * s_ + 6 * c)]
+        teeth.append(poly([(round(x, 2), round(y, 2)) for x, y in pts], color))
+    return sprite((64, 64), teeth + [circle(32, 32, 22, color), circle(32, 32, 9, "1B3A66FF")])
+
+
+def padlock():
+    # The shackle is a thick arc over the body.
+    arc = [(32 + r * math.cos(a), 44 + r * math.sin(a))
+           for r, degs in ((20, range(0, 181, 15)), (12, range(180, -1, -15))) for a in [math.radians(d) for d in degs]]
+    arc = [(52, 36), *arc[:13], (12, 36), (20, 36), *arc[13:], (44, 36)]
+    return sprite((64, 76), [poly([(round(x, 2), round(y, 2)) for x, y in arc], "E8EEF4FF"),
+                             rect(6, 0, 52, 42, "F2C230FF", 8), circle(32, 25, 6, "6A4A10FF"),
+                             rect(29, 9, 6, 14, "6A4A10FF", 2)])
 
 
 def level_badge(n):
@@ -143,6 +170,27 @@ def ui_atlas():
                                      poly([(12, 20), (24, 32), (12, 44)], "FFFFFFFF"),
                                      ellipse(36, 32, 16, 11, "FFFFFFFF"), circle(44, 35, 3, "E2483CFF")])
     s["infoEgg"] = sprite((64, 64), [ellipse(32, 31, 22, 28, "FFF4D0FF"), ellipse(24, 41, 6, 9, "FFFFFFC0")])
+    # Home screen.
+    s["cardClassic"] = card("3BA7FFFF", "1F6FB8FF")
+    s["cardSolo"] = card("FFB238FF", "C27A12FF")
+    s["cardBattle"] = card("FF5C6CFF", "B8283AFF")
+    s["btnRound"] = sprite((88, 88), [circle(44, 44, 44, "0E2748D0"), circle(44, 44, 38, "2B5A96E6")])
+    s["iconSetting"] = gear("FFFFFFFF")
+    s["settingBg"] = sprite((104, 292), [rect(0, 0, 104, 292, "0E2748C0", 40), rect(5, 5, 94, 282, "2B5A96C0", 36)])
+    s["inputBg"] = sprite((400, 80), [rect(0, 0, 400, 80, "0E274890", 40), rect(3, 3, 394, 74, "FFFFFF30", 37)])
+    s["iconEdit"] = sprite((40, 40), [poly([(6, 8), (10, 4), (36, 30), (32, 34)], "FFFFFFFF"),
+                                      poly([(4, 2), (10, 4), (6, 8)], "FFE37AFF")])
+    s["imgNew"] = sprite((48, 48), [circle(24, 24, 24, "FFFFFFFF"), circle(24, 24, 20, "FF3B3BFF"),
+                                    rect(21, 20, 6, 18, "FFFFFFFF", 3), circle(24, 13, 3.5, "FFFFFFFF")])
+    s["imgLock"] = padlock()
+    s["iconMode"] = sprite((56, 56), [rect(2, 30, 24, 24, "FFFFFFFF", 6), rect(30, 30, 24, 24, "FFFFFFB0", 6),
+                                      rect(2, 2, 24, 24, "FFFFFFB0", 6), rect(30, 2, 24, 24, "FFFFFFFF", 6)])
+    # A shopping bag: a handle arc over a body that widens downwards.
+    handle = [(28 + r * math.cos(a), 34 + r * math.sin(a))
+              for r, arc in ((16, range(0, 181, 15)), (10, range(180, -1, -15))) for a in [math.radians(d) for d in arc]]
+    s["iconShop"] = sprite((56, 56), [poly([(round(x, 2), round(y, 2)) for x, y in handle], "FFFFFFFF"),
+                                      poly([(8, 36), (48, 36), (52, 2), (4, 2)], "FFFFFFFF"),
+                                      circle(28, 18, 6, "C9A012FF")])
     return {"pixelsPerUnit": 100, "sprites": s}
 
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "autopilot/egg_steering.hpp"
+#include "autopilot/home_pilot.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -11,6 +12,9 @@
 #include "game/arena/rank_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
+#include "game/core/prefs_util.hpp"
+#include "game/progression/grade_mgr.hpp"
+#include "game/progression/pref_keys.hpp"
 
 namespace autopilot {
 
@@ -30,6 +34,16 @@ std::string Printable(const std::string& s) {
     return out;
 }
 
+// The stored level is raised and read again, so no level-up is announced.
+void RaiseLevelFor(game::arena::GameMode mode) {
+    auto& grade = game::progression::GradeMgr::Instance();
+    const int need = HomePilot::UnlockLevel(mode);
+    if (grade.GetLevel() >= need) return;
+    game::core::PrefsUtil::SetInt(game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::GainRank),
+                                  need);
+    grade.Init();
+}
+
 }  // namespace
 
 bool MatchDriver::BootToMain(int maxFrames) {
@@ -41,10 +55,25 @@ bool MatchDriver::InMain() {
            game::arena::MatchMgr::Instance().state == game::arena::MatchState::Main;
 }
 
-void MatchDriver::StartMatch(game::arena::GameMode mode) {
-    game::core::EventMgr::Dispatch(game::core::GameEvent::GameModelChange, {mode});
-    game::core::GameStateMgr::Instance().ChangeState(game::core::GameState::Battle);
+bool MatchDriver::StartMatch(game::arena::GameMode mode, int maxFrames) {
     pressed_ = false;
+    error.clear();
+    if (freshPlayer_) RaiseLevelFor(mode);
+    MatchStarter starter(mode);
+    for (int i = 0; i < maxFrames; ++i) {
+        switch (starter.Step()) {
+            case MatchStarter::Result::Running:
+                backend_.RunFrames(1);
+                continue;
+            case MatchStarter::Result::Started:
+                return true;
+            default:
+                error = starter.message;
+                return false;
+        }
+    }
+    error = "the home screen did not answer";
+    return false;
 }
 
 bool MatchDriver::MatchOver() {

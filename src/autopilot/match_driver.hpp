@@ -29,14 +29,20 @@ struct RankRow {
 
 class MatchDriver {
 public:
-    MatchDriver(engine::Engine& e, engine::HeadlessBackend& backend) : engine_(e), backend_(backend) {}
+    // A fresh player (an in-memory store) may have its stored level raised to a mode's unlock
+    // level; a player's own saved state is never given what it did not earn.
+    MatchDriver(engine::Engine& e, engine::HeadlessBackend& backend, bool freshPlayer = true)
+        : engine_(e), backend_(backend), freshPlayer_(freshPlayer) {}
 
     // Runs the start-up until the home screen is up; false when it never comes.
     bool BootToMain(int maxFrames = 600);
     static bool InMain();
 
-    // The mode panel's choice, then the start button's state change.
-    void StartMatch(game::arena::GameMode mode);
+    // On the home screen: the mode button, the mode's card, a press on the start button. False,
+    // with the reason in `error`, when the mode is locked for this player or the screen did not
+    // answer.
+    bool StartMatch(game::arena::GameMode mode, int maxFrames = 600);
+    std::string error;
     static bool MatchOver();
 
     // One frame of steering: a press where the finger goes down, then a drag towards the
@@ -56,6 +62,7 @@ private:
 
     engine::Engine& engine_;
     engine::HeadlessBackend& backend_;
+    bool freshPlayer_;
     bool pressed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -46,10 +47,17 @@ private:
     FILE* pipe_;
 };
 
-class FishsimMatch : public ::testing::TestWithParam<const char*> {};
+// A mode, and the level a fresh player is raised to so that the mode can be chosen.
+struct ModeCase {
+    const char* mode;
+    int level;
+};
+
+class FishsimMatch : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
-    const std::string args = std::string("--match ") + GetParam() + " --seed 11 --log-level exception";
+    const ModeCase c = GetParam();
+    const std::string args = std::string("--match ") + c.mode + " --seed 11 --log-level exception";
     // Both at once: the same seed must not depend on anything else running.
     RunnerProcess a(args), b(args);
     int s1 = -1, s2 = -1;
@@ -82,14 +90,18 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
         lastScore = score;
     }
     EXPECT_EQ(rows, 12);
-    // A fresh player at level 1 earns at least the 50 points of the lowest ranks, at most 200.
-    EXPECT_EQ(level, 1);
+    // A fresh player (at the mode's unlock level) earns at least the 50 points of the lowest
+    // ranks, at most 200, and stays on its level.
+    EXPECT_EQ(level, c.level);
     EXPECT_GE(exp, 50);
     EXPECT_LE(exp, 200);
-    EXPECT_EQ(need, 200);
+    EXPECT_EQ(need, 100 * c.level + 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch, ::testing::Values("Classic", "SoloMode", "BattleRoyale"));
+INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch,
+                         ::testing::Values(ModeCase{"Classic", 1}, ModeCase{"SoloMode", 5},
+                                           ModeCase{"BattleRoyale", 10}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.mode); });
 
 TEST(FishsimRunner, RejectsAnUnknownMode) {
     int s = -1;
@@ -99,3 +111,29 @@ TEST(FishsimRunner, RejectsAnUnknownMode) {
 }
 
 }  // namespace
+
+TEST(FishsimRunner, RefusesAModeThePlayersOwnSaveHasNotUnlocked) {
+    // A new player's own data folder: level 1, so SoloMode is locked and stays so.
+    auto dataDir = std::filesystem::path(::testing::TempDir()) / "fishsim_locked_data";
+    std::filesystem::remove_all(dataDir);
+    const auto errors = dataDir.string() + ".err";
+    const std::string cmd = std::string(FISHSIM_PATH) + " --match SoloMode --log-level exception --data-dir " +
+                            dataDir.string() + " 2>" + errors;
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("SoloMode is locked until level 5; this player is level 1"), std::string::npos)
+        << text.str();
+    std::filesystem::remove(errors);
+    // Whatever was saved, the level was not raised.
+    if (!std::filesystem::exists(dataDir)) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+        std::ifstream saved(entry.path());
+        std::stringstream body;
+        body << saved.rdbuf();
+        EXPECT_EQ(body.str().find("\"GainRank\": 5"), std::string::npos) << entry.path();
+    }
+}

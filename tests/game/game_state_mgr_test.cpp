@@ -6,6 +6,8 @@
 #include "game/core/pool_mgr.hpp"
 #include "game/core/scene_loader.hpp"
 #include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/menus/loading_window.hpp"
+#include "game/ui/menus/main_window.hpp"
 #include "ui_test_support.hpp"
 
 using game::core::GameState;
@@ -50,8 +52,27 @@ FISH_STATE_WINDOW(G0Win);
 FISH_STATE_WINDOW(G4Win);
 FISH_STATE_WINDOW(G5Win);
 
+// While it lives, templates naming the window `Name` build the recording stand-in T instead of
+// the game's own window Real of that name.
+template <typename T, typename Real>
+class StandIn {
+public:
+    explicit StandIn(const char* name) : name_(name) { Register<T>(); }
+    ~StandIn() { Register<Real>(); }
+
+private:
+    template <typename U>
+    void Register() {
+        engine::ComponentRegistry::Get().Add(name_, typeid(U), [] { return std::make_unique<U>(); });
+    }
+    const char* name_;
+};
+
 class GameStateTest : public uitest::UiTest {
 protected:
+    StandIn<LoadingWindow, game::ui::LoadingWindow> loadingStandIn_{"LoadingWindow"};
+    StandIn<MainWindow, game::ui::MainWindow> mainStandIn_{"MainWindow"};
+
     void SetUp() override {
         MakeUiRoot();
         // The routine host lives on an object that survives loads, as the start-up object does.

@@ -30,6 +30,15 @@ public:
     // Asks the host for a rewarded video; false, with the action not run, when none can be shown.
     // No host is connected yet, so every request is refused.
     bool RequestRewardVideoAd(const std::function<void()>& onReward) { return false; }
+    // The host's privacy policy (kind 0) or age-rating notice (any other kind). No host is
+    // connected yet, so only the request is logged.
+    void ShowPrivacyDialog(int kind) {
+        if (kind == 0) {
+            engine::LogInfo("展示隐私协议{0}", kind);
+        } else {
+            engine::LogInfo("展示适龄提示{0}", kind);
+        }
+    }
 };
 
 }  // namespace game::platform

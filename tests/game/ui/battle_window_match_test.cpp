@@ -23,6 +23,7 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/ui/battle/battle_window.hpp"
 #include "game/ui/battle/relive_proxy.hpp"
+#include "support/event_tap.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -40,17 +41,7 @@ using game::core::GameState;
 using game::core::GameStateMgr;
 using game::ui::BattleWindow;
 
-// Remembers the payloads of one event while it lives.
-class Tap {
-public:
-    explicit Tap(GameEvent id) : id_(id) { EventMgr::AddListener(id, this, &Tap::On); }
-    ~Tap() { EventMgr::RemoveListener(id_, this, &Tap::On); }
-    void On(const EventArgs& a) { seen.push_back(a); }
-    std::vector<EventArgs> seen;
-
-private:
-    GameEvent id_;
-};
+using Tap = EventTap;
 
 class BattleMatchTest : public EngineTest {
 protected:

@@ -1,0 +1,232 @@
+#include "game/ui/menus/main_window.hpp"
+
+#include <utility>
+
+#include "engine/assets/component_registry.hpp"
+#include "engine/assets/field_io.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/event_trigger.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/arena/camera_mgr.hpp"
+#include "game/arena/score_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
+#include "game/core/game_util.hpp"
+#include "game/core/object_util.hpp"
+#include "game/core/object_util_ui.hpp"
+#include "game/core/res_mgr.hpp"
+#include "game/platform/ad_manager.hpp"
+#include "game/platform/ads_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/window_mgr.hpp"
+
+namespace game::ui {
+
+FISH_REGISTER_COMPONENT(MainWindow);
+
+using arena::GameMode;
+using core::EventMgr;
+using core::GameEvent;
+using core::ObjectUtil;
+using core::ObjectUtilUi;
+using engine::ui::EventTriggerType;
+using refdata::RefLanguage;
+
+namespace {
+
+constexpr const char* kShopWindow = "ShopWindow";
+
+void SetActive(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+bool IsActive(const engine::Component* c) {
+    return c && c->gameObject()->activeSelf();
+}
+
+void RequestInterstitial() {
+    if (auto* ads = platform::AdsMgr::ins()) ads->RequestNativeInterstitialAd();
+}
+
+// The game events the window follows while open, with the operation each calls.
+constexpr std::pair<GameEvent, void (MainWindow::*)(const core::EventArgs&)> kGameEventListeners[] = {
+    {GameEvent::PlayerNameChange, &MainWindow::OnPlayerNameChange},
+    {GameEvent::GameModelChange, &MainWindow::OnGameModelChange},
+    {GameEvent::NewModelUnLock, &MainWindow::OnNewModelUnLock},
+};
+
+}  // namespace
+
+void MainWindow::Serialize(engine::FieldIO& io) {
+    io("ageBtn", ageBtn);
+    io("priBtn", priBtn);
+}
+
+void MainWindow::OnInit() {
+    if (auto* b = ageBtn.Get()) b->onClick.AddListener(&MainWindow::OnAgeClick);
+    if (auto* b = priBtn.Get()) b->onClick.AddListener(&MainWindow::OnPrivacyClick);
+    startTrigger = ObjectUtil::FindChild<engine::ui::EventTrigger>(this, "btnStart");
+    newModelBadge = ObjectUtil::FindChild<engine::ui::Image>(this, "btnGameModel/imgNew");
+    startImage = ObjectUtil::FindChild<engine::ui::Image>(this, "btnStart");
+    shopButton = ObjectUtil::FindChild<engine::ui::Button>(this, "btnShop");
+    modelButton = ObjectUtil::FindChild<engine::ui::Button>(this, "btnGameModel");
+    goldText = ObjectUtil::FindChild<engine::ui::Text>(this, "topPanel/imgGold/txtGold");
+    bestText = ObjectUtil::FindChild<engine::ui::Text>(this, "btnStart/txtBest");
+    modelText = ObjectUtil::FindChild<engine::ui::Text>(this, "btnStart/txtModel");
+    nameField = ObjectUtil::FindChild<engine::ui::InputField>(this, "inputName");
+    namePlaceholder = ObjectUtil::FindChild<engine::ui::Text>(this, "inputName/Placeholder");
+    topPanel = ObjectUtil::FindChild<engine::ui::RectTransform>(this, "topPanel");
+    modelPanel = ObjectUtil::FindChild<engine::ui::RectTransform>(this, "GameModelPanel");
+    auto& res = core::ResMgr::Instance();
+    classicSprite = res.LoadUISprite("UI", "btnClassic");
+    soloSprite = res.LoadUISprite("UI", "btnSolo");
+    battleSprite = res.LoadUISprite("UI", "btnBattle");
+    // The template's placeholder is a prompt in the text table's key language.
+    if (auto* p = namePlaceholder.Get()) {
+        namePrompt_ = RefLanguage::Get(p->text());
+        p->SetText(namePrompt_);
+    }
+    AdaptNotch();
+}
+
+void MainWindow::AddListeners() {
+    if (auto* field = nameField.Get()) field->onEndEdit.AddListener(this, &MainWindow::OnNameEndEdit);
+    for (const auto& [id, method] : kGameEventListeners) EventMgr::AddListener(id, this, method);
+}
+
+void MainWindow::OnOpenBegin() {
+    Refresh();
+}
+
+void MainWindow::OnOpen() {
+    BaseWindow::OnOpen();
+    if (auto* b = shopButton.Get()) b->onClick.AddListener(this, &MainWindow::OnShopClick);
+    if (auto* b = modelButton.Get()) b->onClick.AddListener(this, &MainWindow::OnGameModelClick);
+    ObjectUtilUi::AddTriggerListener(startTrigger.Get(), EventTriggerType::PointerDown, this,
+                                     &MainWindow::OnStartDown);
+}
+
+void MainWindow::RemoveListeners() {
+    if (auto* field = nameField.Get()) field->onEndEdit.RemoveListener(this, &MainWindow::OnNameEndEdit);
+    if (auto* b = shopButton.Get()) b->onClick.RemoveListener(this, &MainWindow::OnShopClick);
+    ObjectUtilUi::RemoveTriggerListener(startTrigger.Get(), EventTriggerType::PointerDown, this,
+                                        &MainWindow::OnStartDown);
+    if (auto* b = modelButton.Get()) b->onClick.RemoveListener(this, &MainWindow::OnGameModelClick);
+    for (const auto& [id, method] : kGameEventListeners) EventMgr::RemoveListener(id, this, method);
+}
+
+void MainWindow::Refresh() {
+    SetBestText();
+    if (auto* gold = goldText.Get())
+        gold->SetText(core::GameUtil::FormatBigNumber(progression::GoldMgr::Instance().GetGold()));
+    auto& match = arena::MatchMgr::Instance();
+    ShowGameModel(match.GetGameMode());
+    SetActive(newModelBadge.Get(), match.IsNewModel());
+}
+
+void MainWindow::ShowGameModel(GameMode mode) {
+    const engine::Sprite* sprite = nullptr;
+    const char* key = "";
+    switch (mode) {
+        case GameMode::Classic:
+            sprite = classicSprite.get();
+            key = "Classic";
+            break;
+        case GameMode::SoloMode:
+            sprite = soloSprite.get();
+            key = "SoloMode";
+            break;
+        case GameMode::BattleRoyale:
+            sprite = battleSprite.get();
+            key = "BattleRoyale";
+            break;
+    }
+    if (auto* image = startImage.Get(); image && sprite) image->sprite = sprite->path;
+    SetBestText();
+    if (auto* text = modelText.Get()) text->SetText(*key ? RefLanguage::Get(key) : std::string());
+    SetActive(startTrigger.Get(), true);
+    SetActive(modelPanel.Get(), false);
+}
+
+void MainWindow::SetBestText() {
+    if (auto* text = bestText.Get())
+        text->SetText(RefLanguage::Get("B E S T") + " : " + std::to_string(arena::ScoreMgr::Instance().GetBestScore()));
+}
+
+void MainWindow::AdaptNotch() {
+    if (!arena::CameraMgr::Instance()->IsTallScreen()) return;
+    if (auto* panel = topPanel.Get())
+        panel->SetAnchoredPosition(panel->anchoredPosition() - engine::Vector2{0, kNotchOffset});
+}
+
+void MainWindow::OnShopClick() {
+    // Until the shop can be built the home screen stays: closing it would leave no way back.
+    if (!WindowMgr::Instance().GetWindow(kShopWindow)) return;
+    RequestInterstitial();
+    EventMgr::Dispatch(GameEvent::OpenShop, {});
+    WindowMgr::Instance().Open(kShopWindow);
+    WindowMgr::Instance().Close<MainWindow>();
+}
+
+void MainWindow::OnGameModelClick() {
+    if (IsActive(newModelBadge.Get())) {
+        EventMgr::Dispatch(GameEvent::ModelClick, {});
+        SetActive(newModelBadge.Get(), false);
+    }
+    platform::AdManager::Instance()->ShowInterstitial(kModelPlacement);
+    auto* panel = modelPanel.Get();
+    if (!panel) return;
+    const bool show = !panel->gameObject()->activeSelf();
+    panel->gameObject()->SetActive(show);
+    SetActive(startTrigger.Get(), !show);
+}
+
+void MainWindow::OnStartDown(const engine::ui::PointerEventData&) {
+    RequestInterstitial();
+    core::GameStateMgr::Instance().ChangeState(core::GameState::Battle);
+}
+
+void MainWindow::OnNameEndEdit(const std::string& text) {
+    EventMgr::Dispatch(GameEvent::UserNameChange, {text});
+}
+
+void MainWindow::OnPlayerNameChange(const core::EventArgs& args) {
+    if (auto* p = namePlaceholder.Get()) p->SetText(PlaceholderText(args.String(0)));
+}
+
+std::string MainWindow::PlaceholderText(const std::string& name) const {
+    if (name.empty()) return namePrompt_;
+    auto* field = nameField.Get();
+    if (!field || field->characterLimit <= 0) return name;
+    // Characters, not bytes: a stored name may be Chinese.
+    std::string out;
+    int count = 0;
+    for (char c : name) {
+        const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (lead && ++count > field->characterLimit) break;
+        out += c;
+    }
+    return out;
+}
+
+void MainWindow::OnGameModelChange(const core::EventArgs& args) {
+    ShowGameModel(args.Get<GameMode>(0));
+}
+
+void MainWindow::OnNewModelUnLock(const core::EventArgs&) {
+    SetActive(newModelBadge.Get(), true);
+}
+
+void MainWindow::OnAgeClick() {
+    if (auto* ads = platform::AdsMgr::ins()) ads->ShowPrivacyDialog(kAgeDialog);
+}
+
+void MainWindow::OnPrivacyClick() {
+    if (auto* ads = platform::AdsMgr::ins()) ads->ShowPrivacyDialog(kPrivacyDialog);
+}
+
+}  // namespace game::ui
