@@ -5,11 +5,14 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/curl_http_client.hpp"
+#include "engine/platform/desktop_host.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "runner_options.hpp"
 #include "screenshot_autopilot.hpp"
 
@@ -77,6 +80,13 @@ int main(int argc, char** argv) {
     e.platform.device.today = engine::SystemToday();
     e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
     e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+    e.platform.settings = engine::OpenAppSettings(opts.dataDir);
+    e.platform.http = std::make_shared<engine::CurlHttpClient>();
+    // The desktop game is not a demo build: its host application is this stand-in.
+    engine::DesktopHost::Options host;
+    host.translate = [](const std::string& key) { return game::refdata::RefLanguage::Get(key); };
+    host.channel = e.platform.settings.Text("channel");
+    e.platform.host = std::make_shared<engine::DesktopHost>(std::move(host));
 
     engine::SdlOptions sdl;
     std::unique_ptr<MatchRequest> match;

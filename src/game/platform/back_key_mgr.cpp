@@ -16,8 +16,10 @@ void BackKeyMgr::CheckBackKey() {
     if (!engine::Engine::Current()->input.GetKeyDown(engine::Key::Escape) || !activity) return;
     try {
         activity->Call("Quit", {});
+    } catch (const std::exception& ex) {
+        engine::LogWarning("host call Quit() failed: {0}", ex.what());
     } catch (...) {
-        // The host's own quit failing leaves the game running; nothing to report.
+        engine::LogWarning("host call Quit() failed");
     }
 }
 
