@@ -10,6 +10,8 @@
 #include "game/core/res_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
 #include "game/platform/sound_proxy.hpp"
+#include "game/platform/vibration_controller.hpp"
+#include "engine/platform/haptics.hpp"
 #include "game/progression/setting_mgr.hpp"
 #include "support/test_engine.hpp"
 
@@ -182,6 +184,30 @@ TEST_F(SoundProxyTest, TheIconIsRefreshedEachTimeTheButtonShows) {
     EXPECT_EQ(p->button->onClick.Count(), 1u);
     p->button->Press();
     EXPECT_TRUE(SettingMgr::Instance().IsMusicOn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, TheHapticsControllerHoldsTheServiceAndImpactsOnlyWhenAsked) {
+    auto haptics = std::make_shared<engine::RecordingHaptics>();
+    E().platform.haptics = haptics;
+    using game::platform::VibrationController;
+    auto* first = E().CreateGameObject("a")->AddComponent<VibrationController>();
+    auto* last = E().CreateGameObject("b")->AddComponent<VibrationController>();
+    EXPECT_EQ(VibrationController::instance(), last);
+    EXPECT_EQ(haptics->inits, 2);
+    last->Impact();
+    EXPECT_TRUE(haptics->played.empty());  // nothing in the game sets `vibrate`
+    last->vibrate = true;
+    last->Impact();
+    EXPECT_EQ(haptics->played, std::vector<engine::HapticKind>{engine::HapticKind::Light});
+    E().Destroy(last->gameObject());
+    E().Destroy(first->gameObject());
+    Frames(1);
+    EXPECT_EQ(haptics->releases, 2);
+    EXPECT_EQ(VibrationController::instance(), nullptr);
 }
 
 }  // namespace
