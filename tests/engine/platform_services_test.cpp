@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/app_settings.hpp"
 #include "engine/platform/host_activity.hpp"
@@ -63,13 +65,38 @@ TEST(WebAddressTest, OnlyHttpAndHttpsAddressesWithAHostPass) {
     for (auto& [url, ok] : cases) EXPECT_EQ(engine::IsWebAddress(url), ok) << url;
 }
 
+struct QuietHost : engine::HostActivity {
+    std::string Call(const std::string&, const engine::HostArgs&) override { return ""; }
+};
+
+// Takes "ok" and "fail" (which throws); keeps what it took.
+class FlakyReceiver : public engine::Component, public engine::HostMessageReceiver {
+public:
+    bool OnHostMessage(const std::string& method, const std::string& text) override {
+        if (method == "fail") throw std::runtime_error("broken " + text);
+        if (method != "ok") return false;
+        took.push_back(text);
+        return true;
+    }
+    std::vector<std::string> took;
+};
+
 class PlainObjectTest : public EngineTest {};
 
+TEST_F(PlainObjectTest, AFailingHandlerIsReportedAndLaterMessagesStillArrive) {
+    auto host = std::make_shared<QuietHost>();
+    E().platform.host = host;
+    auto* r = E().CreateGameObject("Receiver")->AddComponent<FlakyReceiver>();
+    host->Send({"Receiver", "ok", "1"});
+    host->Send({"Receiver", "fail", "2"});
+    host->Send({"Receiver", "ok", "3"});
+    Frames(1);
+    EXPECT_EQ(r->took, (std::vector<std::string>{"1", "3"}));
+    EXPECT_TRUE(Logged("host message fail for Receiver failed: broken 2"));
+}
+
 TEST_F(PlainObjectTest, AMessageForAnObjectWithoutAReceiverIsDropped) {
-    struct Host : engine::HostActivity {
-        std::string Call(const std::string&, const engine::HostArgs&) override { return ""; }
-    };
-    auto host = std::make_shared<Host>();
+    auto host = std::make_shared<QuietHost>();
     E().platform.host = host;
     E().CreateGameObject("SDKManager");
     host->Send({"SDKManager", "onAdShow", "{}"});

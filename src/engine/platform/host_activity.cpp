@@ -18,8 +18,15 @@ void Deliver(Engine& e, const HostMessage& m) {
     }
     bool taken = false;
     for (Component* c : go->GetComponents<Component>()) {
-        if (auto* r = dynamic_cast<HostMessageReceiver*>(c); r && c->IsAlive())
+        auto* r = dynamic_cast<HostMessageReceiver*>(c);
+        if (!r || !c->IsAlive()) continue;
+        // A handler that fails is reported; the other messages are still delivered.
+        try {
             taken = r->OnHostMessage(m.method, m.text) || taken;
+        } catch (const std::exception& ex) {
+            taken = true;
+            LogError("host message {0} for {1} failed: {2}", m.method, m.target, ex.what());
+        }
     }
     if (!taken) LogWarning("host message {0}: {1} has no such method, dropped", m.method, m.target);
 }

@@ -57,7 +57,9 @@ void OskManager::OnFirstFrame() {
 
 engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, Action onFail, size_t maxBytes) {
     std::uniform_int_distribution<int> query(kQueryMin, kQueryEnd - 1);
-    std::string url = address + "?" + std::to_string(query(queryRandom_));
+    // An address that already has a query gets the number as one more part of it.
+    std::string url = address + (address.find('?') == std::string::npos ? "?" : "&") +
+                      std::to_string(query(queryRandom_));
     auto& http = engine::Engine::Current()->platform.http;
     engine::HttpLimits limits;
     limits.maxBytes = maxBytes;

@@ -92,13 +92,13 @@ TEST_F(OskTest, AListThatArrivesOnTheFourthTryIsUsedAndThePictureHasItsOwnTries)
         return Answer{200, png};
     });
     ASSERT_TRUE(server.ok());
-    imageUrl = server.Url("/ad.png");
+    imageUrl = server.Url("/ad.png?v=2");
     OskManager* osk = Place(server.Url("/list.txt"));
     ASSERT_TRUE(Until([&] { return osk->adTexture != nullptr; }));
     Frames(5);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(server.Count("/list.txt?"), 4);  // a fifth try never happens
-    EXPECT_EQ(server.Count("/ad.png?"), 3);
+    EXPECT_EQ(server.Count("/ad.png?v=2&"), 3);
     EXPECT_EQ(osk->adLink, "https://mine.example/go");  // the last accepted line wins
     EXPECT_EQ(osk->adImageUrl, imageUrl);
     EXPECT_EQ(osk->adTexture->width, 320);
@@ -110,7 +110,7 @@ TEST_F(OskTest, AListThatArrivesOnTheFourthTryIsUsedAndThePictureHasItsOwnTries)
 
     // Every request carries a seven-digit query number of the manager's own generator.
     for (const std::string& path : server.Paths()) {
-        std::string q = path.substr(path.find('?') + 1);
+        std::string q = path.substr(path.find_last_of("?&") + 1);
         ASSERT_EQ(q.size(), 7u) << path;
         EXPECT_GE(std::stoi(q), 1000000);
     }
