@@ -6,6 +6,7 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
+#include "support/payload_faults.hpp"
 #include "support/test_engine.hpp"
 #include "ui_test_support.hpp"
 
@@ -74,7 +75,12 @@ TEST_F(ParticleMgrTest, StarIsDrawnOnTheUiLayerAndBadRequestsAreLogged) {
     engine::GameObject* star = Request(ParticleType::Star, {});
     EXPECT_EQ(star->layer(), engine::Layers::UI);
     size_t before = E().FindObjectsOfType<engine::ParticleSystem>().size();
-    EventMgr::Dispatch(GameEvent::CreateParticle, {std::string("Join"), false, engine::Vector3{}});
+    {
+        ExpectPayloadFaults faults;  // a name is not an effect type: the bus drops the request
+        EventMgr::Dispatch(GameEvent::CreateParticle, {std::string("Join"), false, engine::Vector3{}});
+        EXPECT_EQ(faults.count(), 1u);
+    }
+    EventMgr::Dispatch(GameEvent::CreateParticle, {static_cast<ParticleType>(9), false, engine::Vector3{}});
     EXPECT_TRUE(Logged("CreateParticle with a payload that names no effect"));
     EXPECT_EQ(E().FindObjectsOfType<engine::ParticleSystem>().size(), before);
 }

@@ -27,15 +27,6 @@ double Now() {
     return engine::Engine::Current()->time.time;
 }
 
-// The fish of `CreatePlayer`, sent as the own fish or through its base.
-Player* PayloadPlayer(const core::EventArgs& args) {
-    if (args.empty()) return nullptr;
-    const std::any& a = args[0].value();
-    if (auto* p = std::any_cast<Player*>(&a)) return *p;
-    if (auto* b = std::any_cast<BasePlayer*>(&a)) return dynamic_cast<Player*>(*b);
-    return args.Get<Player*>(0);
-}
-
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
     EventMgr::Dispatch(GameEvent::FollowChange,
@@ -108,7 +99,7 @@ engine::Vector2 PlayerMgr::GetPlayerPos() const {
 }
 
 void PlayerMgr::OnCreatePlayer(const core::EventArgs& args) {
-    player = PayloadPlayer(args);
+    player = args.Get<Player*>(0);
     SendFollow(player.Get());
 }
 

@@ -12,7 +12,8 @@
 namespace game::core {
 
 // One payload element: a boxed int, float, bool, string, enumeration value, vector, object
-// pointer or list. Object pointers are valid for the dispatch only.
+// pointer or list, kept with its exact type (a string literal is kept as a std::string). Object
+// pointers are valid for the dispatch only.
 class Box {
 public:
     Box() = default;
@@ -25,8 +26,21 @@ private:
     std::any value_;
 };
 
-// The payload of one dispatch, handed to every listener as the same object. Typed reads log and
-// give a default when the element is missing or of another type.
+// Reached after the error line whenever a payload breaks its event's declaration: a dispatch of
+// the wrong shape, or a listener reading a missing element or reading one by another type. The
+// game installs none and goes on (the dispatch is dropped, the read gives a default); the test
+// binary turns it into a failure of the running test.
+using PayloadFaultHandler = void (*)(const std::string& fault);
+// Installs the handler (null for none) and gives the one it replaces.
+PayloadFaultHandler SetPayloadFaultHandler(PayloadFaultHandler handler);
+// Logs the fault as an error line, then calls the handler.
+void ReportPayloadFault(const std::string& fault);
+// A short readable name of an element type for fault lines ("int", "string", "TipType").
+std::string PayloadTypeName(const std::type_info& type);
+
+// The payload of one dispatch, handed to every listener as the same object. A listener reads an
+// element by its declared type: Get<T>(i) gives the element only when T is exactly its type (no
+// numeric conversion); a missing element or another type is a payload fault and reads as T{}.
 class EventArgs {
 public:
     EventArgs() = default;
@@ -34,22 +48,17 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     void Add(Box b) { items_.push_back(std::move(b)); }
-    const Box& operator[](size_t i) const { return items_[i]; }
+    // The exact type of element i (void's for a missing one).
+    const std::type_info& TypeOf(size_t i) const {
+        return i < items_.size() ? items_[i].value().type() : typeid(void);
+    }
 
     template <typename T>
     T Get(size_t i) const {
-        const Box* b = At(i);
-        if (!b) return T{};
-        const std::any& a = b->value();
-        if (const T* p = std::any_cast<T>(&a)) return *p;
-        if constexpr (std::is_arithmetic_v<T>) {
-            if (auto* p = std::any_cast<int>(&a)) return static_cast<T>(*p);
-            if (auto* p = std::any_cast<float>(&a)) return static_cast<T>(*p);
-            if (auto* p = std::any_cast<double>(&a)) return static_cast<T>(*p);
-            if (auto* p = std::any_cast<long long>(&a)) return static_cast<T>(*p);
-            if (auto* p = std::any_cast<bool>(&a)) return static_cast<T>(*p);
+        if (i < items_.size()) {
+            if (const T* p = std::any_cast<T>(&items_[i].value())) return *p;
         }
-        engine::LogError("event payload element {0} is not a {1}", i, typeid(T).name());
+        ReportBadRead(i, typeid(T));
         return T{};
     }
     int Int(size_t i) const { return Get<int>(i); }
@@ -58,8 +67,7 @@ public:
     std::string String(size_t i) const { return Get<std::string>(i); }
 
 private:
-    // Null (and a log line) for a missing element.
-    const Box* At(size_t i) const;
+    void ReportBadRead(size_t i, const std::type_info& wanted) const;
     std::vector<Box> items_;
 };
 

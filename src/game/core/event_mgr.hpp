@@ -5,7 +5,9 @@
 
 namespace game::core {
 
-// The game's event bus.
+// The game's event bus. Every dispatch is checked against the event's declared payload
+// (game_event_list.hpp); one that does not match is logged, reported as a payload fault and
+// dropped, so a listener never sees a payload of the wrong shape.
 class EventMgr : public EventDispatcher<GameEvent, EventMgr> {
 public:
     static void AddListener(GameEvent id, const EventCallback& cb) {
@@ -15,7 +17,7 @@ public:
         Instance().EventDispatcher::RemoveListener(id, cb);
     }
     static void Dispatch(GameEvent id, const EventArgs& args = {}) {
-        Instance().EventDispatcher::Dispatch(id, args);
+        if (CheckPayload(id, args)) Instance().EventDispatcher::Dispatch(id, args);
     }
 
     template <typename T>

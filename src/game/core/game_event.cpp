@@ -1,161 +1,100 @@
 #include "game/core/game_event.hpp"
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/ui/pointer_event.hpp"
+#include "game/arena/arena_mgr.hpp"
+#include "game/arena/battle_time_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/player.hpp"
+#include "game/core/event_args.hpp"
+#include "game/core/particle_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
+#include "game/progression/shop_item.hpp"
+#include "game/refdata/ref_task.hpp"
+
+namespace game::ui {
+class ShopItemCell;
+}  // namespace game::ui
+
 namespace game::core {
 
+namespace {
+
+constexpr const char* kNames[] = {
+    "",
+#define GAME_EVENT(name, ...) #name,
+#include "game/core/game_event_list.hpp"
+#undef GAME_EVENT
+};
+static_assert(std::size(kNames) == kGameEventCount + 1);
+
+using Payload = std::vector<PayloadElement>;
+
+// Index 0 is no event.
+const std::array<Payload, kGameEventCount + 1>& Payloads() {
+#define GAME_EVENT(name, ...) Payload{__VA_ARGS__},
+#define EVENT_ARG(type, name) PayloadElement{#name, #type, &typeid(type)},
+#define EVENT_ARG_EITHER(typeA, typeB, name) \
+    PayloadElement{#name, #typeA " or " #typeB, &typeid(typeA), &typeid(typeB)},
+    static const std::array<Payload, kGameEventCount + 1> payloads = {
+        Payload{},
+#include "game/core/game_event_list.hpp"
+    };
+#undef EVENT_ARG_EITHER
+#undef EVENT_ARG
+#undef GAME_EVENT
+    return payloads;
+}
+
+bool Known(GameEvent e) {
+    const int i = static_cast<int>(e);
+    return i >= 1 && i <= kGameEventCount;
+}
+
+}  // namespace
+
 const char* GameEventName(GameEvent e) {
-    switch (e) {
-        case GameEvent::TimeUpdate:
-            return "TimeUpdate";
-        case GameEvent::LoadingProgress:
-            return "LoadingProgress";
-        case GameEvent::SignChane:
-            return "SignChane";
-        case GameEvent::GradeChange:
-            return "GradeChange";
-        case GameEvent::ExpChange:
-            return "ExpChange";
-        case GameEvent::GoldChange:
-            return "GoldChange";
-        case GameEvent::ScoreChange:
-            return "ScoreChange";
-        case GameEvent::RoleChange:
-            return "RoleChange";
-        case GameEvent::FollowChange:
-            return "FollowChange";
-        case GameEvent::SignDayChange:
-            return "SignDayChange";
-        case GameEvent::TryUnLockItem:
-            return "TryUnLockItem";
-        case GameEvent::UnLockItemSuccess:
-            return "UnLockItemSuccess";
-        case GameEvent::UseItemChange:
-            return "UseItemChange";
-        case GameEvent::TaskComplete:
-            return "TaskComplete";
-        case GameEvent::TaskValueChange:
-            return "TaskValueChange";
-        case GameEvent::CtrlDragBegin:
-            return "CtrlDragBegin";
-        case GameEvent::CtrlUp:
-            return "CtrlUp";
-        case GameEvent::CtrlDrag:
-            return "CtrlDrag";
-        case GameEvent::CreatePartner:
-            return "CreatePartner";
-        case GameEvent::StartGame:
-            return "StartGame";
-        case GameEvent::GameOver:
-            return "GameOver";
-        case GameEvent::PlayerDie:
-            return "PlayerDie";
-        case GameEvent::EnemyDie:
-            return "EnemyDie";
-        case GameEvent::Relive:
-            return "Relive";
-        case GameEvent::SortScore:
-            return "SortScore";
-        case GameEvent::RefreshRank:
-            return "RefreshRank";
-        case GameEvent::Double:
-            return "Double";
-        case GameEvent::Collect:
-            return "Collect";
-        case GameEvent::BackMenu:
-            return "BackMenu";
-        case GameEvent::WaitTimeChange:
-            return "WaitTimeChange";
-        case GameEvent::TipTimeChange:
-            return "TipTimeChange";
-        case GameEvent::ReliveTimeChange:
-            return "ReliveTimeChange";
-        case GameEvent::BattleTimeChang:
-            return "BattleTimeChang";
-        case GameEvent::ColdSkillTime:
-            return "ColdSkillTime";
-        case GameEvent::ShowNear:
-            return "ShowNear";
-        case GameEvent::OverScore:
-            return "OverScore";
-        case GameEvent::BestScoreChange:
-            return "BestScoreChange";
-        case GameEvent::OpenShop:
-            return "OpenShop";
-        case GameEvent::CloseShop:
-            return "CloseShop";
-        case GameEvent::CreatePlayer:
-            return "CreatePlayer";
-        case GameEvent::SwitchOver:
-            return "SwitchOver";
-        case GameEvent::ChangeCameraSize:
-            return "ChangeCameraSize";
-        case GameEvent::CreateParticle:
-            return "CreateParticle";
-        case GameEvent::UserNameChange:
-            return "UserNameChange";
-        case GameEvent::PlayerNameChange:
-            return "PlayerNameChange";
-        case GameEvent::CtrlDragEnd:
-            return "CtrlDragEnd";
-        case GameEvent::CtrlDown:
-            return "CtrlDown";
-        case GameEvent::AdClick:
-            return "AdClick";
-        case GameEvent::CloseAD:
-            return "CloseAD";
-        case GameEvent::OpenTip:
-            return "OpenTip";
-        case GameEvent::LangChange:
-            return "LangChange";
-        case GameEvent::ShowKillTip:
-            return "ShowKillTip";
-        case GameEvent::KillEnemy:
-            return "KillEnemy";
-        case GameEvent::EatCountChange:
-            return "EatCountChange";
-        case GameEvent::KillPlayer:
-            return "KillPlayer";
-        case GameEvent::StartClick:
-            return "StartClick";
-        case GameEvent::Invincible:
-            return "Invincible";
-        case GameEvent::Winner:
-            return "Winner";
-        case GameEvent::AddExp:
-            return "AddExp";
-        case GameEvent::AddOverExp:
-            return "AddOverExp";
-        case GameEvent::CameraSizeValue:
-            return "CameraSizeValue";
-        case GameEvent::ShowSharkNear:
-            return "ShowSharkNear";
-        case GameEvent::GameModelChange:
-            return "GameModelChange";
-        case GameEvent::AddGameHard:
-            return "AddGameHard";
-        case GameEvent::MinusGameHard:
-            return "MinusGameHard";
-        case GameEvent::NewModelUnLock:
-            return "NewModelUnLock";
-        case GameEvent::ModelClick:
-            return "ModelClick";
-        case GameEvent::TipNewSkin:
-            return "TipNewSkin";
-        case GameEvent::CheckTip:
-            return "CheckTip";
-        case GameEvent::JumpToSkin:
-            return "JumpToSkin";
-        case GameEvent::JumpOver:
-            return "JumpOver";
-        case GameEvent::SkillOver:
-            return "SkillOver";
-        case GameEvent::SkillReady:
-            return "SkillReady";
-        case GameEvent::DblClick:
-            return "DblClick";
-        case GameEvent::ShopInfoChange:
-            return "ShopInfoChange";
+    return Known(e) ? kNames[static_cast<int>(e)] : "";
+}
+
+std::span<const PayloadElement> GameEventPayload(GameEvent e) {
+    if (!Known(e)) return {};
+    return Payloads()[static_cast<size_t>(e)];
+}
+
+bool CheckPayload(GameEvent e, const EventArgs& args) {
+    if (!Known(e)) {
+        ReportPayloadFault(engine::Format("event {0} is no event", static_cast<int>(e)));
+        return false;
     }
-    return "";
+    const auto declared = GameEventPayload(e);
+    for (size_t i = 0; i < declared.size(); ++i) {
+        const PayloadElement& el = declared[i];
+        if (i >= args.size()) {
+            ReportPayloadFault(
+                engine::Format("{0} payload has {1} elements, declared {2}: element {3} ({4}) is missing",
+                               GameEventName(e), args.size(), declared.size(), i, el.name));
+            return false;
+        }
+        if (!el.Accepts(args.TypeOf(i))) {
+            ReportPayloadFault(engine::Format("{0} payload element {1} ({2}) is of type {3}, declared {4}",
+                                              GameEventName(e), i, el.name, PayloadTypeName(args.TypeOf(i)),
+                                              el.typeName));
+            return false;
+        }
+    }
+    if (args.size() > declared.size()) {
+        ReportPayloadFault(engine::Format("{0} payload has {1} elements, declared {2}", GameEventName(e),
+                                          args.size(), declared.size()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace game::core

@@ -1,7 +1,5 @@
 #include "game/core/particle_mgr.hpp"
 
-#include <any>
-
 #include "engine/engine.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/co_delegator.hpp"
@@ -34,23 +32,14 @@ void ParticleMgr::AddListeners() {
 }
 
 namespace {
-bool ReadType(const EventArgs& a, ParticleType& out) {
-    if (a.size() < 1) return false;
-    const std::any& v = a[0].value();
-    if (auto* t = std::any_cast<ParticleType>(&v)) {
-        out = *t;
-    } else if (auto* i = std::any_cast<int>(&v)) {
-        out = static_cast<ParticleType>(*i);
-    } else {
-        return false;
-    }
-    return static_cast<int>(out) >= 0 && static_cast<int>(out) <= static_cast<int>(ParticleType::Star);
+bool IsEffect(ParticleType t) {
+    return static_cast<int>(t) >= 0 && static_cast<int>(t) <= static_cast<int>(ParticleType::Star);
 }
 }  // namespace
 
 void ParticleMgr::OnCreateParticle(const EventArgs& args) {
-    ParticleType type;
-    if (!ReadType(args, type) || args.size() < 3) {
+    const auto type = args.Get<ParticleType>(0);
+    if (!IsEffect(type)) {
         engine::LogError("CreateParticle with a payload that names no effect");
         return;
     }

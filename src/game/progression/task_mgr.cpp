@@ -19,13 +19,7 @@ void TaskMgr::BuildTasks() {
 }
 
 void TaskMgr::OnTaskValueChange(const core::EventArgs& a) {
-    refdata::TaskType type;
-    const std::any* v = a.size() > 0 ? &a[0].value() : nullptr;
-    if (auto* t = v ? std::any_cast<refdata::TaskType>(v) : nullptr) {
-        type = *t;
-    } else {
-        type = static_cast<refdata::TaskType>(a.Int(0));
-    }
+    const auto type = a.Get<refdata::TaskType>(0);
     // A completion inside a refresh may reach code that rebuilds nothing, but walk by index all
     // the same so a listener that adds tasks cannot invalidate the walk.
     for (size_t i = 0; i < tasks.size(); ++i) {

@@ -50,7 +50,7 @@ TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
     }
     EXPECT_EQ(m.killStreak, 11);
 
-    EventMgr::Dispatch(GameEvent::PlayerDie, {});
+    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(nullptr)});
     EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Emma")});
     EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.String(1), "First Kill");
     EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.Int(2), 0);

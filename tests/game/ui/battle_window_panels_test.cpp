@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arena/arena_mgr.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
@@ -190,7 +191,7 @@ TEST_F(BattleWindowTest, TheRevivePanelShowsTheKillerAndCountsDown) {
         EXPECT_EQ(TextOf(relive->timeText.Get()), st.shown) << st.t;
         EXPECT_FLOAT_EQ(relive->fillImage->fillAmount(), (3 - st.t) / 3);
     }
-    EventMgr::Dispatch(GameEvent::Relive, {0});
+    EventMgr::Dispatch(GameEvent::Relive, {game::arena::FishKind::Player});
     EXPECT_FALSE(Active(w->relivePanel.Get()));
     // Hidden, it no longer follows the countdown.
     EventMgr::Dispatch(GameEvent::ReliveTimeChange, {0.9f, 2.7f});
@@ -235,8 +236,7 @@ TEST_F(BattleWindowTest, TheTipAndTheBannerAreFedAndShown) {
     EventMgr::Dispatch(GameEvent::TipTimeChange, {30.f, TipType::Normal});
     EXPECT_TRUE(Active(tip));
     EXPECT_EQ(TextOf(tip->tipText.Get()), "30 seconds");
-    // The kind may travel as its number.
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {4.2f, 1});
+    EventMgr::Dispatch(GameEvent::TipTimeChange, {4.2f, TipType::Last});
     EXPECT_EQ(TextOf(tip->tipText.Get()), "<color=red>5</color>");
 
     auto* banner = w->killInfoProxy.Get();

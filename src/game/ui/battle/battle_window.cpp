@@ -1,6 +1,5 @@
 #include "game/ui/battle/battle_window.hpp"
 
-#include <any>
 #include <string>
 #include <utility>
 
@@ -39,14 +38,6 @@ namespace {
 
 void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
-}
-
-// The kind travels as the enumeration or as its number.
-arena::TipType TipKindOf(const core::EventArgs& args) {
-    if (args.size() > 1) {
-        if (const auto* kind = std::any_cast<arena::TipType>(&args[1].value())) return *kind;
-    }
-    return static_cast<arena::TipType>(args.Int(1));
 }
 
 // The game events the window follows while open, with the operation each calls.
@@ -182,7 +173,7 @@ void BattleWindow::OnShowKillTip(const core::EventArgs& args) {
 
 void BattleWindow::OnTipTimeChange(const core::EventArgs& args) {
     if (auto* tip = tipTimeProxy.Get()) {
-        tip->SetTip(TipKindOf(args), args.Float(0));
+        tip->SetTip(args.Get<arena::TipType>(1), args.Float(0));
         SetActive(tip, true);
     }
 }
