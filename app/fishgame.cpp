@@ -9,10 +9,15 @@
 #include "autopilot/screenshot_autopilot.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/curl_http_client.hpp"
+#include "engine/platform/desktop_host.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
 #include "engine/platform/stop_request.hpp"
 #include "game/arena/match_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "runner_options.hpp"
 
 namespace {
@@ -114,6 +119,13 @@ int main(int argc, char** argv) {
     const std::string dataDir = DataDir(opts);
     e.platform.prefs = engine::OpenPrefsStore(dataDir);
     e.platform.remote = engine::OpenRemoteSettings(dataDir);
+    e.platform.settings = engine::OpenAppSettings(dataDir);
+    e.platform.http = std::make_shared<engine::CurlHttpClient>();
+    // The desktop game is not a demo build: its host application is this stand-in.
+    engine::DesktopHost::Options host;
+    host.translate = [](const std::string& key) { return game::refdata::RefLanguage::Get(key); };
+    host.channel = e.platform.settings.Text("channel");
+    e.platform.host = std::make_shared<engine::DesktopHost>(std::move(host));
 
     engine::SdlOptions sdl;
     sdl.title = kWindowTitle;

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and runs
 # each for a bounded time: fuzz/run.sh [seconds per target, default 20]. Any crash, sanitizer
-# report or leak makes it fail.
+# report or leak makes it fail. The targets: the design-table reader, the host bridge's messages,
+# and the cross-promotion list and picture readers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 4)
+targets=(ref_table host_message promo_list)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISH_FUZZ=ON \
   -DFISH_SANITIZE=ON -DFISH_WITH_SDL=OFF -DFISH_WITH_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_ref_table -j "$jobs"
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# New inputs go to a scratch corpus in the build folder; the checked-in seeds stay as they are.
-mkdir -p build-fuzz/corpus/ref_table
-./build-fuzz/fuzz_ref_table -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-  build-fuzz/corpus/ref_table fuzz/corpus/ref_table
+for t in "${targets[@]}"; do
+  echo "== fuzzing $t for ${seconds}s"
+  # New inputs go to a scratch corpus in the build folder; the checked-in seeds stay as they are.
+  mkdir -p "build-fuzz/corpus/$t"
+  "./build-fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+    "build-fuzz/corpus/$t" "fuzz/corpus/$t"
+done

@@ -23,6 +23,7 @@ enum class Phase {
 // The engine's services, in the order every engine makes them and every phase runs them. This list
 // is the one place that order is written: a service registers under its own name here.
 enum class ServiceOrder {
+    PlatformService,  // host messages phase: the host's queued messages, then the HTTP poll
     EventSystem,    // input phase: the UI event system
     TweenService,   // tween phase; drops the tweens at shutdown
     SpriteStore,    // atlases, asked for while drawing

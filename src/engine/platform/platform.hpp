@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/app_settings.hpp"
 #include "engine/platform/device_info.hpp"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Haptics;
 // a missing service means the platform does not offer it.
 struct Platform {
     DeviceInfo device;
+    AppSettings settings;
     std::shared_ptr<PrefsStore> prefs;
     std::shared_ptr<RemoteSettings> remote;
     std::shared_ptr<HostActivity> host;

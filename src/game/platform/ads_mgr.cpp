@@ -1,7 +1,440 @@
 #include "game/platform/ads_mgr.hpp"
 
+#include "engine/assets/component_registry.hpp"
+#include "engine/assets/field_io.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/prefs_store.hpp"
+#include "game/platform/instance_slot.hpp"
+
 namespace game::platform {
 
 FISH_REGISTER_COMPONENT(AdsMgr);
+
+namespace {
+
+// The platform word in the ad callbacks' log tags.
+constexpr const char* kLogTag = "QelHost";
+
+void EndApplication() {
+    engine::LogInfo("the application ends");
+    engine::Engine::Current()->quitRequested = true;
+}
+
+using Callback = void (AdsMgr::*)(const std::string&);
+struct Declared {
+    const char* method;
+    Callback callback;
+};
+// The only host messages the bridge takes.
+constexpr Declared kCallbacks[] = {
+    {"onAdShow", &AdsMgr::onAdShow},       {"onAdClose", &AdsMgr::onAdClose},
+    {"onAdComplete", &AdsMgr::onAdComplete}, {"onAdFailed", &AdsMgr::onAdFailed},
+    {"onAdClick", &AdsMgr::onAdClick},     {"paySuccess", &AdsMgr::paySuccess},
+    {"payFailed", &AdsMgr::payFailed},     {"payCancel", &AdsMgr::payCancel},
+};
+
+}  // namespace
+
+AdsMgr* AdsMgr::ins() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return nullptr;
+    AdsMgr* a = InstanceSlot<AdsMgr>(*e).Get();
+    return a && !a->gameObject()->destroyPending() ? a : nullptr;
+}
+
+void AdsMgr::Serialize(engine::FieldIO& io) {
+    io("isDemoAPK", isDemoAPK);
+    io("isUpdateToQuit", isUpdateToQuit);
+    io("isQuitByPlatform", isQuitByPlatform);
+}
+
+void AdsMgr::OnCreate() {
+    engine::Engine* e = engine::Engine::Current();
+    if (AdsMgr* live = ins(); live && live != this) {
+        e->DestroyImmediate(gameObject());
+        return;
+    }
+    InstanceSlot<AdsMgr>(*e) = this;
+    gameObject()->SetName("SDKManager");
+    e->DontDestroyOnLoad(gameObject());
+}
+
+void AdsMgr::OnFirstFrame() {
+    if (isDemoAPK) return;
+    sdkUnavailable = false;
+    InitHostBridge();
+    InitWaterfallAds();
+}
+
+void AdsMgr::OnFrame() {
+    if (isDemoAPK) return;
+    engine::Engine* e = engine::Engine::Current();
+    if (isUpdateToQuit && e->input.GetKeyDown(engine::Key::Escape)) Quit();
+    if (!bannerOn) return;
+    bannerTimer += e->time.deltaTime;
+    if (bannerTimer >= bannerRefreshInterval) {
+        engine::LogInfo("15");
+        bannerTimer = 0;
+        OnUpdateBannerPaused(false, m_BannerAdParam1);
+    }
+}
+
+// --- host calls ------------------------------------------------------------------------------
+
+bool AdsMgr::CallOn(engine::HostActivity* target, const std::string& method, const engine::HostArgs& args,
+                    std::string* answer) {
+    if (!target) return true;  // no host: nothing is sent
+    try {
+        std::string got = target->Call(method, args);
+        if (answer) *answer = std::move(got);
+        return true;
+    } catch (const std::exception& ex) {
+        engine::LogError("host call {0}{1} failed: {2}", method, engine::HostArgsText(args), ex.what());
+    } catch (...) {
+        engine::LogError("host call {0}{1} failed", method, engine::HostArgsText(args));
+    }
+    return false;
+}
+
+bool AdsMgr::CallHost(const std::string& method, const engine::HostArgs& args, std::string* answer) {
+    return CallOn(activity.get(), method, args, answer);
+}
+
+void AdsMgr::InitHostBridge() {
+    activity = engine::Engine::Current()->platform.host;
+    channel = GetChannel();
+}
+
+std::string AdsMgr::GetChannel() {
+    if (isDemoAPK) return "";
+    std::string answer;
+    return CallHost("getChannel", {}, &answer) ? answer : std::string();
+}
+
+void AdsMgr::InitWaterfallAds() {
+    if (sdkUnavailable || channel != kWaterfallChannel) return;
+    const std::string bannerId = engine::Engine::Current()->platform.settings.Text(kBannerIdSetting);
+    struct Placement {
+        const char* method;
+        const char* name;
+        std::string id;
+        int slot;
+    };
+    const Placement placements[] = {
+        {"initWaterFallBannerAd", "Banner1", bannerId, m_BannerAdParam1},
+        {"initWaterFallPatchAd", "Patch1", "", m_PatchAdParam1},
+        {"initWaterFallRewardAd", "RewardVideo1", "", m_RewardVideoAdParam},
+        {"initWaterFallFloatIconAd", "Float", "", m_FloatIconAdParam},
+        {"initWaterFallInterstitialAd", "Insert1", "", m_InterstitialAdParam},
+    };
+    for (const Placement& p : placements) {
+        if (!InitWaterfallPlacement(p.method, p.name, p.id, p.slot)) return;
+    }
+    engine::Engine::Current()->routines.Start(this,
+                                              DelayedCallRoutine(kFloatIconDelay, [this] { RequreFloatIcon(); }));
+    engine::LogInfo("初始化广告");
+}
+
+bool AdsMgr::InitWaterfallPlacement(const std::string& method, const std::string& name, const std::string& id,
+                                    int slot) {
+    return isDemoAPK || CallHost(method, {name, id, slot, -1});
+}
+
+bool AdsMgr::RequestAds(AdRequestType type, int slot) {
+    if (isDemoAPK) return true;
+    AdRequestInfo info = DescribeAdRequest(type);
+    std::string member = info.member ? info.member : std::to_string(static_cast<int>(type));
+    engine::LogWrite(engine::LogLevel::Error, "OnAdRequest------Type: " + member + " Param: " + std::to_string(slot));
+    if (sdkUnavailable || !activity || !*info.method) return true;
+    return info.withSlot ? CallHost(info.method, {slot}) : CallHost(info.method, {});
+}
+
+// --- rewarded video, interstitials, patch, banner ---------------------------------------------
+
+bool AdsMgr::RequestRewardVideoAd(const Action& onReward) {
+    if (isDemoAPK) {
+        if (onReward) onReward();
+        return true;
+    }
+    if (!rewardReady) return false;
+    rewardReady = false;
+    if (!rewardCooldown) StartRewardCooldown();
+    engine::LogInfo("直接给奖励");
+    if (onReward) onReward();
+    engine::LogInfo("Qel+观看激励视频");
+    if (sdkUnavailable) {
+        OnRewardFinished();
+        return true;
+    }
+    rewardCallbacks[m_RewardVideoAdParam] = [this] { OnRewardFinished(); };
+    RequestAds(AdRequestType::ShowWaterFallReward, m_RewardVideoAdParam);
+    return true;
+}
+
+void AdsMgr::StartRewardCooldown() {
+    engine::Engine::Current()->routines.Start(this, RewardCooldownRoutine());
+}
+
+engine::Routine AdsMgr::RewardCooldownRoutine() {
+    rewardCooldown = true;
+    co_await engine::Seconds{kRewardCooldown};
+    rewardReady = true;
+    rewardCooldown = false;
+}
+
+engine::Routine AdsMgr::DelayedCallRoutine(float seconds, Action action) {
+    co_await engine::Seconds{seconds};
+    if (action) action();
+}
+
+void AdsMgr::OnRewardFinished() {
+    rewardReady = true;
+    engine::LogInfo("Qel+激励视频完成");
+}
+
+void AdsMgr::RequestInterstitial(int slot, const char* log, const Action& onDone) {
+    if (isDemoAPK) {
+        if (onDone) onDone();
+        return;
+    }
+    engine::LogInfo(log);
+    if (sdkUnavailable) {
+        if (onDone) onDone();
+        return;
+    }
+    failCallbacks[slot] = onDone;
+    closeCallbacks[slot] = onDone;
+    RequestAds(AdRequestType::ShowWaterFallInterstitialAd, slot);
+}
+
+void AdsMgr::RequestNativeInterstitialAd(const Action& onDone) {
+    RequestInterstitial(m_InterstitialAdParam, "显示插屏1", onDone);
+}
+void AdsMgr::RequestNativeInterstitialAd2(const Action& onDone) {
+    RequestInterstitial(m_InterstitialAdParam2, "显示插屏2", onDone);
+}
+void AdsMgr::RequestNativeInterstitialAd3(const Action& onDone) {
+    RequestInterstitial(m_InterstitialAdParam3, "显示插屏3", onDone);
+}
+
+void AdsMgr::RequestWaterFallPatchAd(int slot, const Action& onClose) {
+    engine::LogInfo("显示贴片{0}", slot);
+    if (!sdkUnavailable) {
+        closeCallbacks[slot] = onClose;
+        RequestAds(AdRequestType::ShowWaterFallPatch, slot);
+    } else if (onClose) {
+        onClose();
+        engine::LogInfo("关闭贴片{0}", slot);
+    }
+}
+
+void AdsMgr::ClosePatchAd(int slot) {
+    engine::LogInfo("关闭贴片{0}", slot);
+    RequestAds(AdRequestType::CloseWaterFallPatch, slot);
+}
+
+void AdsMgr::ShowBanner(int slot) {
+    OnUpdateBannerPaused(false, slot);
+}
+
+void AdsMgr::CloseBanner(int slot) {
+    OnUpdateBannerPaused(true, slot);
+}
+
+void AdsMgr::OnUpdateBannerPaused(bool paused, int slot) {
+    if (isDemoAPK) return;
+    engine::LogInfo("{0}刷新banner{1}", paused, slot);
+    bannerOn = !paused;
+    bannerTimer = 0;
+    if (paused) {
+        if (!RequestAds(AdRequestType::CloseWaterFallBanner, slot)) return;
+        engine::LogInfo("关闭banner{0}", slot);
+    } else {
+        RequestAds(AdRequestType::ShowWaterFallBanner, slot);
+    }
+}
+
+void AdsMgr::ShowFloatIcon() {
+    if (isDemoAPK) return;
+    engine::LogInfo("打开悬浮icon");
+    RequestAds(AdRequestType::ShowWaterFallFloatIconAd, m_FloatIconAdParam);
+}
+
+void AdsMgr::RequreFloatIcon() {
+    if (!isDemoAPK) ShowFloatIcon();
+}
+
+void AdsMgr::CloseFloatIcon() {
+    if (isDemoAPK) return;
+    engine::LogInfo("关闭悬浮icon");
+    RequestAds(AdRequestType::CloseWaterFallFloatIconAd, m_FloatIconAdParam);
+}
+
+// --- other host requests ----------------------------------------------------------------------
+
+void AdsMgr::ShowPrivacyDialog(int kind) {
+    if (isDemoAPK) return;
+    if (kind == 0)
+        engine::LogInfo("展示隐私协议0");
+    else
+        engine::LogInfo("展示适龄提示{0}", kind);
+    if (!sdkUnavailable) CallHost("showPrivacyDialog", {kind});
+}
+
+void AdsMgr::ShowToast(const std::string& text) {
+    if (isDemoAPK) return;
+    engine::LogWrite(engine::LogLevel::Info, "ShowToast" + text);
+    CallHost("showToast", {text});
+}
+
+void AdsMgr::Quit() {
+    if (isDemoAPK) {
+        EndApplication();
+        return;
+    }
+    if (sdkUnavailable) engine::LogError("onQuitGame===>>>{0}", isQuitByPlatform);
+    if (isQuitByPlatform)
+        CallHost("onQuitGame", {});
+    else
+        EndApplication();
+}
+
+void AdsMgr::ShowPay(const std::string& a, const std::string& b, int amount, int param) {
+    CallOn(engine::Engine::Current()->platform.host.get(), "pay", {a, b, amount, param}, nullptr);
+}
+
+void AdsMgr::RealName() {
+    CallOn(engine::Engine::Current()->platform.host.get(), "verified", {}, nullptr);
+}
+
+void AdsMgr::Jump(int kind) {
+    if (!isDemoAPK) CallHost("jump", {kind});
+}
+
+void AdsMgr::ReportAnalyticsEvent(AnalyticsEventType type, const std::string& value) {
+    for (const AnalyticsItem& item : analyticsItems) {
+        if (item.type != type) continue;
+        CallHost("analyticsEvent", {item.evtId, value});
+        return;
+    }
+}
+
+void AdsMgr::ReportAnalyticsEvent(AnalyticsEventType type) {
+    ReportAnalyticsEvent(type, "1:1");
+}
+
+std::string AdsMgr::GetWaterFallSetting(int a, int b) {
+    if (isDemoAPK) return "";
+    std::string answer;
+    return CallHost("getWaterFallSetting", {a, b}, &answer) ? answer : std::string();
+}
+
+void AdsMgr::Clear() {
+    if (auto& prefs = engine::Engine::Current()->platform.prefs) prefs->DeleteAll();
+}
+
+// --- host messages ----------------------------------------------------------------------------
+
+bool AdsMgr::OnHostMessage(const std::string& method, const std::string& text) {
+    for (const Declared& d : kCallbacks) {
+        if (method == d.method) {
+            (this->*d.callback)(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int> AdsMgr::ReadSlot(const char* name, const std::string& json, AdCallbackInfo* out) {
+    std::string error;
+    auto info = ParseAdCallbackInfo(json, &error);
+    if (!info) {
+        engine::LogWarning("host message {0}: payload refused ({1})", name, error);
+        return std::nullopt;
+    }
+    if (out) *out = *info;
+    if (std::string_view(name) == "onAdComplete") {
+        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->type);
+        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->param);
+        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->msg);
+    }
+    auto slot = ParseSlot(info->param);
+    if (!slot) engine::LogWarning("host message {0}: param is not a slot id", name);
+    return slot;
+}
+
+void AdsMgr::RunEntry(const std::map<int, Action>& table, int slot) {
+    auto it = table.find(slot);
+    if (it == table.end() || !it->second) return;
+    Action action = it->second;  // the table may change while it runs
+    action();
+}
+
+void AdsMgr::onAdShow(const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdShow:" + json);
+    if (auto slot = ReadSlot("onAdShow", json)) RunEntry(showCallbacks, *slot);
+}
+
+void AdsMgr::onAdClose(const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdClose:" + json);
+    auto slot = ReadSlot("onAdClose", json);
+    if (!slot) return;
+    auto it = closeCallbacks.find(*slot);
+    if (it == closeCallbacks.end() || !it->second) return;
+    // Emptied before it runs, so an action that asks for the same slot again keeps its new entry.
+    Action action = std::move(it->second);
+    it->second = nullptr;
+    action();
+}
+
+void AdsMgr::onAdComplete(const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdComplete:" + json);
+    auto slot = ReadSlot("onAdComplete", json);
+    if (!slot) return;
+    engine::LogError("===>>>{0}", *slot);
+    auto it = rewardCallbacks.find(*slot);
+    if (it == rewardCallbacks.end()) return;
+    engine::LogError("===>>>{0}", 1);
+    Action action = it->second;
+    engine::LogError("===>>>{0}", 2);
+    if (!action) return;
+    action();
+    engine::LogError("===>>>{0}", 3);
+}
+
+void AdsMgr::onAdFailed(const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdFailed:" + json);
+    AdCallbackInfo info;
+    auto slot = ReadSlot("onAdFailed", json, &info);
+    if (!slot) return;
+    if (info.param == std::to_string(m_RewardVideoAdParam)) ShowToast(kNoAdToast);
+    RunEntry(failCallbacks, *slot);
+}
+
+void AdsMgr::onAdClick(const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdClick:" + json);
+}
+
+void AdsMgr::LogPayCallback(const char* name, const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string("Qel_LOG_") + name + " : " + json);
+    std::string error;
+    auto info = ParsePayCallbackInfo(json, &error);
+    if (!info) {
+        engine::LogWarning("host message {0}: payload refused ({1})", name, error);
+        return;
+    }
+    engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->param);
+    engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->msg);
+}
+
+void AdsMgr::paySuccess(const std::string& json) {
+    LogPayCallback("paySuccess", json);
+}
+void AdsMgr::payFailed(const std::string& json) {
+    LogPayCallback("payFailed", json);
+}
+void AdsMgr::payCancel(const std::string& json) {
+    LogPayCallback("payCancel", json);
+}
 
 }  // namespace game::platform

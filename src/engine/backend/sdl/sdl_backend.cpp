@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
+#include "engine/backend/sdl/sdl_url_opener.hpp"
 #include "engine/platform/haptics.hpp"
 #include "engine/render/render_service.hpp"
 
@@ -90,6 +91,7 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         if (audio->ok()) engine_.platform.audio = audio;
     }
     if (!engine_.platform.haptics) engine_.platform.haptics = std::make_shared<LoggingHaptics>();
+    if (!engine_.platform.urls) engine_.platform.urls = std::make_shared<SdlUrlOpener>();
     if (auto* rs = engine_.Get<RenderService>()) rs->SetAutoBuild(true);
 }
 

@@ -27,7 +27,7 @@ struct SdlOptions {
 
 // The desktop front end: a resizable portrait window drawing the render service's list, mouse and
 // touch as the primary pointer, keyboard text for input fields, Escape (and the platform back key)
-// as the back key, SDL2_mixer sound and logged vibration.
+// as the back key, SDL2_mixer sound, logged vibration and addresses opened by the system.
 class SdlBackend {
 public:
     SdlBackend(Engine& e, SdlOptions opts = {});

@@ -1,0 +1,60 @@
+// libFuzzer target for the host bridge's messages: any text, addressed to any declared callback
+// (or to an undeclared one), must be routed or dropped, parsed or refused, without a crash or a
+// sanitizer report.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/platform/host_activity.hpp"
+#include "game/platform/ads_mgr.hpp"
+#include "game/platform/host_payload.hpp"
+
+using game::platform::AdsMgr;
+
+namespace {
+
+// Answers every call with nothing.
+class QuietHost : public engine::HostActivity {
+public:
+    std::string Call(const std::string&, const engine::HostArgs&) override { return ""; }
+};
+
+const char* const kMethods[] = {"onAdShow",   "onAdClose", "onAdComplete", "onAdFailed", "onAdClick",
+                                "paySuccess", "payFailed", "payCancel",    "grantGold"};
+
+AdsMgr* Bridge(engine::Engine& e) {
+    AdsMgr* ads = AdsMgr::ins();
+    if (!ads) {
+        ads = e.CreateGameObject("Bridge")->AddComponent<AdsMgr>();
+        e.RunFrame(1.f / 60.f);  // the first frame connects the bridge to the host
+    }
+    return ads;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::Engine* engine = [] {
+        auto* e = new engine::Engine();
+        e->log.SetThreshold(engine::LogLevel::Exception);
+        e->log.SetSink([](const engine::LogEntry&) {});
+        e->platform.host = std::make_shared<QuietHost>();
+        return e;
+    }();
+    if (size == 0) return 0;
+    AdsMgr* ads = Bridge(*engine);
+    static int runs = 0;
+    for (auto* table : {&ads->rewardCallbacks, &ads->failCallbacks, &ads->showCallbacks, &ads->closeCallbacks})
+        for (int slot : {0, 16, 101, 10001}) (*table)[slot] = [] { ++runs; };
+    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const char* method = kMethods[data[0] % (sizeof kMethods / sizeof kMethods[0])];
+    engine->platform.host->Send({"SDKManager", method, text});
+    engine::DeliverHostMessages(*engine);
+    // The payload readers on their own, as the fuzzer wrote them.
+    game::platform::ParseAdCallbackInfo(text);
+    game::platform::ParsePayCallbackInfo(text);
+    game::platform::ParseSlot(text);
+    engine->log.ClearCaptured();
+    return 0;
+}

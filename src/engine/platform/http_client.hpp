@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Limits of one GET: the body is cut off (an error) beyond `maxBytes`, and the whole request,
+// connection included, fails after `timeoutMs`.
+struct HttpLimits {
+    size_t maxBytes = 1024 * 1024;
+    long timeoutMs = 15000;
+    long connectTimeoutMs = 5000;
+};
+
+// The state of one GET as the frame loop sees it: filled in by the client's poll.
+struct HttpRequest {
+    std::string url;
+    bool isDone = false;
+    std::string error;  // empty while there is none
+    long status = 0;    // HTTP status once answered
+    std::string body;
+    bool failed() const { return !error.empty(); }
+};
+
+// GET requests over HTTP and HTTPS, advanced by Poll once per frame on the main thread; nothing
+// blocks. Addresses of any other kind fail at once.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    virtual std::shared_ptr<const HttpRequest> Get(const std::string& url, const HttpLimits& limits = {}) = 0;
+    virtual void Poll() = 0;
+    // Requests started and not yet done.
+    virtual size_t Pending() const = 0;
+};
+
+// Whether a text is a web address the game may fetch or open: "http://" or "https://" (any case)
+// followed by a host, with no blanks or control characters.
+bool IsWebAddress(const std::string& url);
+
+}  // namespace engine
