@@ -33,9 +33,8 @@ std::optional<std::map<std::string, std::string>> AppSettings::Parse(const std::
 
 AppSettings OpenAppSettings(const std::string& dir) {
     AppSettings settings;
-    std::string folder = dir.empty() ? DefaultDataDir() : dir;
-    if (folder.empty()) return settings;
-    std::string path = folder + "/" + AppSettings::kFileName;
+    if (dir.empty()) return settings;
+    std::string path = dir + "/" + AppSettings::kFileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) return settings;
     std::string text(AppSettings::kMaxFileSize + 1, '\0');
