@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
@@ -30,6 +31,8 @@ public:
     // Asks the host for a rewarded video; false, with the action not run, when none can be shown.
     // No host is connected yet, so every request is refused.
     bool RequestRewardVideoAd(const std::function<void()>& onReward) { return false; }
+    // A short message from the host over the game. No host is connected yet, so it is logged.
+    void ShowToast(const std::string& text) { engine::LogInfo("{0}", text); }
     // The host's privacy policy (kind 0) or age-rating notice (any other kind). No host is
     // connected yet, so only the request is logged.
     void ShowPrivacyDialog(int kind) {
