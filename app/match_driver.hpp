@@ -12,6 +12,7 @@
 
 #include "egg_steering.hpp"
 #include "home_pilot.hpp"
+#include "result_pilot.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -115,6 +116,27 @@ public:
             backend_.RunFrames(1);
         }
         return MatchOver();
+    }
+
+    // On the result screen: clicks through the notices, presses the reward button and waits for
+    // the home screen. False, with the reason in `error`, when it does not come.
+    bool LeaveResult(ResultPilot::Choice choice = ResultPilot::Choice::Collect, int maxFrames = 60 * 30) {
+        error.clear();
+        ResultPilot pilot(choice);
+        for (int i = 0; i < maxFrames; ++i) {
+            switch (pilot.Step()) {
+                case ResultPilot::Result::Running:
+                    backend_.RunFrames(1);
+                    continue;
+                case ResultPilot::Result::Home:
+                    return true;
+                case ResultPilot::Result::Failed:
+                    error = pilot.message;
+                    return false;
+            }
+        }
+        error = "the result screen did not lead back to the home screen";
+        return false;
     }
 
     static std::vector<RankRow> Ranking() {
