@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/home_pilot.hpp"
+#include "autopilot/screenshot_autopilot.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "engine/platform/stop_request.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "home_pilot.hpp"
 #include "runner_options.hpp"
-#include "screenshot_autopilot.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
     MatchRequest(std::string name, game::arena::GameMode mode) : name_(std::move(name)), starter_(mode) {}
 
     void AfterFrame() {
-        using Result = fishsim::MatchStarter::Result;
+        using Result = autopilot::MatchStarter::Result;
         if (done_) return;
         const Result r = starter_.Step();
         if (r == Result::Running) return;
@@ -52,7 +53,7 @@ public:
 
 private:
     std::string name_;
-    fishsim::MatchStarter starter_;
+    autopilot::MatchStarter starter_;
     bool done_ = false;
 };
 
@@ -63,12 +64,12 @@ public:
     explicit TapRequest(std::vector<std::string> paths) : paths_(std::move(paths)) {}
 
     void AfterFrame() {
-        if (next_ >= paths_.size() || !fishsim::HomePilot::Ready()) return;
+        if (next_ >= paths_.size() || !autopilot::HomePilot::Ready()) return;
         if (wait_ > 0) {
             --wait_;
             return;
         }
-        if (!fishsim::HomePilot::Tap(paths_[next_]))
+        if (!autopilot::HomePilot::Tap(paths_[next_]))
             engine::LogWarning("--tap {0}: no such widget on the home screen", paths_[next_]);
         ++next_;
         wait_ = kTapInterval;
@@ -92,24 +93,30 @@ int main(int argc, char** argv) {
         std::printf("usage: fishgame [options]\n%s", RunnerUsage());
         return 0;
     }
-    const auto mode = game::arena::GameModeFromName(opts.match);
-    if (!opts.match.empty() && !mode) {
-        std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
-                     opts.match.c_str());
-        return 2;
+    std::optional<game::arena::GameMode> mode;
+    if (!opts.match.empty()) {
+        mode = game::arena::GameModeFromName(opts.match);
+        if (!mode) {
+            std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
+                         opts.match.c_str());
+            return 2;
+        }
     }
     bool screenshot = !opts.screenshot.empty();
     int frames = opts.frames;
     if (screenshot && frames < 1) frames = kScreenshotFrames;
 
+    engine::InstallStopSignalHandlers();
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
-    e.platform.device.today = engine::SystemToday();
+    e.platform.device.clock = engine::SystemToday;
     e.platform.device.language = LanguageOfEnvironment();
-    e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-    e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+    const std::string dataDir = DataDir(opts);
+    e.platform.prefs = engine::OpenPrefsStore(dataDir);
+    e.platform.remote = engine::OpenRemoteSettings(dataDir);
 
     engine::SdlOptions sdl;
+    sdl.title = kWindowTitle;
     std::unique_ptr<MatchRequest> match;
     if (mode) match = std::make_unique<MatchRequest>(opts.match, *mode);
     TapRequest taps(opts.taps);
@@ -139,7 +146,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Nobody holds the mouse for a screenshot of a match: the autopilot steers then.
-    if (screenshot && match) ScreenshotAutopilot::Add(e);
+    if (screenshot && match) autopilot::ScreenshotAutopilot::Add(e);
     bool ok = backend.Run(frames, opts.screenshot);
     if (screenshot && !ok) {
         std::fprintf(stderr, "fishgame: the screenshot %s was not written\n", opts.screenshot.c_str());

@@ -3,19 +3,20 @@
 #include <cstdio>
 #include <memory>
 
+#include "autopilot/match_driver.hpp"
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
 #include "game/progression/gold_mgr.hpp"
+#include "engine/platform/stop_request.hpp"
 #include "game/progression/grade_mgr.hpp"
-#include "match_driver.hpp"
 #include "runner_options.hpp"
 
 namespace {
 
 int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode, bool freshPlayer) {
-    fishsim::MatchDriver driver(e, backend, freshPlayer);
+    autopilot::MatchDriver driver(e, backend, freshPlayer);
     if (!driver.BootToMain()) {
         std::fprintf(stderr, "fishsim: the home screen never came up\n");
         return 1;
@@ -29,7 +30,7 @@ int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::G
         return 1;
     }
     // The ranking goes with the arena when the home screen comes back.
-    std::fputs(fishsim::MatchDriver::FormatRanking(fishsim::MatchDriver::Ranking()).c_str(), stdout);
+    std::fputs(autopilot::MatchDriver::FormatRanking(autopilot::MatchDriver::Ranking()).c_str(), stdout);
     if (!driver.LeaveResult()) {
         std::fprintf(stderr, "fishsim: %s\n", driver.error.c_str());
         return 1;
@@ -62,17 +63,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    engine::InstallStopSignalHandlers();
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
-    e.platform.device.today = engine::SystemToday();
+    e.platform.device.clock = engine::SystemToday;
     if (mode && opts.dataDir.empty()) {
         // A match on autopilot starts from a fresh player unless a data folder is named, so the
         // same seed always plays the same match.
+        e.platform.device.clock = nullptr;
         e.platform.device.today = engine::LocalDate{2026, 1, 1};
         e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
     } else {
-        e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
-        e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
+        const std::string dataDir = DataDir(opts);
+        e.platform.prefs = engine::OpenPrefsStore(dataDir);
+        e.platform.remote = engine::OpenRemoteSettings(dataDir);
     }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/platform/prefs_store.hpp"
+
 namespace {
 template <typename T>
 bool ParseNumber(const char* s, T& out) {
@@ -60,4 +62,8 @@ std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptio
         }
     }
     return std::nullopt;
+}
+
+std::string DataDir(const RunnerOptions& opts) {
+    return opts.dataDir.empty() ? engine::DefaultDataDir(kDataFolder) : opts.dataDir;
 }

@@ -7,6 +7,11 @@
 
 #include "engine/log/log.hpp"
 
+// The game's name on the desktop, as its window shows it.
+inline constexpr const char* kWindowTitle = "Fish Arena";
+// The folder, under the user's data home, that keeps the player's data.
+inline constexpr const char* kDataFolder = "fishgame";
+
 // Command-line options shared by the headless runner and the desktop game.
 struct RunnerOptions {
     uint64_t seed = 1;
@@ -22,3 +27,7 @@ struct RunnerOptions {
 // Parses argv; returns an error text for a bad option.
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out);
 const char* RunnerUsage();
+
+// The folder of the player's data: --data-dir when given, else the game's folder in the user's
+// data home; empty when neither is known (then nothing is saved).
+std::string DataDir(const RunnerOptions& opts);

@@ -52,7 +52,23 @@ public:
     RoutineScheduler routines{*this};
 
     // --- frame loop -------------------------------------------------------------------------
-    // Runs one frame of `dt` real seconds in the fixed frame order.
+    // Runs one frame of `dt` real seconds. Every frame, on every back end, takes these steps in
+    // this order (docs/architecture.md tells the same in words):
+    //   host messages   Phase::HostMessages: what the host sent since the last frame is delivered
+    //   fixed steps     while the clock holds a fixed step (Time::kFixedStep): Phase::FixedStep,
+    //                   the physics step and its OnContact calls
+    //   input           the frame's pointer and key events, then Phase::Input: the UI event system
+    //   first frames    OnFirstFrame of each created, active component that has not had it
+    //   frame calls     OnFrame of every active component, in creation order
+    //   routines        routines whose wait is over resume, again until none is ready
+    //   tweens          Phase::Tweens: game-time tweens by the scaled delta, real-time ones by the
+    //                   unscaled delta
+    //   late frame      OnLateFrame of every active component (the camera follows here)
+    //   removals        objects and components destroyed during the frame leave the scene
+    //   scene swap      a pending scene load replaces the scene (Phase::SceneSwapped inside)
+    //   render          Phase::Render: the frame is drawn (a back end may draw nothing)
+    // After the frame (between frames) the preference store takes its snapshot to save, and a
+    // stop request (SIGTERM, SIGINT) sets `quitRequested` and waits for the save.
     void RunFrame(float dt);
     void RunFrames(int count, float dt);
     bool quitRequested = false;
@@ -140,6 +156,7 @@ public:
 
 private:
     void DoSceneSwap(const std::string& name);
+    void EndFrame();
     void FlushDestroyed();
     void FreeGraveyard();
     GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs,

@@ -9,19 +9,30 @@ namespace engine {
 
 class Engine;
 
-// The frame steps a service can take part in, in frame order.
+// The frame steps a service can take part in, in frame order (see Engine::RunFrame).
 enum class Phase {
-    HostMessages,  // 1. deliver host messages queued since the last frame
-    FixedStep,     // 2. once per fixed step (physics and contacts)
-    Input,         // 3. after the pointer and key events are applied (UI event system)
-    Tweens,        // 6. advance tweens
-    Render,        // 8. after removals and the scene swap
-    SceneSwapped,  // during a scene swap, after the new scene is in place
-    Shutdown,
+    HostMessages,  // host messages: deliver what the host sent since the last frame
+    FixedStep,     // fixed steps: once per fixed step (physics and contacts)
+    Input,         // input: after the pointer and key events are applied (UI event system)
+    Tweens,        // tweens: advance them
+    Render,        // render: after the removals and the scene swap
+    SceneSwapped,  // scene swap: after the new scene is in place
+    Shutdown,      // the engine is going away
+};
+
+// The engine's services, in the order every engine makes them and every phase runs them. This list
+// is the one place that order is written: a service registers under its own name here.
+enum class ServiceOrder {
+    EventSystem,    // input phase: the UI event system
+    TweenService,   // tween phase; drops the tweens at shutdown
+    SpriteStore,    // atlases, asked for while drawing
+    PhysicsWorld,   // fixed steps: the physics step and its contact calls
+    RenderService,  // render phase, after the removals and the scene swap: draws what the frame left
 };
 
 // An engine subsystem (physics, tweens, UI events, rendering, ...). Services register a factory
-// with FISH_REGISTER_SERVICE; every engine makes one of each, ordered by `order` then name.
+// with FISH_REGISTER_SERVICE(Type), Type being a member of ServiceOrder; every engine makes one of
+// each, in that order.
 class EngineService {
 public:
     virtual ~EngineService() = default;
@@ -30,14 +41,14 @@ public:
 
 struct ServiceFactory {
     std::string name;
-    int order;
+    ServiceOrder order;
     std::function<std::unique_ptr<EngineService>(Engine&)> make;
 };
 
 std::vector<ServiceFactory>& ServiceFactories();
 
 struct ServiceRegistrar {
-    ServiceRegistrar(std::string name, int order,
+    ServiceRegistrar(std::string name, ServiceOrder order,
                      std::function<std::unique_ptr<EngineService>(Engine&)> make) {
         ServiceFactories().push_back({std::move(name), order, std::move(make)});
     }
@@ -45,8 +56,8 @@ struct ServiceRegistrar {
 
 #define FISH_SERVICE_CAT2(a, b) a##b
 #define FISH_SERVICE_CAT(a, b) FISH_SERVICE_CAT2(a, b)
-#define FISH_REGISTER_SERVICE(Type, Order)                                       \
+#define FISH_REGISTER_SERVICE(Type)                                              \
     static ::engine::ServiceRegistrar FISH_SERVICE_CAT(fish_service_, __LINE__)( \
-        #Type, Order, [](::engine::Engine& e) { return std::make_unique<Type>(e); })
+        #Type, ::engine::ServiceOrder::Type, [](::engine::Engine& e) { return std::make_unique<Type>(e); })
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
+#include "game/arena/partner.hpp"
 #include "game/core/launch.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -34,17 +35,6 @@ int ListenerIndex(GameEvent id, const Callback& cb) {
         if (it->second[i] == cb) return static_cast<int>(i);
     }
     return -1;
-}
-
-// The level manager joins the game-over chain right after the match manager once it keeps
-// experience.
-template <typename G>
-int LevelListenerIndex() {
-    if constexpr (requires(G & g, const game::core::EventArgs& a) { g.OnGameOverExp(a); }) {
-        return ListenerIndex(GameEvent::GameOver, Callback(&G::Instance(), &G::OnGameOverExp));
-    } else {
-        return -2;
-    }
 }
 
 class MatchEndToEnd : public matchtest::BootedGameTest, public ::testing::WithParamInterface<GameMode> {
@@ -126,7 +116,7 @@ protected:
     EventLog log_;
 };
 
-TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
+TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASecondMatchThatFollowsAndZooms) {
     const GameMode mode = GetParam();
     CameraMgr* camera = CameraMgr::Instance();
     ASSERT_NE(camera, nullptr);
@@ -136,7 +126,8 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
     // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
     const int match =
         ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
-    const int level = LevelListenerIndex<game::progression::GradeMgr>();
+    const int level = ListenerIndex(GameEvent::GameOver, Callback(&game::progression::GradeMgr::Instance(),
+                                                                  &game::progression::GradeMgr::OnGameOverExp));
     const int arena =
         ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
     const int control =
@@ -144,9 +135,8 @@ TEST_P(MatchEndToEnd, HomeMatchGameOverHomeAndASecondMatch) {
     const int effects = ListenerIndex(GameEvent::GameOver, Callback(&game::core::ParticleMgr::Instance(),
                                                                     &game::core::ParticleMgr::OnGameOver));
     EXPECT_EQ(match, 0);
-    if (level != -2) {
-        EXPECT_EQ(level, match + 1);
-    }
+    // The level manager pays the match's experience right after the match manager's end.
+    EXPECT_EQ(level, match + 1);
     EXPECT_GT(arena, match);
     EXPECT_GT(control, arena);
     EXPECT_GT(effects, control);

@@ -5,8 +5,18 @@
 #include <deque>
 #include <vector>
 
-#include "../../app/match_driver.hpp"
+#include "autopilot/match_driver.hpp"
+#include "engine/backend/headless/headless_backend.hpp"
+#include "engine/engine.hpp"
+// What the tests on a booted match read: the managers of the match, the fish and the ranking.
+#include "game/arena/arena_mgr.hpp"
+#include "game/arena/base_player.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/player.hpp"
+#include "game/arena/player_mgr.hpp"
+#include "game/arena/rank_mgr.hpp"
 #include "game/core/event_mgr.hpp"
+#include "game/core/game_state_mgr.hpp"
 #include "support/test_engine.hpp"
 
 namespace matchtest {
@@ -77,7 +87,7 @@ protected:
             [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game; }, 400));
     }
 
-    fishsim::MatchDriver driver_;
+    autopilot::MatchDriver driver_;
 };
 
 }  // namespace matchtest

@@ -197,7 +197,7 @@ TEST_F(GameUtilTest, WeightedIndexIsMinusOneWhenTheDrawLandsOnTheSum) {
     EXPECT_EQ(GameUtil::RandomIndexByWeight({2, 3}), -1);
 }
 
-TEST_F(GameUtilTest, RollPercentEdges) {
+TEST_F(GameUtilTest, RollPercentHitsAlwaysAboveAHundredNeverAtOrBelowZeroAndInProportionBetween) {
     for (int i = 0; i < 500; ++i) {
         ASSERT_TRUE(GameUtil::RollPercent(150));
         ASSERT_FALSE(GameUtil::RollPercent(0));

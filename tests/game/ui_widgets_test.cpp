@@ -123,7 +123,7 @@ TEST_F(WidgetTest, LangProxyUsesItsTextAsKeyAndFollowsLanguageChanges) {
     EXPECT_EQ(game::core::EventMgr::Instance().ListenerCount(game::core::GameEvent::LangChange), 0u);
 }
 
-TEST_F(WidgetTest, TextAndColourHelpers) {
+TEST_F(WidgetTest, NumberAndDateTextsAndColourChangesKeepTheWidgetsAlpha) {
     auto* text = E().CreateGameObject("t")->AddComponent<ui::Text>();
     const std::pair<float, const char*> numbers[] = {
         {2.5f, "2.5"}, {100, "100"}, {0.1f, "0.1"}, {12345678, "1.234568E+07"}, {-3.25f, "-3.25"}};

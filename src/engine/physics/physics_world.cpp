@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
@@ -11,14 +14,10 @@
 
 namespace engine {
 
-FISH_REGISTER_SERVICE(PhysicsWorld, 100);
+FISH_REGISTER_SERVICE(PhysicsWorld);
 
 namespace {
 constexpr size_t kCacheSize = 1024;  // direct-mapped cache of parent placements, power of two
-
-// Where the fields a step reads (layer, activity, parent, transform) start inside an object;
-// only a hint for prefetching, so a wrong value costs speed, never correctness.
-constexpr size_t kObjectHot = 88;
 
 uint64_t Mix(const void* p) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
@@ -32,12 +31,19 @@ bool Usable(float v) {
 // A look-up that takes the whole box rather than one cell.
 constexpr uint32_t kWholeBox = 0xffffffffu;
 
-void Prefetch(const void* p, size_t offset = 0) {
-    __builtin_prefetch(static_cast<const char*>(p) + offset);
+// Asks for the cache lines of the first and last byte of the object at p, without reading it:
+// the whole object unless it is misaligned across three lines.
+template <typename T>
+void PrefetchWhole(const T* p) {
+    static_assert(sizeof(T) <= 128, "an object this large needs more than two prefetches");
+    __builtin_prefetch(p);
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(T) - 1);
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& e) : cache_(kCacheSize) {}
+PhysicsWorld::PhysicsWorld(Engine& e) {
+    placements_.slots.resize(kCacheSize);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (const Entry& entry : colliders_) {
@@ -52,7 +58,7 @@ void PhysicsWorld::Run(Engine& e, Phase p) {
 void PhysicsWorld::Add(CircleCollider2D* c) {
     c->world_ = this;
     c->worldIndex_ = static_cast<uint32_t>(colliders_.size());
-    colliders_.push_back({c, nullptr, -1, 0});
+    colliders_.push_back({c, nullptr, kBodyUnknown});
 }
 
 void PhysicsWorld::Forget(CircleCollider2D* c) {
@@ -65,24 +71,29 @@ void PhysicsWorld::Forget(CircleCollider2D* c) {
 }
 
 void PhysicsWorld::Add(Rigidbody2D* b) {
-    bodies_.emplace_back(b);
-    bodiesChanged_ = true;
+    bodies_.handles.emplace_back(b);
+    bodies_.changed = true;
 }
 
+// A step: close up the places of freed colliders, start a snapshot (bodies and placements read
+// afresh), find the pairs that report, and deliver them. Only the last stage runs game code.
 void PhysicsWorld::Step() {
     if (stepping_) return;  // a contact handler asking for a step gets none
     stepping_ = true;
     ++steps_;
-    if (gaps_) Compact();
+    if (gaps_) CloseGaps();
     BeginSnapshot(true);
     FindPairs();
+#ifdef FISH_PHYSICS_CHECK_PAIRS
+    CheckPairsAgainstEveryPair();
+#endif
     Deliver();
     stepping_ = false;
 }
 
 // Closes up the places of freed colliders. Only between steps, so that within one a collider's
 // place names it.
-void PhysicsWorld::Compact() {
+void PhysicsWorld::CloseGaps() {
     size_t w = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         CircleCollider2D* c = colliders_[i].collider;
@@ -95,58 +106,63 @@ void PhysicsWorld::Compact() {
     }
     colliders_.resize(w);
     gaps_ = false;
-    bodiesKnown_ = false;
-    // Kept listeners go by place: a place now holds another collider.
-    listeners_.clear();
+    ForgetLearnt();
+}
+
+void PhysicsWorld::ForgetLearnt() {
+    learnt_.bodiesKnown = false;
+    learnt_.listeners.clear();
+    for (Entry& entry : colliders_) entry.ownBody = kBodyUnknown;
 }
 
 // --- snapshot ----------------------------------------------------------------------------------
 
-void PhysicsWorld::BeginSnapshot(bool bodies) {
-    if (++stamp_ == 0) {
-        for (auto& s : cache_) s.stamp = 0;
-        stamp_ = 1;
-    }
-    lastParent_ = nullptr;
-    if (bodies) BuildBodyTable();
+void PhysicsWorld::BeginSnapshot(bool refreshBodies) {
+    placements_.Begin();
+    if (refreshBodies && bodies_.Refresh()) ForgetLearnt();
 }
 
-void PhysicsWorld::BuildBodyTable() {
-    size_t before = bodies_.size();
-    std::erase_if(bodies_, [](const Handle<Rigidbody2D>& h) { return !h || h->gone_; });
-    if (!bodiesChanged_ && before == bodies_.size() && bodyEpoch_ != 0) return;
-    bodiesChanged_ = false;
-    if (++bodyEpoch_ == 0) {
-        for (auto& s : colliders_) s.bodyEpoch = 0;
-        bodyEpoch_ = 1;
+void PhysicsWorld::Placements::Begin() {
+    if (++stamp == 0) {
+        for (auto& s : slots) s.stamp = 0;
+        stamp = 1;
     }
-    size_t size = std::bit_ceil(std::max<size_t>(64, bodies_.size() * 4));  // mostly misses: keep it sparse
-    bodyTable_.assign(size, -1);
-    bodyTableShift_ = 64 - static_cast<uint32_t>(std::countr_zero(size));
-    bodyOwners_.clear();
-    bodyComponents_.clear();
-    for (auto& h : bodies_) {
+    lastParent = nullptr;
+}
+
+bool PhysicsWorld::BodyTable::Refresh() {
+    size_t before = handles.size();
+    std::erase_if(handles, [](const Handle<Rigidbody2D>& h) { return !h || h->gone_; });
+    if (!changed && before == handles.size() && !slots.empty()) return false;
+    changed = false;
+    size_t size = std::bit_ceil(std::max<size_t>(64, handles.size() * 4));  // mostly misses: keep it sparse
+    slots.assign(size, -1);
+    shift = 64 - static_cast<uint32_t>(std::countr_zero(size));
+    owners.clear();
+    components.clear();
+    for (auto& h : handles) {
         const GameObject* g = h->gameObject();
         if (!g) {
-            bodiesChanged_ = true;  // not attached yet: look again next time
+            changed = true;  // not attached yet: look again next time
             continue;
         }
-        if (BodyOf(g) >= 0) continue;  // a second body on one object adds nothing
-        size_t slot = Mix(g) >> bodyTableShift_;
-        while (bodyTable_[slot] >= 0) slot = (slot + 1) & (size - 1);
-        bodyTable_[slot] = static_cast<int32_t>(bodyOwners_.size());
-        bodyOwners_.push_back(g);
-        bodyComponents_.push_back(h.Get());
+        if (Of(g) >= 0) continue;  // a second body on one object adds nothing
+        size_t slot = Mix(g) >> shift;
+        while (slots[slot] >= 0) slot = (slot + 1) & (size - 1);
+        slots[slot] = static_cast<int32_t>(owners.size());
+        owners.push_back(g);
+        components.push_back(h.Get());
     }
+    return true;
 }
 
-int32_t PhysicsWorld::BodyOf(const GameObject* g) const {
-    if (bodyOwners_.empty()) return -1;
-    size_t mask = bodyTable_.size() - 1;
-    for (size_t slot = Mix(g) >> bodyTableShift_;; slot = (slot + 1) & mask) {
-        int32_t id = bodyTable_[slot];
+int32_t PhysicsWorld::BodyTable::Of(const GameObject* g) const {
+    if (owners.empty()) return -1;
+    size_t mask = slots.size() - 1;
+    for (size_t slot = Mix(g) >> shift;; slot = (slot + 1) & mask) {
+        int32_t id = slots[slot];
         if (id < 0) return -1;
-        if (bodyOwners_[static_cast<size_t>(id)] == g) return id;
+        if (owners[static_cast<size_t>(id)] == g) return id;
     }
 }
 
@@ -155,7 +171,7 @@ PhysicsWorld::Node PhysicsWorld::Compute(const GameObject* g, const Node* p) con
     Vector3 lp = t->localPosition(), ls = t->localScale();
     float lz = t->localEulerAngles().z;
     Node n{};
-    int32_t own = BodyOf(g);
+    int32_t own = bodies_.Of(g);
     if (p) {
         float lx = p->sx * lp.x, ly = p->sy * lp.y;
         n.px = p->px + lx * p->cs - ly * p->sn;
@@ -182,22 +198,23 @@ PhysicsWorld::Node PhysicsWorld::Compute(const GameObject* g, const Node* p) con
 
 const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     size_t index = Mix(g) >> (64 - std::countr_zero(kCacheSize));
-    if (cache_[index].key == g && cache_[index].stamp == stamp_) return cache_[index].node;
+    std::vector<Placements::Slot>& slots = placements_.slots;
+    if (slots[index].key == g && slots[index].stamp == placements_.stamp) return slots[index].node;
     Node parent{};
     const GameObject* pg = g->parent();
     if (pg) parent = NodeOf(pg);  // copied: the recursion may reuse this object's slot
-    CacheSlot& mine = cache_[index];
+    Placements::Slot& mine = slots[index];
     mine.node = Compute(g, pg ? &parent : nullptr);
     mine.key = g;
-    mine.stamp = stamp_;
+    mine.stamp = placements_.stamp;
     return mine.node;
 }
 
 // Kept out of line: the gathering loop comes here only when the parent changes.
 [[gnu::noinline]] const PhysicsWorld::Node& PhysicsWorld::ParentNode(const GameObject* pg) {
-    lastParentNode_ = NodeOf(pg);
-    lastParent_ = pg;
-    return lastParentNode_;
+    placements_.lastParentNode = NodeOf(pg);
+    placements_.lastParent = pg;
+    return placements_.lastParentNode;
 }
 
 // The collider's world circle now, or false when it takes no part (inactive, disabled, not yet
@@ -213,7 +230,7 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     int32_t parentBody = -1;
     if (const GameObject* pg = g->parent()) {
         // Siblings come in runs (a fish's followers), so remember the last parent.
-        const Node& p = pg == lastParent_ ? lastParentNode_ : ParentNode(pg);
+        const Node& p = pg == placements_.lastParent ? placements_.lastParentNode : ParentNode(pg);
         if (!p.active) return false;
         float lx = p.sx * lp.x, ly = p.sy * lp.y;
         px = p.px + lx * p.cs - ly * p.sn;
@@ -245,10 +262,7 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     out.y = py;
     out.r = r;
     // Bodies come and go rarely: whether this object carries one is kept until they change.
-    if (slot.bodyEpoch != bodyEpoch_) {
-        slot.ownBody = BodyOf(g);
-        slot.bodyEpoch = bodyEpoch_;
-    }
+    if (slot.ownBody == kBodyUnknown) slot.ownBody = bodies_.Of(g);
     out.body = slot.ownBody >= 0 ? slot.ownBody : parentBody;
     out.layerBit = g->layerBit();
     out.mask = static_cast<uint32_t>(c->contactMask_);
@@ -271,110 +285,113 @@ const PhysicsWorld::Node& PhysicsWorld::NodeOf(const GameObject* g) {
     return ReadCircle(c, entry, p);
 }
 
+// --- pair search ----------------------------------------------------------------------------------
+
+// Only pairs with a body report. The search starts from the colliders that carried a body in the
+// last step: it reads them first and puts them in the grid, then passes once over everyone else.
+// When one of them stops carrying a body, or another starts to, it learns them again and
+// searches once more; nothing changes between the two reads, so the second search goes through.
 void PhysicsWorld::FindPairs() {
-    // Only pairs with a body report.
-    bool any = !bodyOwners_.empty();
-    if (any && !(bodiesKnown_ && knownBodyEpoch_ == bodyEpoch_ && ReadBodies() && SweepAll())) {
-        // The colliders with a body are not the ones of the last step: find them, then search
-        // again. Nothing changes between the two reads, so the second search goes through.
-        Discover();
-        any = ReadBodies() && SweepAll();
+    bool any = !bodies_.owners.empty();
+    if (any && !(learnt_.bodiesKnown && SearchWithKnownBodies())) {
+        LearnBodyCarriers();
+        any = SearchWithKnownBodies();
     }
     pairs_.clear();
     dropped_.assign(colliders_.size(), 0);
-    if (listeners_.size() < colliders_.size()) listeners_.resize(colliders_.size());
-    if (!any) return;
-    // Pairs come out in creation order without sorting: a pair whose lower collider has no body
-    // is found while that collider looks, in collider order; a pair whose lower collider is a
-    // body is found while the higher one looks, so each body's list grows in order too. The two
-    // streams are merged here.
-    const size_t bodies = bodyProxies_.size();
-    size_t i = 0;
-    for (size_t k = 0; k < bodies; ++k) {
-        uint64_t lo = bodyProxies_[k].index;
-        for (; i < plainPairs_.size() && (plainPairs_[i] >> 32) < lo; ++i) pairs_.push_back(plainPairs_[i]);
-        for (uint32_t hi : bodyBuckets_[k]) pairs_.push_back(lo << 32 | hi);
-    }
-    for (; i < plainPairs_.size(); ++i) pairs_.push_back(plainPairs_[i]);
+    if (learnt_.listeners.size() < colliders_.size()) learnt_.listeners.resize(colliders_.size());
+    if (any) MergePairs();
+}
+
+// The search proper; false when the colliders with a body are not those learnt.
+bool PhysicsWorld::SearchWithKnownBodies() {
+    if (!ReadKnownBodies()) return false;
+    PutBodiesInGrid();
+    // Measuring the usual size of the plain colliders only decides speed: every few steps is enough.
+    constexpr uint64_t kMeasureEvery = 16;
+    if (!(steps_ % kMeasureEvery == 0 ? GatherLooks<true>() : GatherLooks<false>())) return false;
+    TestLooks();
+    return true;
 }
 
 // Reads every collider to learn which carry a body, and the usual size of the others.
-void PhysicsWorld::Discover() {
-    bodyEntries_.clear();
-    plainRadii_.clear();
+void PhysicsWorld::LearnBodyCarriers() {
+    std::vector<uint32_t>& carriers = learnt_.bodyEntries;
+    std::vector<float>& radii = scratch_.plainRadii;
+    carriers.clear();
+    radii.clear();
     const auto n = static_cast<uint32_t>(colliders_.size());
     for (uint32_t i = 0; i < n; ++i) {
         Proxy p;
         if (!TakesPart(i, p)) continue;
         if (p.body >= 0)
-            bodyEntries_.push_back(i);
+            carriers.push_back(i);
         else
-            plainRadii_.push_back(p.r);
+            radii.push_back(p.r);
     }
     float sum = 0, widen = 0;
-    for (float r : plainRadii_) sum += r;
-    float cap = plainRadii_.empty() ? 0.f : 2 * sum / static_cast<float>(plainRadii_.size());
-    for (float r : plainRadii_) {
+    for (float r : radii) sum += r;
+    float cap = radii.empty() ? 0.f : 2 * sum / static_cast<float>(radii.size());
+    for (float r : radii) {
         if (r <= cap) widen = std::max(widen, r);
     }
-    typicalCap_ = cap;
-    widen_ = widen;
-    bodiesKnown_ = true;
-    knownBodyEpoch_ = bodyEpoch_;
+    learnt_.typicalCap = cap;
+    learnt_.widen = widen;
+    learnt_.bodiesKnown = true;
 }
 
-// Reads the colliders known to carry a body and puts them in the grid; false when one of them
-// no longer takes part with a body.
-bool PhysicsWorld::ReadBodies() {
-    bodyProxies_.clear();
+// Reads the colliders known to carry a body; false when one of them no longer takes part with a body.
+bool PhysicsWorld::ReadKnownBodies() {
+    std::vector<BodyProxy>& bodies = scratch_.bodies;
+    bodies.clear();
     uint32_t layers = 0, masks = 0;
-    float sum = 0;
-    for (uint32_t index : bodyEntries_) {
+    for (uint32_t index : learnt_.bodyEntries) {
         Proxy p;
         if (!TakesPart(index, p) || p.body < 0) return false;
-        bodyProxies_.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index});
+        bodies.push_back({p.x, p.y, p.r, p.layerBit, p.mask, p.body, index});
         layers |= p.layerBit;
         masks |= p.mask;
-        sum += p.r;
     }
-    bodyLayers_ = layers;
-    bodyMasks_ = masks;
-    // Each body's box is widened by the radius of a usual plain collider, so such a collider
-    // only needs to look in the cell of its centre; larger ones look at every cell their box meets.
-    const size_t bodies = bodyProxies_.size();
-    bodyBoxes_.resize(bodies);
-    for (size_t k = 0; k < bodies; ++k) {
-        const BodyProxy& b = bodyProxies_[k];
-        float e = b.r + widen_;
-        bodyBoxes_[k] = {b.x - e, b.y - e, b.x + e, b.y + e};
-    }
-    float mean = bodies ? sum / static_cast<float>(bodies) : 0.f;
-    grid_.Build(bodyBoxes_, 2.f * (mean + widen_));
-    if (bodyBuckets_.size() < bodies) bodyBuckets_.resize(bodies);
-    for (size_t k = 0; k < bodies; ++k) bodyBuckets_[k].clear();
+    scratch_.bodyLayers = layers;
+    scratch_.bodyMasks = masks;
     return true;
 }
 
-// One pass over every collider in creation order: each looks up the bodies near it. Bodies
-// were read already and only look here for the bodies before them. False when a collider turns
-// out to carry a body it did not carry in the last step.
-// The pass comes in two builds: one also measures the usual size of the plain colliders, which
-// only decides speed, so every few steps is enough.
-bool PhysicsWorld::SweepAll() {
-    constexpr uint64_t kMeasureEvery = 16;
-    return steps_ % kMeasureEvery == 0 ? Sweep<true>() : Sweep<false>();
+// Each body's box is widened by the radius of a usual plain collider, so such a collider only
+// needs to look in the cell of its centre; larger ones look at every cell their box meets.
+void PhysicsWorld::PutBodiesInGrid() {
+    const std::vector<BodyProxy>& bodies = scratch_.bodies;
+    const size_t count = bodies.size();
+    const float widen = learnt_.widen;
+    std::vector<Aabb>& boxes = scratch_.bodyBoxes;
+    boxes.resize(count);
+    float sum = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const BodyProxy& b = bodies[k];
+        float e = b.r + widen;
+        boxes[k] = {b.x - e, b.y - e, b.x + e, b.y + e};
+        sum += b.r;
+    }
+    float mean = count ? sum / static_cast<float>(count) : 0.f;
+    grid_.Build(boxes, 2.f * (mean + widen));
+    std::vector<std::vector<uint32_t>>& buckets = scratch_.bodyBuckets;
+    if (buckets.size() < count) buckets.resize(count);
+    for (size_t k = 0; k < count; ++k) buckets[k].clear();
 }
 
+// One pass over every collider in creation order: reads its circle (bodies were read already)
+// and, without branching, whether it has anything to look at: most lie in cells no body's box
+// reaches. A collider within the usual size takes the bodies of its centre's cell (and those
+// kept aside); others ask the grid for their whole box. False when a collider turns out to carry
+// a body it did not carry in the last step.
 template <bool kMeasure>
-bool PhysicsWorld::Sweep() {
-    plainPairs_.clear();
+bool PhysicsWorld::GatherLooks() {
     const UniformGrid::Cells cells = grid_.cells();
-    const std::vector<uint32_t>& big = grid_.big();
-    const BodyProxy* bodyData = bodyProxies_.data();
-    const auto bodies = static_cast<uint32_t>(bodyProxies_.size());
-    const uint32_t bodyLayers = bodyLayers_, bodyMasks = bodyMasks_;
-    const uint32_t hasBig = big.empty() ? 0u : 1u;
-    const float widen = widen_, cap = typicalCap_;
+    const BodyProxy* bodyData = scratch_.bodies.data();
+    const auto bodies = static_cast<uint32_t>(scratch_.bodies.size());
+    const uint32_t bodyLayers = scratch_.bodyLayers, bodyMasks = scratch_.bodyMasks;
+    const uint32_t hasBig = grid_.big().empty() ? 0u : 1u;
+    const float widen = learnt_.widen, cap = learnt_.typicalCap;
     float plainSum = 0, nextWiden = 0;
     uint32_t plainCount = 0;
     constexpr uint32_t kAhead = 16;
@@ -382,21 +399,17 @@ bool PhysicsWorld::Sweep() {
     const Entry* entries = colliders_.data();
     uint32_t nextBody = 0;
     uint32_t nextBodyIndex = bodies ? bodyData[0].index : n;
-    // First the circles, and without branching, which of them have anything to look at: most
-    // lie in cells no body's box reaches. A collider within the usual size takes the bodies of
-    // its centre's cell (and those kept aside); others ask the grid for their whole box.
-    looks_.resize(n + 1);
-    Look* looks = looks_.data();
+    scratch_.looks.resize(n + 1);
+    Look* looks = scratch_.looks.data();
     uint32_t looking = 0;
     for (uint32_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
-            // Addresses from the last step: prefetching never dereferences them.
+            // The collider and the placement of its object, from the last step: a collider still
+            // in the list is not freed, nor is the object it lives on.
             const Entry& ahead = entries[i + kAhead];
-            Prefetch(ahead.collider);
-            Prefetch(ahead.collider, 64);
-            if (ahead.object) {
-                Prefetch(ahead.object, kObjectHot);
-                Prefetch(ahead.object, kObjectHot + 60);
+            if (ahead.collider) {
+                PrefetchWhole(ahead.collider);
+                if (ahead.object) PrefetchWhole(ahead.object->transform());
             }
         }
         Look& look = looks[looking];
@@ -431,17 +444,32 @@ bool PhysicsWorld::Sweep() {
         look.last = typical ? last : kWholeBox;
         looking += masks & (!typical | (first != last) | hasBig);
     }
+    scratch_.looking = looking;
     if (kMeasure) {
         // The usual size now sets the widening of the next steps.
-        typicalCap_ = plainCount ? 2 * plainSum / static_cast<float>(plainCount) : 0.f;
-        widen_ = nextWiden;
+        learnt_.typicalCap = plainCount ? 2 * plainSum / static_cast<float>(plainCount) : 0.f;
+        learnt_.widen = nextWiden;
     }
+    return true;
+}
 
+// Tests each gathered collider against the bodies it looks at. A pair whose lower collider has
+// no body goes to the plain pairs, in order of the lower one; a pair whose lower collider is a
+// body goes to that body's bucket, in order of the higher one.
+void PhysicsWorld::TestLooks() {
+    std::vector<uint64_t>& plainPairs = scratch_.plainPairs;
+    plainPairs.clear();
+    const UniformGrid::Cells cells = grid_.cells();
+    const std::vector<uint32_t>& big = grid_.big();
+    const BodyProxy* bodyData = scratch_.bodies.data();
+    std::vector<std::vector<uint32_t>>& buckets = scratch_.bodyBuckets;
+    const Look* looks = scratch_.looks.data();
+    const uint32_t looking = scratch_.looking;
     for (uint32_t l = 0; l < looking; ++l) {
         const Look& look = looks[l];
         const uint32_t i = look.index;
         const Proxy p = look.p;
-        size_t run = plainPairs_.size();
+        size_t run = plainPairs.size();
         // Hits of this collider on later bodies, kept apart to come out in order.
         uint32_t later[8];
         uint32_t laterCount = 0;
@@ -451,11 +479,11 @@ bool PhysicsWorld::Sweep() {
             float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
             if (dx * dx + dy * dy >= rr * rr) return;
             if (q.index < i) {
-                bodyBuckets_[item].push_back(i);
+                buckets[item].push_back(i);
             } else if (laterCount < 8) {
                 later[laterCount++] = q.index;
             } else {
-                plainPairs_.push_back(uint64_t{i} << 32 | q.index);
+                plainPairs.push_back(uint64_t{i} << 32 | q.index);
             }
         };
         if (look.last != kWholeBox) {
@@ -471,13 +499,88 @@ bool PhysicsWorld::Sweep() {
         }
         if (laterCount == 0) continue;
         // The few bodies one collider meets arrive in grid order.
-        for (uint32_t k = 0; k < laterCount; ++k) plainPairs_.push_back(uint64_t{i} << 32 | later[k]);
-        for (size_t a = run + 1; a < plainPairs_.size(); ++a) {
-            for (size_t b = a; b > run && plainPairs_[b - 1] > plainPairs_[b]; --b)
-                std::swap(plainPairs_[b - 1], plainPairs_[b]);
+        for (uint32_t k = 0; k < laterCount; ++k) plainPairs.push_back(uint64_t{i} << 32 | later[k]);
+        for (size_t a = run + 1; a < plainPairs.size(); ++a) {
+            for (size_t b = a; b > run && plainPairs[b - 1] > plainPairs[b]; --b)
+                std::swap(plainPairs[b - 1], plainPairs[b]);
         }
     }
-    return true;
+}
+
+// Pairs come out in creation order without sorting: the plain pairs are in order of their lower
+// collider, each body's bucket in order of its higher one; the two streams are merged here.
+void PhysicsWorld::MergePairs() {
+    const std::vector<uint64_t>& plainPairs = scratch_.plainPairs;
+    const std::vector<BodyProxy>& bodies = scratch_.bodies;
+    size_t i = 0;
+    for (size_t k = 0; k < bodies.size(); ++k) {
+        uint64_t lo = bodies[k].index;
+        for (; i < plainPairs.size() && (plainPairs[i] >> 32) < lo; ++i) pairs_.push_back(plainPairs[i]);
+        for (uint32_t hi : scratch_.bodyBuckets[k]) pairs_.push_back(lo << 32 | hi);
+    }
+    for (; i < plainPairs.size(); ++i) pairs_.push_back(plainPairs[i]);
+}
+
+// --- pair check ----------------------------------------------------------------------------------
+
+// Tests every body's circle against every other circle of the step and compares with the pairs
+// the search found, order included. Built in with FISH_PHYSICS_CHECK_PAIRS (the sanitizer build
+// turns it on): a difference is a fault in the search, so it is logged and the program stops.
+void PhysicsWorld::CheckPairsAgainstEveryPair() {
+    std::vector<Look>& circles = scratch_.checked;
+    std::vector<uint64_t>& every = scratch_.everyPair;
+    circles.clear();
+    every.clear();
+    float largest = 0;
+    if (!bodies_.owners.empty()) {  // without bodies nothing reports, and nothing needs reading
+        for (uint32_t i = 0; i < colliders_.size(); ++i) {
+            Proxy p;
+            if (!TakesPart(i, p)) continue;
+            circles.push_back({p, i, 0, 0});
+            largest = std::max(largest, p.r);
+        }
+    }
+    // Only pairs with a body report: each body meets every circle without a body and the bodies
+    // after it. Circles in order of x, so that a body only tests those whose x can be close
+    // enough: two circles that overlap are nearer in x than their radii together (the window is
+    // a little wider, for rounding far from the origin).
+    std::sort(circles.begin(), circles.end(), [](const Look& a, const Look& b) { return a.p.x < b.p.x; });
+    for (const Look& a : circles) {
+        const Proxy& p = a.p;
+        if (p.body < 0) continue;
+        const float reach = (p.r + largest) * 1.001f + std::fabs(p.x) * 1e-5f + 1e-3f;
+        auto from = std::lower_bound(circles.begin(), circles.end(), p.x - reach,
+                                     [](const Look& c, float x) { return c.p.x < x; });
+        for (auto b = from; b != circles.end() && b->p.x <= p.x + reach; ++b) {
+            const Proxy& q = b->p;
+            if (q.body == p.body || (q.body >= 0 && b->index < a.index)) continue;
+            if (!(p.mask & q.layerBit) || !(q.mask & p.layerBit)) continue;
+            float dx = p.x - q.x, dy = p.y - q.y, rr = p.r + q.r;
+            if (dx * dx + dy * dy >= rr * rr) continue;
+            every.push_back(a.index < b->index ? uint64_t{a.index} << 32 | b->index
+                                               : uint64_t{b->index} << 32 | a.index);
+        }
+    }
+    std::sort(every.begin(), every.end());
+    if (every == pairs_) return;
+    size_t at = 0;
+    while (at < every.size() && at < pairs_.size() && every[at] == pairs_[at]) ++at;
+    auto describe = [this](const std::vector<uint64_t>& list, size_t k) {
+        if (k >= list.size()) return std::string("nothing");
+        auto name = [this](uint64_t place) {
+            const CircleCollider2D* c = colliders_[place].collider;
+            const GameObject* g = c ? c->gameObject() : nullptr;
+            return Format("{0} ({1})", g ? g->name() : std::string("?"), place);
+        };
+        return name(list[k] >> 32) + " with " + name(list[k] & 0xffffffffu);
+    };
+    std::string text = Format(
+        "physics step {0}: the pair search found {1} pairs, testing every pair found {2}; at place {3} "
+        "the search has {4}, testing every pair has {5}",
+        steps_, pairs_.size(), every.size(), at, describe(pairs_, at), describe(every, at));
+    LogError("{0}", text);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::abort();
 }
 
 // --- delivery -------------------------------------------------------------------------------------
@@ -511,19 +614,20 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
     const uint32_t changes = object->componentChanges();
     // The collider and the object's own body never listen; the others are copied, since handlers
     // may add or remove components while they run. The copy is kept for the collider's next
-    // sides, in this step and later ones, while its object's list and the bodies stay the same.
-    Listeners& kept = listeners_[self];
-    if (kept.collider != collider || kept.changes != changes || kept.bodyEpoch != bodyEpoch_) {
+    // sides, in this step and later ones, while its object's list stays the same (and the set of
+    // bodies, which forgets every copy when it changes).
+    Listeners& kept = learnt_.listeners[self];
+    if (kept.collider != collider || kept.changes != changes) {
         const Component* const ownBody =
-            entry.ownBody >= 0 ? bodyComponents_[static_cast<size_t>(entry.ownBody)] : nullptr;
+            entry.ownBody >= 0 ? bodies_.components[static_cast<size_t>(entry.ownBody)] : nullptr;
         const auto& list = object->components();
         const size_t n = list.size();
         Component** to = kept.at;
         if (n > Listeners::kKept) {
             // Too many to keep: copied again on every side; a step never runs inside another, so
             // this scratch list is ours.
-            longList_.resize(n);
-            to = longList_.data();
+            scratch_.longList.resize(n);
+            to = scratch_.longList.data();
         }
         size_t count = 0;
         for (size_t k = 0; k < n; ++k) {
@@ -533,11 +637,10 @@ bool PhysicsWorld::StillOn(const GameObject* g, const Component* c) {
         }
         kept.collider = n > Listeners::kKept ? nullptr : collider;
         kept.changes = changes;
-        kept.bodyEpoch = bodyEpoch_;
         kept.count = static_cast<uint32_t>(count);
         kept.scratch = n > Listeners::kKept;
     }
-    Component* const* listeners = kept.scratch ? longList_.data() : kept.at;
+    Component* const* listeners = kept.scratch ? scratch_.longList.data() : kept.at;
     const size_t count = kept.count;
     for (size_t k = 0; k < count; ++k) {
         Component* c = listeners[k];

@@ -58,13 +58,8 @@ private:
         float angle;   // degrees about z
         float cs, sn;  // cos and sin of angle
         float sx, sy;  // lossy scale
-        int32_t body;  // index into bodyOwners_ of the nearest body, -1 for none
+        int32_t body;  // index into the body table of the nearest body, -1 for none
         bool active;   // active in the hierarchy and not about to be destroyed
-    };
-    struct CacheSlot {
-        const GameObject* key = nullptr;
-        uint32_t stamp = 0;
-        Node node{};
     };
     // One collider's circle as the step sees it.
     struct Proxy {
@@ -73,6 +68,8 @@ private:
         uint32_t mask;
         int32_t body;
     };
+    // Whether an object carries a body is not known yet (see Entry::ownBody).
+    static constexpr int32_t kBodyUnknown = -2;
     // A registered collider and what the world remembers of it between steps: the object it
     // lives on (read again in every step; from an earlier step only used to fetch the memory
     // ahead of time) and whether that object carries a body. The collider clears its entry when
@@ -81,8 +78,7 @@ private:
     struct Entry {
         CircleCollider2D* collider;
         GameObject* object;
-        int32_t ownBody;     // index into bodyOwners_, -1 for none, valid for bodyEpoch
-        uint32_t bodyEpoch;  // the set of bodies it was read under
+        int32_t ownBody;  // index into the body table, -1 for none, kBodyUnknown until read
     };
     // A body's circle, kept next to the others so the grid's visits read one array.
     struct BodyProxy {
@@ -92,83 +88,124 @@ private:
         int32_t body;
         uint32_t index;  // into colliders_
     };
-
-    void BeginSnapshot(bool bodies);
-    void BuildBodyTable();
-    void Compact();
-    int32_t BodyOf(const GameObject* g) const;
-    const Node& NodeOf(const GameObject* g);
-    Node Compute(const GameObject* g, const Node* parent) const;
-    const Node& ParentNode(const GameObject* parent);
-    bool ReadCircle(CircleCollider2D* c, Entry& entry, Proxy& p);
-    bool TakesPart(uint32_t index, Proxy& p);
-    void FindPairs();
-    void Discover();
-    bool ReadBodies();
-    bool SweepAll();
-    template <bool kMeasure>
-    bool Sweep();
-    void Deliver();
-    // The components one collider's side calls, copied from its object's list, kept by the
-    // collider's place; those of an object with too many components are copied to a scratch list.
-    struct Listeners {
-        static constexpr size_t kKept = 4;
-        const CircleCollider2D* collider = nullptr;  // whose copy this is; null: copy again
-        uint32_t changes = 0;                        // the object's list as it was copied
-        uint32_t bodyEpoch = 0;
-        uint32_t count = 0;
-        bool scratch = false;
-        Component* at[kKept];
-    };
-    bool CallSide(uint32_t self, uint32_t other, int& calls);
-    static bool StillOn(const GameObject* g, const Component* c);
-
-    uint64_t steps_ = 0;
-    std::vector<Entry> colliders_;  // creation order; null where a freed collider was
-    bool gaps_ = false;             // colliders_ has null entries to close up
-    std::vector<Handle<Rigidbody2D>> bodies_;
-
-    // Per-snapshot scratch, kept to avoid allocating in every step.
-    uint32_t stamp_ = 0;
-    std::vector<CacheSlot> cache_;
-    std::vector<const GameObject*> bodyOwners_;
-    std::vector<const Component*> bodyComponents_;
-    std::vector<int32_t> bodyTable_;  // open addressing over bodyOwners_, -1 empty
-    uint32_t bodyEpoch_ = 0;          // changes whenever the set of bodies does
-    bool bodiesChanged_ = false;
-    uint32_t bodyTableShift_ = 64;
-    std::vector<uint8_t> dropped_;      // parallel to colliders_: left the world during this step
-    std::vector<Listeners> listeners_;  // by place in colliders_, kept between steps
-    std::vector<Component*> longList_;
-    const GameObject* lastParent_ = nullptr;
-    Node lastParentNode_{};
-
-    // The colliders that carried a body in the last step, in creation order: a step reads them
-    // first, puts them in the grid, then passes once over everyone else. When one of them stops
-    // carrying a body, or another starts to, the step reads everything once more to find them.
-    std::vector<uint32_t> bodyEntries_;
-    bool bodiesKnown_ = false;
-    uint32_t knownBodyEpoch_ = 0;
-    std::vector<BodyProxy> bodyProxies_;
-    std::vector<Aabb> bodyBoxes_;
-    std::vector<float> plainRadii_;
     // A collider that may meet a body: its circle and the grid entries [first, last) of its
     // cell, or last = kWholeBox when it looks at its whole box.
     struct Look {
         Proxy p;
         uint32_t index, first, last;
     };
-    std::vector<Look> looks_;
-    // What the pair search needs to know of the whole set: which layers the bodies are on and
-    // look at, and how far their boxes are widened for colliders of the usual size.
-    uint32_t bodyLayers_ = 0, bodyMasks_ = 0;
-    float widen_ = 0;
-    float typicalCap_ = -1;        // twice the mean plain radius of the last step, -1 before the first
-    std::vector<uint64_t> pairs_;  // indices into colliders_, lower << 32 | higher
-    std::vector<uint64_t> plainPairs_;
-    std::vector<std::vector<uint32_t>> bodyBuckets_;
-    UniformGrid grid_;
+    // The components one collider's side calls, copied from its object's list, kept by the
+    // collider's place; those of an object with too many components are copied to a scratch list.
+    struct Listeners {
+        static constexpr size_t kKept = 4;
+        const CircleCollider2D* collider = nullptr;  // whose copy this is; null: copy again
+        uint32_t changes = 0;                        // the object's list as it was copied
+        uint32_t count = 0;
+        bool scratch = false;
+        Component* at[kKept];
+    };
+
+    // The bodies and a table from an object to the body on it. Rebuilt at the start of a step (or
+    // of a query between steps) when a body came or went.
+    struct BodyTable {
+        std::vector<Handle<Rigidbody2D>> handles;  // every registered body, dropped once gone
+        std::vector<const GameObject*> owners;     // by body index
+        std::vector<const Component*> components;  // by body index
+        std::vector<int32_t> slots;                // open addressing over owners, -1 empty
+        uint32_t shift = 64;
+        bool changed = false;  // a body joined, or one is not on an object yet
+        // True when the set of bodies changed and the table was built again.
+        bool Refresh();
+        int32_t Of(const GameObject* g) const;
+    };
+
+    // The world placements of parents within one snapshot (a step, or a query), so that siblings
+    // and deep chains are computed once. A new snapshot bumps the stamp, which empties the cache.
+    struct Placements {
+        struct Slot {
+            const GameObject* key = nullptr;
+            uint32_t stamp = 0;
+            Node node{};
+        };
+        uint32_t stamp = 0;
+        std::vector<Slot> slots;
+        const GameObject* lastParent = nullptr;  // siblings come in runs: the last parent asked for
+        Node lastParentNode{};
+        void Begin();
+    };
+
+    // What a step learns for the next ones: which colliders carry a body, the components each
+    // collider's side calls, and the usual size of the colliders without a body. All of it only
+    // saves work. A step checks the first two as it reads the colliders and falls back to
+    // reading everything when they are out of date; the size only decides speed.
+    // ForgetLearnt() is the one place that invalidates it, together with every entry's ownBody.
+    // Two things call it: places in the collider list closing up (a place then names another
+    // collider) and a change in the set of bodies (body indices then mean other bodies).
+    struct Learnt {
+        std::vector<uint32_t> bodyEntries;  // places of the colliders with a body, in order
+        bool bodiesKnown = false;
+        std::vector<Listeners> listeners;  // by place in colliders_
+        float widen = 0;                   // how far bodies' boxes are widened for usual colliders
+        float typicalCap = -1;             // twice the mean plain radius, -1 before the first read
+    };
+
+    // Filled and used within one step; kept only so that a step does not allocate.
+    struct Scratch {
+        std::vector<BodyProxy> bodies;  // the circles of the colliders with a body, in order
+        std::vector<Aabb> bodyBoxes;
+        std::vector<float> plainRadii;
+        uint32_t bodyLayers = 0, bodyMasks = 0;  // layers the bodies are on and look at
+        std::vector<Look> looks;
+        uint32_t looking = 0;  // looks in use
+        // Pairs whose lower collider has no body, and by body the higher colliders it meets.
+        std::vector<uint64_t> plainPairs;
+        std::vector<std::vector<uint32_t>> bodyBuckets;
+        std::vector<Component*> longList;  // listeners of an object with many components
+        // The check of the search (a build option): every circle, and the pairs it finds.
+        std::vector<Look> checked;
+        std::vector<uint64_t> everyPair;
+    };
+
+    // The stages of a step, in order.
+    void CloseGaps();
+    void BeginSnapshot(bool refreshBodies);
+    void ForgetLearnt();
+    void FindPairs();
+    bool SearchWithKnownBodies();
+    void LearnBodyCarriers();
+    bool ReadKnownBodies();
+    void PutBodiesInGrid();
+    template <bool kMeasure>
+    bool GatherLooks();
+    void TestLooks();
+    void MergePairs();
+    void CheckPairsAgainstEveryPair();
+    void Deliver();
+
+    // Reading the circles.
+    const Node& NodeOf(const GameObject* g);
+    Node Compute(const GameObject* g, const Node* parent) const;
+    const Node& ParentNode(const GameObject* parent);
+    bool ReadCircle(CircleCollider2D* c, Entry& entry, Proxy& p);
+    bool TakesPart(uint32_t index, Proxy& p);
+
+    // Delivering.
+    bool CallSide(uint32_t self, uint32_t other, int& calls);
+    static bool StillOn(const GameObject* g, const Component* c);
+
+    uint64_t steps_ = 0;
+    std::vector<Entry> colliders_;  // creation order; null where a freed collider was
+    bool gaps_ = false;             // colliders_ has null entries to close up
     bool stepping_ = false;
+    BodyTable bodies_;
+    Placements placements_;
+    Learnt learnt_;
+    Scratch scratch_;
+    UniformGrid grid_;
+    // The step's result: its pairs (indices into colliders_, lower << 32 | higher) and, parallel
+    // to colliders_, which colliders left the world while it delivers them.
+    std::vector<uint64_t> pairs_;
+    std::vector<uint8_t> dropped_;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/log/log.hpp"
-#include "engine/platform/prefs_store.hpp"
 
 namespace engine {
 
@@ -87,9 +86,8 @@ FileRemoteSettings::FileRemoteSettings(std::string path) : path_(std::move(path)
 }
 
 std::shared_ptr<RemoteSettings> OpenRemoteSettings(const std::string& dir) {
-    std::string folder = dir.empty() ? DefaultDataDir() : dir;
-    if (folder.empty()) return std::make_shared<RemoteSettings>();
-    return std::make_shared<FileRemoteSettings>(folder + "/" + FileRemoteSettings::kFileName);
+    if (dir.empty()) return std::make_shared<RemoteSettings>();
+    return std::make_shared<FileRemoteSettings>(dir + "/" + FileRemoteSettings::kFileName);
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ private:
     std::string path_;
 };
 
-// The file service for `dir`'s settings file (`dir` empty: the player's data folder).
+// The file service for `dir`'s settings file; defaults only when `dir` is empty (no folder known).
 std::shared_ptr<RemoteSettings> OpenRemoteSettings(const std::string& dir);
 
 }  // namespace engine

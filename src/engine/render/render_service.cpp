@@ -9,7 +9,7 @@
 
 namespace engine {
 
-FISH_REGISTER_SERVICE(RenderService, 900);
+FISH_REGISTER_SERVICE(RenderService);
 
 void RenderService::Run(Engine& e, Phase p) {
     if (p == Phase::Render && autoBuild_) Build();

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-FISH_REGISTER_SERVICE(SpriteStore, 40);
+FISH_REGISTER_SERVICE(SpriteStore);
 
 std::shared_ptr<const Atlas> SpriteStore::LoadAtlas(const std::string& atlas) {
     if (auto it = atlases_.find(atlas); it != atlases_.end()) return it->second;

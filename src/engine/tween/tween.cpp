@@ -13,7 +13,7 @@
 
 namespace engine {
 
-FISH_REGISTER_SERVICE(TweenService, 30);
+FISH_REGISTER_SERVICE(TweenService);
 
 TweenService& Tweens() {
     return *Engine::Current()->Get<TweenService>();

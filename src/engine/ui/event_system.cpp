@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-FISH_REGISTER_SERVICE(EventSystem, 20);
+FISH_REGISTER_SERVICE(EventSystem);
 
 EventSystem* CurrentEventSystem() {
     Engine* e = Engine::Current();

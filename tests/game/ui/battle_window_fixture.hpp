@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "../ui_test_support.hpp"
+#include "game/ui_test_support.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/ui/battle/battle_window.hpp"

@@ -23,7 +23,7 @@
 #include "game/progression/grade_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/menus/game_model_proxy.hpp"
-#include "../../../app/home_pilot.hpp"
+#include "autopilot/home_pilot.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
@@ -298,8 +298,8 @@ namespace {
 
 // The runners' --match harness plays the home screen itself.
 TEST_F(HomeTest, TheMatchHarnessTapsTheModeAndTheStartButtonAndRefusesALockedMode) {
-    using Result = fishsim::MatchStarter::Result;
-    auto run = [&](fishsim::MatchStarter& starter) {
+    using Result = autopilot::MatchStarter::Result;
+    auto run = [&](autopilot::MatchStarter& starter) {
         for (int i = 0; i < 120; ++i) {
             const Result r = starter.Step();
             if (r != Result::Running) return r;
@@ -307,7 +307,7 @@ TEST_F(HomeTest, TheMatchHarnessTapsTheModeAndTheStartButtonAndRefusesALockedMod
         }
         return Result::Running;
     };
-    fishsim::MatchStarter locked(GameMode::SoloMode);
+    autopilot::MatchStarter locked(GameMode::SoloMode);
     EXPECT_EQ(run(locked), Result::Refused);
     EXPECT_EQ(locked.message, "SoloMode is locked until level 5; this player is level 1");
     EXPECT_FALSE(Shown(Panel()));
@@ -315,7 +315,7 @@ TEST_F(HomeTest, TheMatchHarnessTapsTheModeAndTheStartButtonAndRefusesALockedMod
 
     GradeMgr::Instance().SetLevel(10);
     Tap changes(GameEvent::GameModelChange);
-    fishsim::MatchStarter open(GameMode::BattleRoyale);
+    autopilot::MatchStarter open(GameMode::BattleRoyale);
     EXPECT_EQ(run(open), Result::Started) << open.message;
     ASSERT_EQ(changes.seen.size(), 1u);
     EXPECT_EQ(changes.seen[0].Get<GameMode>(0), GameMode::BattleRoyale);

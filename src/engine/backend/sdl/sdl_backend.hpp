@@ -14,7 +14,7 @@ class SdlText;
 struct SdlOptions {
     int width = 450;
     int height = 800;
-    std::string title = "Fish Arena";
+    std::string title;  // the window's title, given by the application
     bool audio = true;
     // Above 0: every frame advances the game by this much (repeatable screenshots), no waiting.
     float fixedFrameTime = 0;

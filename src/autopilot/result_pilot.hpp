@@ -10,9 +10,9 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/progression/pause_window.hpp"
 #include "game/ui/over/game_over_window.hpp"
-#include "home_pilot.hpp"
+#include "autopilot/home_pilot.hpp"
 
-namespace fishsim {
+namespace autopilot {
 
 class ResultPilot {
 public:
@@ -68,4 +68,4 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace fishsim
+}  // namespace autopilot

@@ -16,7 +16,7 @@
 #include "game/progression/grade_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
 
-namespace fishsim {
+namespace autopilot {
 
 class HomePilot {
 public:
@@ -129,4 +129,4 @@ private:
     int step_ = 0;
 };
 
-}  // namespace fishsim
+}  // namespace autopilot
