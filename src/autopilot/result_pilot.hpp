@@ -42,7 +42,8 @@ public:
         }
         if (state != GameState::GameOver) return Fail("the result screen is not up");
         auto* notice = game::progression::PauseWindow::Instance();
-        if (notice && notice->hasOpen) {
+        // Until a notice has gone (its close animation too) it takes every press.
+        if (notice && notice->gameObject()->activeInHierarchy()) {
             // A notice answers a while after it came up.
             auto* button = notice->gameObject()->Find("imgTip");
             auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr;

@@ -1,6 +1,7 @@
 #include "game/ui/over/collection_proxy.hpp"
 
 #include "engine/assets/component_registry.hpp"
+#include "engine/log/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -83,7 +84,12 @@ void CollectionProxy::OnDoubleClick() {
     if (!accepted) {
         // The player earned the plain reward; a refused video must not take it away.
         EventMgr::Dispatch(GameEvent::Collect, {});
-        if (ads) ads->ShowToast(RefLanguage::Get(kVideoRefusedKey));
+        const std::string notice = RefLanguage::Get(kVideoRefusedKey);
+        if (ads) {
+            ads->ShowToast(notice);
+        } else {
+            engine::LogWarning("{0}", notice);
+        }
     }
     EventMgr::Dispatch(GameEvent::BackMenu, {});
 }
