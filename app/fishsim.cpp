@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "engine/platform/stop_request.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "runner_options.hpp"
@@ -28,10 +29,16 @@ int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::G
         std::fprintf(stderr, "fishsim: the match did not end\n");
         return 1;
     }
+    // The ranking goes with the arena when the home screen comes back.
     std::fputs(autopilot::MatchDriver::FormatRanking(autopilot::MatchDriver::Ranking()).c_str(), stdout);
-    // The experience of the match is already paid when the game-over chain has run.
+    if (!driver.LeaveResult()) {
+        std::fprintf(stderr, "fishsim: %s\n", driver.error.c_str());
+        return 1;
+    }
+    // The experience is paid at the game over, the gold by the result screen's collect button.
     auto& grade = game::progression::GradeMgr::Instance();
-    std::printf("level %d exp %d/%d\n", grade.GetLevel(), grade.GetExp(), grade.GetNeed());
+    std::printf("level %d exp %d/%d gold %d\n", grade.GetLevel(), grade.GetExp(), grade.GetNeed(),
+                game::progression::GoldMgr::Instance().GetGold());
     return 0;
 }
 

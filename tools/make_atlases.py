@@ -170,6 +170,15 @@ def ui_atlas():
                                      poly([(12, 20), (24, 32), (12, 44)], "FFFFFFFF"),
                                      ellipse(36, 32, 16, 11, "FFFFFFFF"), circle(44, 35, 3, "E2483CFF")])
     s["infoEgg"] = sprite((64, 64), [ellipse(32, 31, 22, 28, "FFF4D0FF"), ellipse(24, 41, 6, 9, "FFFFFFC0")])
+    s["infoDeath"] = sprite((64, 64), [circle(32, 32, 31, "6C7884FF"),
+                                       poly([(18, 22), (22, 18), (46, 42), (42, 46)], "FFFFFFFF"),
+                                       poly([(42, 18), (46, 22), (22, 46), (18, 42)], "FFFFFFFF")])
+    # Result screen: the level bar, the video mark of the multiplied reward, the skin bought mark.
+    s["barBg"] = sprite((400, 28), [rect(0, 0, 400, 28, "0E2748E6", 14)])
+    s["barFill"] = sprite((400, 28), [rect(0, 0, 400, 28, "7CE04AFF", 14), rect(10, 16, 380, 6, "FFFFFF50", 3)])
+    s["iconVideo"] = sprite((64, 48), [rect(0, 4, 44, 40, "FFFFFFFF", 8), poly([(40, 24), (64, 6), (64, 42)], "FFFFFFFF")])
+    s["imgBuy"] = sprite((64, 64), [circle(32, 32, 31, "4CD36AFF"),
+                                    poly([(14, 34), (20, 40), (28, 30), (44, 48), (50, 42), (28, 20)], "FFFFFFFF")])
     # Home screen.
     s["cardClassic"] = card("3BA7FFFF", "1F6FB8FF")
     s["cardSolo"] = card("FFB238FF", "C27A12FF")

@@ -32,8 +32,12 @@ public:
     // `path`; the event system delivers them in the next frame. False when there is no such
     // widget on screen.
     static bool Tap(std::string_view path, bool holdOnly = false) {
-        game::ui::MainWindow* home = game::ui::MainWindow::Instance();
-        engine::GameObject* go = home ? home->gameObject()->Find(path) : nullptr;
+        return TapIn(game::ui::MainWindow::Instance(), path, holdOnly);
+    }
+
+    // The same on any window's child.
+    static bool TapIn(game::ui::BaseWindow* window, std::string_view path, bool holdOnly = false) {
+        engine::GameObject* go = window ? window->gameObject()->Find(path) : nullptr;
         auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!rect || !go->activeInHierarchy()) return false;
         const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());

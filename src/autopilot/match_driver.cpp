@@ -34,16 +34,6 @@ std::string Printable(const std::string& s) {
     return out;
 }
 
-// The stored level is raised and read again, so no level-up is announced.
-void RaiseLevelFor(game::arena::GameMode mode) {
-    auto& grade = game::progression::GradeMgr::Instance();
-    const int need = HomePilot::UnlockLevel(mode);
-    if (grade.GetLevel() >= need) return;
-    game::core::PrefsUtil::SetInt(game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::GainRank),
-                                  need);
-    grade.Init();
-}
-
 }  // namespace
 
 bool MatchDriver::BootToMain(int maxFrames) {
@@ -74,6 +64,34 @@ bool MatchDriver::StartMatch(game::arena::GameMode mode, int maxFrames) {
     }
     error = "the home screen did not answer";
     return false;
+}
+
+bool MatchDriver::LeaveResult(ResultPilot::Choice choice, int maxFrames) {
+    error.clear();
+    ResultPilot pilot(choice);
+    for (int i = 0; i < maxFrames; ++i) {
+        switch (pilot.Step()) {
+            case ResultPilot::Result::Running:
+                backend_.RunFrames(1);
+                continue;
+            case ResultPilot::Result::Home:
+                return true;
+            case ResultPilot::Result::Failed:
+                error = pilot.message;
+                return false;
+        }
+    }
+    error = "the result screen did not lead back to the home screen";
+    return false;
+}
+
+void MatchDriver::RaiseLevelFor(game::arena::GameMode mode) {
+    auto& grade = game::progression::GradeMgr::Instance();
+    const int need = HomePilot::UnlockLevel(mode);
+    if (grade.GetLevel() >= need) return;
+    game::core::PrefsUtil::SetInt(game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::GainRank),
+                                  need);
+    grade.Init();
 }
 
 bool MatchDriver::MatchOver() {

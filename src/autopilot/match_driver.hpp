@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/result_pilot.hpp"
 #include "engine/math/vector.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/core/game_event.hpp"
@@ -42,8 +43,13 @@ public:
     // with the reason in `error`, when the mode is locked for this player or the screen did not
     // answer.
     bool StartMatch(game::arena::GameMode mode, int maxFrames = 600);
-    std::string error;
     static bool MatchOver();
+
+    // On the result screen: clicks through the notices, presses the reward button and waits for
+    // the home screen. False, with the reason in `error`, when it does not come.
+    bool LeaveResult(ResultPilot::Choice choice = ResultPilot::Choice::Collect, int maxFrames = 60 * 30);
+
+    std::string error;
 
     // One frame of steering: a press where the finger goes down, then a drag towards the
     // nearest egg.
@@ -58,6 +64,8 @@ public:
     static std::string FormatRanking(const std::vector<RankRow>& rows);
 
 private:
+    // The stored level is raised and read again, so no level-up is announced.
+    static void RaiseLevelFor(game::arena::GameMode mode);
     void Send(game::core::GameEvent id, engine::Vector2 screen);
 
     engine::Engine& engine_;

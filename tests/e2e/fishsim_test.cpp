@@ -71,11 +71,12 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     std::string line;
     int rows = 0;
     int lastScore = 1 << 30;
-    int level = 0, exp = -1, need = 0;
+    int level = 0, exp = -1, need = 0, gold = -1;
     while (std::getline(lines, line)) {
         if (line.rfind("level ", 0) == 0) {
             // The last line: the level and experience after the match's reward.
-            ASSERT_EQ(std::sscanf(line.c_str(), "level %d exp %d/%d", &level, &exp, &need), 3) << line;
+            ASSERT_EQ(std::sscanf(line.c_str(), "level %d exp %d/%d gold %d", &level, &exp, &need, &gold), 4)
+                << line;
             EXPECT_FALSE(std::getline(lines, line)) << "nothing after the level line";
             break;
         }
@@ -96,6 +97,9 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     EXPECT_GE(exp, 50);
     EXPECT_LE(exp, 200);
     EXPECT_EQ(need, 100 * c.level + 100);
+    // The result screen's collect paid the rank reward (the match's experience is the same amount)
+    // on top of the gold picked up during the match.
+    EXPECT_GE(gold, exp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch,

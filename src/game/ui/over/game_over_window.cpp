@@ -1,0 +1,155 @@
+#include "game/ui/over/game_over_window.hpp"
+
+#include <string>
+
+#include "engine/assets/component_registry.hpp"
+#include "engine/engine.hpp"
+#include "engine/log/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/arena/base_player.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/arena/rank_entry.hpp"
+#include "game/arena/rank_mgr.hpp"
+#include "game/arena/score_mgr.hpp"
+#include "game/core/event_mgr.hpp"
+#include "game/core/object_util.hpp"
+#include "game/progression/gold_mgr.hpp"
+#include "game/progression/shop_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
+#include "game/ui/over/battle_royale_proxy.hpp"
+#include "game/ui/over/process_skin_proxy.hpp"
+
+namespace game::ui {
+
+FISH_REGISTER_COMPONENT(GameOverWindow);
+
+using core::ObjectUtil;
+
+namespace {
+
+void SetShown(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void SetShown(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+engine::ui::RectTransform* RectOf(const OverRankItem& row) {
+    engine::GameObject* go = row.root.Get();
+    return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void GameOverWindow::OnInit() {
+    normalPanel = ObjectUtil::FindChild<engine::Transform>(this, "Normal");
+    scoreText = ObjectUtil::FindChild<engine::ui::Text>(this, "imgClearing/txtScore");
+    goldText = ObjectUtil::FindChild<engine::ui::Text>(this, "imgClearing/imgGold/txtGold");
+    newRecordText = ObjectUtil::FindChild<engine::ui::Text>(this, "imgClearing/txtNewRecord");
+    rowTemplate = ObjectUtil::FindChild<engine::GameObject>(this, "Normal/rankItem");
+    ownRow = ObjectUtil::FindChild<engine::GameObject>(this, "Normal/playerItem");
+    skinProgress = ObjectUtil::FindChild<ProcessSkinProxy>(this, "ProcessSkin");
+    royaleBlock = ObjectUtil::FindChild<BattleRoyaleProxy>(this, "BattleRoyale");
+    if (auto* skin = skinProgress.Get()) {
+        skin->Init();
+        skin->gameObject()->SetActive(false);
+    }
+}
+
+void GameOverWindow::OnOpenBegin() {
+    nextRowY = RowStartY;
+    if (auto* t = goldText.Get()) t->SetText("+" + std::to_string(progression::GoldMgr::Instance().GetRankReward()));
+    auto& score = arena::ScoreMgr::Instance();
+    if (auto* t = scoreText.Get()) t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
+    SetShown(newRecordText.Get(), score.isNewRecord);
+    core::EventMgr::Dispatch(core::GameEvent::CheckTip, {});
+    ShowRanking();
+    ShowSkinProgress();
+    if (arena::MatchMgr::Instance().GetGameMode() == arena::GameMode::BattleRoyale) {
+        ShowBattleRoyaleResult();
+    } else {
+        ShowNormalResult();
+    }
+}
+
+void GameOverWindow::OnClose() {
+    BaseWindow::OnClose();
+    for (const auto& row : rankRows) {
+        if (auto* rect = RectOf(*row)) rect->SetAnchoredPosition({0, RowStartY});
+    }
+}
+
+void GameOverWindow::ShowRanking() {
+    const auto& ranking = arena::RankMgr::Instance().rankList;
+    for (size_t i = 0; i < TopRowCount && i < ranking.size(); ++i) {
+        if (i >= rankRows.size()) {
+            engine::GameObject* tmpl = rowTemplate.Get();
+            engine::Transform* parent = normalPanel.Get();
+            if (!tmpl || !parent) break;
+            engine::GameObject* clone = engine::Engine::Current()->Instantiate(tmpl, parent);
+            rankRows.push_back(std::make_unique<OverRankItem>(clone));
+        }
+        rankRows[i]->SetData(ranking[i].get());
+    }
+    for (size_t i = TopRowCount; i < rankRows.size(); ++i) rankRows[i]->Clear();
+    ownEntry = nullptr;
+    for (const auto& entry : ranking) {
+        arena::BasePlayer* fish = entry->player.Get();
+        if (!fish || fish->baseType != arena::BaseType::Player) continue;
+        ownEntry = entry.get();
+        ownItem = std::make_unique<OverRankItem>(ownRow.Get());
+        ownItem->SetData(ownEntry);
+    }
+}
+
+void GameOverWindow::ShowSkinProgress() {
+    ProcessSkinProxy* skin = skinProgress.Get();
+    if (!skin) return;
+    progression::ShopItem* next = progression::ShopMgr::Instance().GetNextLockedItem();
+    if (!next) {
+        skin->gameObject()->SetActive(false);
+        engine::LogError("ItemInfo is null in OverWin");
+        return;
+    }
+    skin->SetData(next);
+    skin->gameObject()->SetActive(true);
+    engine::Transform* t = skin->transform();
+    t->SetLocalScale(engine::Vector3::zero());
+    engine::Tweens().Scale(t, kSkinPopScale, kSkinPopTime).SetEase(engine::Ease::InOutQuart);
+}
+
+void GameOverWindow::ShowNormalResult() {
+    SetShown(royaleBlock.Get(), false);
+    if (auto* n = normalPanel.Get()) n->gameObject()->SetActive(true);
+    SetShown(rowTemplate.Get(), false);
+    SetShown(ownRow.Get(), arena::RankMgr::Instance().GetPlayerRank() > TopRowCount);
+    RowsSlideIn();
+}
+
+engine::RoutineHandle GameOverWindow::RowsSlideIn() {
+    return engine::Engine::Current()->routines.Start(this, RowsSlideInRoutine());
+}
+
+engine::Routine GameOverWindow::RowsSlideInRoutine() {
+    for (size_t i = 0; i < rankRows.size(); ++i) {
+        if (auto* rect = RectOf(*rankRows[i])) {
+            rect->SetAnchoredPosition({0, RowStartY});
+            engine::Tweens().AnchorPos(rect, {0, nextRowY}, kRowSlideTime);
+        }
+        nextRowY -= rowSpacing;
+        co_await engine::Seconds{kRowDelay};
+    }
+    SetShown(rowTemplate.Get(), false);
+}
+
+void GameOverWindow::ShowBattleRoyaleResult() {
+    SetShown(royaleBlock.Get(), true);
+    if (auto* n = normalPanel.Get()) n->gameObject()->SetActive(false);
+    if (auto* block = royaleBlock.Get()) block->Refresh(ownEntry);
+}
+
+}  // namespace game::ui
