@@ -161,8 +161,11 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
     ASSERT_NE(PlayerMgr::Instance().player().Get(), nullptr);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
 
-    // The second match: one start-up object ticks the wait, the camera follows and zooms.
+    // The second match: one start-up object ticks the wait, the camera follows and zooms. The
+    // screens between the matches draw from the generator too; a fixed seed here keeps the second
+    // match the same whatever they drew.
     log_.Clear();
+    E().random.Seed(7);
     ASSERT_NO_FATAL_FAILURE(StartAndPlay(mode));
     EXPECT_NEAR(log_.Count(GameEvent::WaitTimeChange), 180, 1);
     bool zoomed = false;

@@ -28,6 +28,7 @@
 #include "game/progression/grade_mgr.hpp"
 #include "game/progression/pause_window.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/platform/ads_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
 #include "game/ui/over/battle_royale_proxy.hpp"
 #include "game/ui/over/collection_proxy.hpp"
@@ -57,10 +58,10 @@ protected:
     void EndAtRank(GameMode mode, int rank) {
         StartAndPlay(mode);
         auto& arena = game::arena::ArenaMgr::Instance();
-        BasePlayer* own = game::arena::PlayerMgr::Instance().player.Get();
+        BasePlayer* own = game::arena::PlayerMgr::Instance().player().Get();
         ASSERT_NE(own, nullptr);
         std::vector<BasePlayer*> bots;
-        for (const auto& h : arena.fishList) {
+        for (const auto& h : arena.fishList()) {
             if (h && h.Get() != own) bots.push_back(h.Get());
         }
         for (size_t i = 0; i < bots.size(); ++i) Grow(bots[i], static_cast<int>(4 * (bots.size() - i)));
@@ -149,8 +150,11 @@ TEST_F(OverWindowTest, ARefusedVideoPaysThePlainRewardOnceAndSaysSoInBothLanguag
     log.Watch(GameEvent::Collect);
     log.Watch(GameEvent::Double);
     log.Watch(GameEvent::BackMenu);
-    // No host here: every rewarded video is refused, and the bridge logs the toast it would show.
+    // The bridge is in its cooldown: every rewarded video is refused.
     E().log.SetThreshold(engine::LogLevel::Info);
+    auto* bridge = game::platform::AdsMgr::ins();
+    ASSERT_NE(bridge, nullptr);
+    bridge->rewardReady = false;
     panel->OnDoubleClick();
     panel->OnDoubleClick();
     panel->OnCollectClick();
@@ -246,7 +250,7 @@ TEST_F(OverWindowTest, TheLevelBarFillsThroughALevelUpAndTheNoticeComesUpOverThe
 
 TEST_F(OverWindowTest, TheBattleRoyaleBlockNamesTheKillerAndRevealsItsPartsInOrder) {
     EndAtRank(GameMode::BattleRoyale, 3);
-    BasePlayer* own = game::arena::PlayerMgr::Instance().player.Get();
+    BasePlayer* own = game::arena::PlayerMgr::Instance().player().Get();
     auto* block = Child<game::ui::BattleRoyaleProxy>("BattleRoyale");
     ASSERT_NE(block, nullptr);
     EXPECT_FALSE(Shown("Normal"));
