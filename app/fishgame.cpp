@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "engine/platform/stop_request.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "home_pilot.hpp"
 #include "runner_options.hpp"
@@ -102,9 +103,10 @@ int main(int argc, char** argv) {
     int frames = opts.frames;
     if (screenshot && frames < 1) frames = kScreenshotFrames;
 
+    engine::InstallStopSignalHandlers();
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
-    e.platform.device.today = engine::SystemToday();
+    e.platform.device.clock = engine::SystemToday;
     e.platform.device.language = LanguageOfEnvironment();
     e.platform.prefs = engine::OpenPrefsStore(opts.dataDir);
     e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);

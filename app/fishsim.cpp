@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
+#include "engine/platform/stop_request.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "match_driver.hpp"
 #include "runner_options.hpp"
@@ -55,12 +56,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    engine::InstallStopSignalHandlers();
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
-    e.platform.device.today = engine::SystemToday();
+    e.platform.device.clock = engine::SystemToday;
     if (mode && opts.dataDir.empty()) {
         // A match on autopilot starts from a fresh player unless a data folder is named, so the
         // same seed always plays the same match.
+        e.platform.device.clock = nullptr;
         e.platform.device.today = engine::LocalDate{2026, 1, 1};
         e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
     } else {

@@ -4,16 +4,21 @@
 // under 0.25 ms, worst under 2 ms, the whole 123-second match under 3 s.
 //
 // The same seed plays the same match in each of K runs; every frame is also reported at its
-// fastest run, which takes out the interruptions of a busy machine.
+// fastest run, which takes out the interruptions of a busy machine. The match is played twice
+// over: on preferences kept in memory, and on a real data folder (a fresh one in the temporary
+// folder), whose saves must not show in the frame times.
 //
-//   bench_match [--seed N] [--matches K]   (BENCH_MATCH_SLOWEST=1 lists the slowest frames)
+//   bench_match [--seed N] [--matches K]
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -32,11 +37,17 @@ struct MatchTimes {
     int frames = 0;
 };
 
-MatchTimes PlayOne(uint64_t seed) {
+// `dataDir` empty: preferences in memory; else a file store in that (fresh) folder.
+MatchTimes PlayOne(uint64_t seed, const std::string& dataDir) {
     engine::Engine e({.seed = seed});
     e.log.SetThreshold(engine::LogLevel::Exception);
     e.log.SetSink([](const engine::LogEntry&) {});
-    e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
+    if (dataDir.empty()) {
+        e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
+    } else {
+        std::filesystem::remove_all(dataDir);
+        e.platform.prefs = std::make_shared<engine::FilePrefsStore>(dataDir);
+    }
     e.platform.device.today = engine::LocalDate{2026, 1, 1};
     MatchTimes out;
     if (!e.LoadSceneImmediate("Main")) return out;
@@ -66,27 +77,23 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-}  // namespace
+struct Summary {
+    double median = 0, worst = 0, whole = 0;
+    int worstFrame = 0;
+};
 
-int main(int argc, char** argv) {
-    uint64_t seed = 1;
-    int matches = 3;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
-        if (!std::strcmp(argv[i], "--matches")) matches = std::max(1, std::atoi(argv[i + 1]));
-    }
-    std::printf("Classic match, seed %llu, 60 frames a second of game time, headless\n",
-                static_cast<unsigned long long>(seed));
-    std::printf("%-6s %8s %12s %12s %12s\n", "match", "frames", "median ms", "worst ms", "whole s");
+// K matches on one kind of store; each frame at its fastest run.
+bool RunKind(const char* kind, uint64_t seed, int matches, const std::string& dataDir, Summary& out) {
+    std::printf("%s\n%-6s %8s %12s %12s %12s\n", kind, "match", "frames", "median ms", "worst ms", "whole s");
     // The same seed plays the same match, so frame k does the same work in every run: its
     // fastest run is its cost with the machine's own interruptions taken out.
     std::vector<double> fastest;
     double bestWhole = 1e9;
     for (int m = 0; m < matches; ++m) {
-        MatchTimes t = PlayOne(seed);
+        MatchTimes t = PlayOne(seed, dataDir);
         if (t.frames == 0) {
-            std::fprintf(stderr, "bench_match: the match did not run\n");
-            return 1;
+            std::fprintf(stderr, "bench_match: the match did not run (%s)\n", kind);
+            return false;
         }
         const double worst = *std::max_element(t.frameMs.begin(), t.frameMs.end());
         std::printf("%-6d %8d %12.4f %12.4f %12.3f\n", m + 1, t.frames, Median(t.frameMs), worst, t.wholeS);
@@ -98,13 +105,42 @@ int main(int argc, char** argv) {
         }
         bestWhole = std::min(bestWhole, t.wholeS);
     }
-    const double median = Median(fastest);
     const auto worstAt = std::max_element(fastest.begin(), fastest.end());
-    std::printf(
-        "each frame at its fastest of %d runs: median %.4f ms, worst %.4f ms (frame %d); "
-        "fastest whole match %.3f s\n",
-        matches, median, *worstAt, static_cast<int>(worstAt - fastest.begin()) + 1, bestWhole);
-    const bool ok = median < 0.25 && *worstAt < 2 && bestWhole < 3;
-    std::printf("targets (median < 0.25 ms, worst < 2 ms, whole < 3 s): %s\n", ok ? "met" : "missed");
+    out = {Median(fastest), *worstAt, bestWhole, static_cast<int>(worstAt - fastest.begin()) + 1};
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint64_t seed = 1;
+    int matches = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
+        if (!std::strcmp(argv[i], "--matches")) matches = std::max(1, std::atoi(argv[i + 1]));
+    }
+    std::printf("Classic match, seed %llu, 60 frames a second of game time, headless\n",
+                static_cast<unsigned long long>(seed));
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bench_match_XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) {
+        std::fprintf(stderr, "bench_match: no temporary folder for the data-folder run\n");
+        return 1;
+    }
+    const std::string dataDir = tmpl + "/fishgame";
+    Summary memory, folder;
+    const bool ran = RunKind("preferences in memory", seed, matches, "", memory) &&
+                     RunKind(("preferences in the data folder " + dataDir).c_str(), seed, matches, dataDir, folder);
+    std::filesystem::remove_all(tmpl);
+    if (!ran) return 1;
+    for (auto [kind, sum] : {std::pair{"memory", memory}, std::pair{"data folder", folder}}) {
+        std::printf(
+            "%-11s each frame at its fastest of %d runs: median %.4f ms, worst %.4f ms (frame %d); "
+            "fastest whole match %.3f s\n",
+            kind, matches, sum.median, sum.worst, sum.worstFrame, sum.whole);
+    }
+    const bool ok = memory.median < 0.25 && memory.worst < 2 && memory.whole < 3 && folder.median < 0.25 &&
+                    folder.worst < 2 && folder.whole < 3;
+    std::printf("targets (median < 0.25 ms, worst < 2 ms, whole < 3 s, on both stores): %s\n",
+                ok ? "met" : "missed");
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
+#include "engine/platform/prefs_store.hpp"
+#include "engine/platform/stop_request.hpp"
 #include "engine/scene/layers.hpp"
 
 namespace engine {
@@ -38,6 +40,8 @@ Engine::~Engine() {
     Engine* saved = g_current;
     g_current = this;
     RunPhase(Phase::Shutdown);
+    // The only place besides a stop request where the game waits for its saves.
+    if (platform.prefs) platform.prefs->Flush();
     // Destroy the scene without running game hooks: the run is over.
     routines.Clear();
     roots_.clear();
@@ -105,7 +109,18 @@ void Engine::RunFrame(float dt) {
     RunPhase(Phase::Render);
     FreeGraveyard();
     inFrame_ = false;
+    EndFrame();
     g_current = saved;
+}
+
+void Engine::EndFrame() {
+    // Between frames: every change of the frame is in, so a save taken now is a whole one.
+    if (platform.prefs) platform.prefs->EndFrame();
+    if (StopRequested() && !quitRequested) {
+        quitRequested = true;
+        LogInfo("Stop requested; saving and leaving");
+        if (platform.prefs) platform.prefs->Flush();
+    }
 }
 
 // --- objects ---------------------------------------------------------------------------------
@@ -450,6 +465,7 @@ bool Engine::LoadSceneImmediate(const std::string& name) {
     g_current = this;
     DoSceneSwap(name);
     FlushDestroyed();
+    if (!inFrame_) EndFrame();
     g_current = saved;
     return sceneName_ == name;
 }
@@ -498,6 +514,7 @@ void Engine::DoSceneSwap(const std::string& name) {
     }
     FlushDestroyed();
     RunPhase(Phase::SceneSwapped);
+    if (platform.prefs) platform.prefs->SaveSoon();
     if (pendingLoad_) {
         pendingLoad_->progress = 1;
         pendingLoad_->isDone = true;

@@ -52,7 +52,9 @@ public:
     RoutineScheduler routines{*this};
 
     // --- frame loop -------------------------------------------------------------------------
-    // Runs one frame of `dt` real seconds in the fixed frame order.
+    // Runs one frame of `dt` real seconds in the fixed frame order. After the frame (between
+    // frames) the preference store takes its snapshot to save, and a stop request (SIGTERM,
+    // SIGINT) sets `quitRequested` and waits for the save.
     void RunFrame(float dt);
     void RunFrames(int count, float dt);
     bool quitRequested = false;
@@ -140,6 +142,7 @@ public:
 
 private:
     void DoSceneSwap(const std::string& name);
+    void EndFrame();
     void FlushDestroyed();
     void FreeGraveyard();
     GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs,

@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "engine/platform/prefs_store.hpp"
+#include "game/arena/game_hard_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
+#include "game/refdata/ref_task.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::PrefsUtil;
@@ -61,6 +64,29 @@ TEST_F(PrefsUtilTest, EnumerationMembersUseTheirNamesAsKeys) {
     PrefsUtil::SetInt("GainRank", 8);
     EXPECT_EQ(PrefsUtil::GetInt(prefs_test::Counter::GainRank, 0), 8);
     EXPECT_EQ(E().platform.prefs->values().size(), 2u);
+}
+
+TEST_F(PrefsUtilTest, EveryStoredEnumerationKeysByMemberName) {
+    // The task counters, the game modes and the bot models each name their keys.
+    int n = 0;
+    auto check = [&](auto member, const char* name) {
+        SCOPED_TRACE(name);
+        ++n;
+        PrefsUtil::SetInt(member, n);
+        EXPECT_EQ(E().platform.prefs->GetInt(name, 0), n);
+        PrefsUtil::SetInt(name, n + 100);
+        EXPECT_EQ(PrefsUtil::GetInt(member, 0), n + 100);
+    };
+    using game::refdata::TaskType;
+    check(TaskType::GainRank, "GainRank");
+    check(TaskType::SignInDay, "SignInDay");
+    check(TaskType::KillNum, "KillNum");
+    check(TaskType::ClassicGameTimes, "ClassicGameTimes");
+    check(TaskType::SoloGameTimes, "SoloGameTimes");
+    check(TaskType::BattleGameTimes, "BattleGameTimes");
+    check(game::arena::GameMode::SoloMode, "SoloMode");
+    check(game::arena::HardModel::Hard, "Hard");
+    EXPECT_EQ(E().platform.prefs->values().size(), static_cast<size_t>(n));
 }
 
 TEST_F(PrefsUtilTest, AnEngineWithoutAStoreStillKeepsValuesForTheRun) {

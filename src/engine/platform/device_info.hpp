@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -59,7 +60,11 @@ struct LocalDate {
 // Language, local date and screen of the device; tests set them.
 struct DeviceInfo {
     SystemLanguage language = SystemLanguage::English;
+    // The local date, read afresh at every call of Today(): from `clock` when one is set (the
+    // device's calendar, or a test's), else the pinned `today`.
+    std::function<LocalDate()> clock;
     LocalDate today{};
+    LocalDate Today() const { return clock ? clock() : today; }
     int screenWidth = 750;
     int screenHeight = 1334;
     bool isMobilePlatform = false;

@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.hpp"
@@ -45,8 +49,12 @@ bool PrefsStore::HasKey(const std::string& key) const {
 }
 
 void PrefsStore::Put(const std::string& key, Value v) {
-    values_[key] = std::move(v);
-    Persist();
+    auto [it, added] = values_.try_emplace(key, v);
+    if (!added) {
+        if (it->second == v) return;
+        it->second = std::move(v);
+    }
+    dirty_ = true;
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {
@@ -60,12 +68,13 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
 }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) Persist();
+    if (values_.erase(key) > 0) dirty_ = true;
 }
 
 void PrefsStore::DeleteAll() {
+    if (values_.empty()) return;
     values_.clear();
-    Persist();
+    dirty_ = true;
 }
 
 // --- file format ----------------------------------------------------------------------------
@@ -178,8 +187,8 @@ std::string FilePrefsStore::Serialize(const std::map<std::string, Value>& values
         if (auto* i = std::get_if<int>(&v)) {
             ints[key] = *i;
         } else if (auto* f = std::get_if<float>(&v)) {
-            // JSON has no infinities or NaN; such a value reads back as missing.
-            floats[key] = std::isfinite(*f) ? json(static_cast<double>(*f)) : json(nullptr);
+            // JSON has no infinities or NaN; such a value is left out and reads back as missing.
+            if (std::isfinite(*f)) floats[key] = static_cast<double>(*f);
         } else {
             strings[key] = std::get<std::string>(v);
         }
@@ -189,53 +198,77 @@ std::string FilePrefsStore::Serialize(const std::map<std::string, Value>& values
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::optional<std::map<std::string, PrefsStore::Value>> FilePrefsStore::Parse(const std::string& text) {
+std::optional<PrefsStore::Values> FilePrefsStore::Parse(const std::string& text,
+                                                        std::vector<std::string>* problems) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     for (const char* section : {"int", "float", "string"}) {
         if (doc.contains(section) && !doc[section].is_object()) return std::nullopt;
     }
-    std::map<std::string, Value> out;
-    auto section = [&](const char* name) -> const json* {
-        auto it = doc.find(name);
-        return it == doc.end() ? nullptr : &*it;
+    auto problem = [&](std::string text) {
+        if (problems) problems->push_back(std::move(text));
     };
-    if (const json* s = section("int")) {
-        for (const auto& [key, v] : s->items()) {
-            bool fits = (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                         v.get<int64_t>() <= std::numeric_limits<int>::max()) ||
-                        (v.is_number_unsigned() && v.get<uint64_t>() <= std::numeric_limits<int>::max());
-            if (fits) {
-                out[key] = static_cast<int>(v.get<int64_t>());
-            } else {
-                LogWarning("Preference {0} is not a 32-bit integer; ignored", key);
-            }
+    Values out;
+    for (const auto& [name, section] : doc.items()) {
+        if (name != "int" && name != "float" && name != "string") {
+            problem("unknown section " + name);
+            continue;
         }
-    }
-    if (const json* s = section("float")) {
-        for (const auto& [key, v] : s->items()) {
-            if (v.is_number()) {
-                out[key] = static_cast<float>(v.get<double>());
-            } else {
-                LogWarning("Preference {0} is not a number; ignored", key);
-            }
-        }
-    }
-    if (const json* s = section("string")) {
-        for (const auto& [key, v] : s->items()) {
-            if (v.is_string()) {
+        for (const auto& [key, v] : section.items()) {
+            if (name == "int") {
+                bool fits = (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                             v.get<int64_t>() <= std::numeric_limits<int>::max()) ||
+                            (v.is_number_unsigned() && v.get<uint64_t>() <= std::numeric_limits<int>::max());
+                if (fits) {
+                    out[key] = static_cast<int>(v.get<int64_t>());
+                } else {
+                    problem(key + " is not a 32-bit integer");
+                }
+            } else if (name == "float") {
+                float f = v.is_number() ? static_cast<float>(v.get<double>()) : 0.f;
+                if (v.is_number() && std::isfinite(f)) {
+                    out[key] = f;
+                } else {
+                    problem(key + " is not a finite 32-bit number");
+                }
+            } else if (v.is_string()) {
                 out[key] = v.get<std::string>();
             } else {
-                LogWarning("Preference {0} is not a text; ignored", key);
+                problem(key + " is not a text");
             }
         }
     }
     return out;
 }
 
+namespace {
+
+// Writes `data` as the file `path` in the folder `dir` atomically; the failure, or "" when the
+// file is in place.
+std::string WriteAtomically(const std::string& dir, const std::string& path, const std::string& data) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return "open " + tmp + ": " + ErrnoText(errno);
+    std::string failure;
+    if (!WriteAll(fd, data) || ::fsync(fd) != 0) failure = "write " + tmp + ": " + ErrnoText(errno);
+    if (::close(fd) != 0 && failure.empty()) failure = "close " + tmp + ": " + ErrnoText(errno);
+    if (failure.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
+        failure = "rename to " + path + ": " + ErrnoText(errno);
+    if (!failure.empty()) {
+        ::unlink(tmp.c_str());
+        return failure;
+    }
+    // The rename only lasts through a power cut once the folder itself is on disk.
+    FsyncDir(dir);
+    return "";
+}
+
+}  // namespace
+
 // --- the file store ------------------------------------------------------------------------
 
-FilePrefsStore::FilePrefsStore(std::string dir) : dir_(std::move(dir)) {
+FilePrefsStore::FilePrefsStore(std::string dir, Options options)
+    : dir_(std::move(dir)), options_(std::move(options)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     path_ = dir_ + "/" + kFileName;
     int err = 0;
@@ -255,12 +288,17 @@ void FilePrefsStore::Load() {
         SetAside("cannot be read (" + ErrnoText(err) + ")");
         return;
     }
-    auto parsed = Parse(text);
+    std::vector<std::string> problems;
+    auto parsed = Parse(text, &problems);
     if (!parsed) {
         SetAside("is not a valid preference file");
         return;
     }
     values_ = std::move(*parsed);
+    if (problems.empty()) return;
+    // Writing the entries that read over the file would lose the others for good.
+    for (const auto& p : problems) LogError("Preference file {0}: {1}", path_, p);
+    if (SetAside("holds entries that cannot be read")) dirty_ = true;
 }
 
 bool FilePrefsStore::SetAside(const std::string& reason) {
@@ -271,7 +309,8 @@ bool FilePrefsStore::SetAside(const std::string& reason) {
         if (RenameNoReplace(path_, target, err)) {
             FsyncDir(dir_);
             setAside_ = target;
-            LogError("Preference file {0} {1}; kept as {2}, starting with defaults", path_, reason, target);
+            LogError("Preference file {0} {1}; kept as {2}, starting with {3}", path_, reason, target,
+                     values_.empty() ? "defaults" : "the entries that read");
             return true;
         }
         if (err != EEXIST) break;
@@ -279,42 +318,120 @@ bool FilePrefsStore::SetAside(const std::string& reason) {
     // The bad file stays where it is, so nothing may be written over it.
     writable_ = false;
     LogError(
-        "Preference file {0} {1} and cannot be moved aside ({2}); starting with defaults, progress will not "
+        "Preference file {0} {1} and cannot be moved aside ({2}); starting with {3}, progress will not "
         "be saved",
-        path_, reason, ErrnoText(err));
+        path_, reason, ErrnoText(err), values_.empty() ? "defaults" : "the entries that read");
     return false;
 }
 
-void FilePrefsStore::Persist() {
-    if (!writable_) return;
-    const std::string tmp = path_ + ".tmp";
-    const std::string data = Serialize(values_);
-    std::string failure;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        failure = "open " + tmp + ": " + ErrnoText(errno);
-    } else {
-        bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-        if (!ok) failure = "write " + tmp + ": " + ErrnoText(errno);
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            failure = "close " + tmp + ": " + ErrnoText(errno);
+// --- writing behind -------------------------------------------------------------------------
+
+// The writer thread and what it shares with the main thread, all under `mutex`.
+struct FilePrefsStore::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Values> pending;  // the newest snapshot not yet taken by the writer
+    uint64_t queued = 0;            // snapshots handed over
+    uint64_t finished = 0;          // the newest snapshot written (or failed)
+    bool stop = false;
+    WriterStats stats;
+    std::deque<std::string> outcomes;  // per write: the failure, or "" (reported on the main thread)
+    std::thread thread;
+
+    void Run(const std::string& dir, const std::string& path) {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stop || pending.has_value(); });
+            if (!pending) return;
+            Values snapshot = std::move(*pending);
+            pending.reset();
+            const uint64_t generation = queued;
+            lock.unlock();
+            std::string failure = WriteAtomically(dir, path, Serialize(snapshot));
+            lock.lock();
+            finished = generation;
+            ++stats.writes;
+            stats.lastThread = std::this_thread::get_id();
+            outcomes.push_back(std::move(failure));
+            changed.notify_all();
         }
-        if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) {
-            ok = false;
-            failure = "rename to " + path_ + ": " + ErrnoText(errno);
-        }
-        if (!ok) ::unlink(tmp.c_str());
-        // The rename only lasts through a power cut once the folder itself is on disk.
-        if (ok) FsyncDir(dir_);
     }
-    if (!failure.empty()) {
-        // One line per run of failures, not one per write.
-        if (!failing_) LogError("Cannot save preferences ({0}); changes are kept for this session", failure);
-        failing_ = true;
-    } else if (failing_) {
-        failing_ = false;
-        LogInfo("Preferences saved again to {0}", path_);
+};
+
+FilePrefsStore::~FilePrefsStore() {
+    Flush();
+    if (!writer_) return;
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->stop = true;
+    }
+    writer_->changed.notify_all();
+    writer_->thread.join();
+}
+
+void FilePrefsStore::EndFrame() {
+    ReportWriteResults();
+    if (!dirty_) {
+        soon_ = false;
+        return;
+    }
+    const double now = options_.clock ? options_.clock()
+                                      : std::chrono::duration<double>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count();
+    if (!soon_ && lastQueued_ && now - *lastQueued_ < options_.minInterval) return;
+    lastQueued_ = now;
+    Queue();
+}
+
+void FilePrefsStore::Queue() {
+    dirty_ = false;
+    soon_ = false;
+    if (!writable_) return;
+    if (!writer_) {
+        writer_ = std::make_unique<Writer>();
+        writer_->thread = std::thread([w = writer_.get(), dir = dir_, path = path_] { w->Run(dir, path); });
+    }
+    Values snapshot = values_;
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->pending = std::move(snapshot);
+        ++writer_->queued;
+    }
+    writer_->changed.notify_all();
+}
+
+void FilePrefsStore::Flush() {
+    if (dirty_) Queue();
+    if (writer_) {
+        std::unique_lock lock(writer_->mutex);
+        writer_->changed.wait(lock, [&] { return writer_->finished >= writer_->queued; });
+    }
+    ReportWriteResults();
+}
+
+FilePrefsStore::WriterStats FilePrefsStore::writerStats() const {
+    if (!writer_) return {};
+    std::lock_guard lock(writer_->mutex);
+    return writer_->stats;
+}
+
+void FilePrefsStore::ReportWriteResults() {
+    if (!writer_) return;
+    std::deque<std::string> outcomes;
+    {
+        std::lock_guard lock(writer_->mutex);
+        outcomes.swap(writer_->outcomes);
+    }
+    for (const std::string& failure : outcomes) {
+        if (!failure.empty()) {
+            // One line per run of failures, not one per write.
+            if (!failing_) LogError("Cannot save preferences ({0}); changes are kept for this session", failure);
+            failing_ = true;
+        } else if (failing_) {
+            failing_ = false;
+            LogInfo("Preferences saved again to {0}", path_);
+        }
     }
 }
 

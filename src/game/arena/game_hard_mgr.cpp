@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/log.hpp"
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -132,7 +133,7 @@ void GameHardMgr::SetWinTimes(int n) {
     winTimes = n;
     if (n > 0) {
         winTimes = 0;
-        SetHardLevel(hardLevel + 1);
+        SetHardLevel(core::ClampedSum(hardLevel, 1, "HardLevel"));
         SetHardTimes(0);
     }
     PrefsUtil::SetInt(kWinTimesKey, winTimes);

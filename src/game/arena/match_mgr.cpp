@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/prefs_store.hpp"
 #include "game/arena/arena_mgr.hpp"
 #include "game/arena/battle_time_mgr.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
 #include "game/arena/player_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/prefs_util.hpp"
@@ -97,7 +100,7 @@ void MatchMgr::StartBattle() {
     waitTimer = 0;
     matchEnded = false;
     auto& hard = GameHardMgr::Instance();
-    hard.SetHardTimes(hard.GetHardTimes() + 1);
+    hard.SetHardTimes(core::ClampedSum(hard.GetHardTimes(), 1, "HardTimes"));
     EventMgr::Dispatch(GameEvent::StartClick, {});
     state = MatchState::Wait;
 }
@@ -160,13 +163,13 @@ void MatchMgr::OnGameOver(const core::EventArgs&) {
     state = MatchState::GameOver;
     switch (gameMode) {
         case GameMode::Classic:
-            SetClassicTimes(classicTimes + 1);
+            SetClassicTimes(core::ClampedSum(classicTimes, 1, "ClassicGameTimes"));
             break;
         case GameMode::SoloMode:
-            SetSoloTimes(soloTimes + 1);
+            SetSoloTimes(core::ClampedSum(soloTimes, 1, "SoloGameTimes"));
             break;
         case GameMode::BattleRoyale:
-            SetBattleTimes(battleTimes + 1);
+            SetBattleTimes(core::ClampedSum(battleTimes, 1, "BattleGameTimes"));
             break;
     }
     if (platform::AdsMgr* ads = platform::AdsMgr::ins()) {
@@ -179,6 +182,8 @@ void MatchMgr::OnGameOver(const core::EventArgs&) {
     settings.Vibrate(progression::VibrateType::None);
     const int rank = RankMgr::Instance().GetPlayerRank();
     EventMgr::Dispatch(rank == 1 ? GameEvent::AddGameHard : GameEvent::MinusGameHard, {});
+    // The match's results are saved at the end of this frame, whatever the pacing of saves.
+    if (auto& prefs = engine::Engine::Current()->platform.prefs) prefs->SaveSoon();
 }
 
 void MatchMgr::OnBackMenu(const core::EventArgs&) {

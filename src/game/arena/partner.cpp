@@ -174,7 +174,7 @@ void Partner::OnFreeContact(engine::Collider2D* other) {
     }
     if (head->CompareTag(kTagPlayer)) {
         auto& gold = progression::GoldMgr::Instance();
-        gold.SetGold(gold.GetGold() + 1);
+        gold.AddGold(1);
     }
     if (!JoinPartner(head->transform(), false, false)) return;
     if (MatchMgr::Instance().GetGameMode() == GameMode::SoloMode) {

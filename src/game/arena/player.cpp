@@ -6,6 +6,7 @@
 #include "game/arena/arena_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/platform/ads_mgr.hpp"
@@ -176,7 +177,7 @@ void Player::OnUserNameChange(const core::EventArgs& args) {
 
 void Player::OnKillEnemy(const core::EventArgs&) {
     SetEatCount(EatCount() + 1);
-    core::PrefsUtil::SetInt(kKillNumKey, core::PrefsUtil::GetInt(kKillNumKey, 0) + 1);
+    core::PrefsUtil::SetInt(kKillNumKey, core::ClampedSum(core::PrefsUtil::GetInt(kKillNumKey, 0), 1, "KillNum"));
     EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::KillNum});
 }
 

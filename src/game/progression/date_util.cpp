@@ -83,7 +83,7 @@ engine::LocalDate DateUtil::AddDays(const engine::LocalDate& d, long long days) 
 
 engine::LocalDate DateUtil::Today() {
     auto* e = engine::Engine::Current();
-    return e ? e->platform.device.today : engine::SystemToday();
+    return e ? e->platform.device.Today() : engine::SystemToday();
 }
 
 }  // namespace game::progression

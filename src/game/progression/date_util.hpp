@@ -22,7 +22,8 @@ public:
     static long long DaysBetween(const engine::LocalDate& from, const engine::LocalDate& to);
     static engine::LocalDate AddDays(const engine::LocalDate& d, long long days);
 
-    // The device's local date today.
+    // The device's local date today, read from its clock at each call (a game left open past
+    // midnight sees the new day).
     static engine::LocalDate Today();
 };
 

@@ -1,6 +1,7 @@
 #include "game/progression/gold_mgr.hpp"
 
 #include "game/arena/rank_mgr.hpp"
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 
@@ -25,6 +26,10 @@ void GoldMgr::SetGold(int value) {
     EventMgr::Dispatch(GameEvent::GoldChange, {gold});
 }
 
+void GoldMgr::AddGold(int amount) {
+    SetGold(core::ClampedSum(gold, amount, "gold"));
+}
+
 int GoldMgr::RankReward(int rank) {
     if (rank == 1) return 200;
     if (rank == 2 || rank == 3) return 100;
@@ -37,11 +42,11 @@ int GoldMgr::GetRankReward() const {
 
 void GoldMgr::DoubleReward(DoubleType type) {
     int times = type == DoubleType::Thrice ? 3 : 2;
-    SetGold(gold + GetRankReward() * times);
+    AddGold(GetRankReward() * times);
 }
 
 void GoldMgr::OnCollect(const core::EventArgs&) {
-    SetGold(gold + GetRankReward());
+    AddGold(GetRankReward());
 }
 
 void GoldMgr::OnDouble(const core::EventArgs& a) {

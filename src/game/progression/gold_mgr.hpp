@@ -20,6 +20,8 @@ public:
     int GetGold() const { return gold; }
     // No bounds: callers only take away what they saw to be there.
     void SetGold(int value);
+    // SetGold with the balance plus `amount`, held at the ends of the int range.
+    void AddGold(int amount);
 
     // 200 for the first place, 100 for the second and third, 50 for any other (no place included).
     static int RankReward(int rank);

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.hpp"
 #include "game/arena/rank_mgr.hpp"
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/gold_mgr.hpp"
@@ -22,6 +23,10 @@ void GradeMgr::Init() {
         engine::LogError("stored level {0} is not a level; level 1 is used", level);
         level = 1;
     }
+    if (level > kMaxLevel) {
+        engine::LogError("stored level {0} is past the last level; level {1} is used", level, kMaxLevel);
+        level = kMaxLevel;
+    }
     if (exp < 0) {
         engine::LogError("stored experience {0} is negative; 0 is used", exp);
         exp = 0;
@@ -40,13 +45,17 @@ void GradeMgr::SetExp(int total) {
     exp = total;
     if (total >= need) {
         exp = total - need;
-        SetLevel(level + 1);
+        SetLevel(core::ClampedSum(level, 1, "level"));
     }
     PrefsUtil::SetInt(expKey, exp);
     EventMgr::Dispatch(GameEvent::ExpChange, {total - old, exp, need});
 }
 
 void GradeMgr::SetLevel(int newLevel) {
+    if (newLevel > kMaxLevel) {
+        engine::LogError("level {0} is past the last level; level {1} is kept", newLevel, kMaxLevel);
+        newLevel = kMaxLevel;
+    }
     int old = level;
     level = newLevel;
     if (newLevel == kSoloModeLevel || newLevel == kBattleRoyaleLevel)
@@ -60,7 +69,7 @@ void GradeMgr::SetLevel(int newLevel) {
 void GradeMgr::Gain(int amount) {
     prevLevel = level;
     prevProgress = GetExpProgress();
-    SetExp(exp + amount);
+    SetExp(core::ClampedSum(exp, amount, "experience"));
 }
 
 void GradeMgr::OnGameOverExp(const core::EventArgs&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "game/core/event_args.hpp"
@@ -17,6 +18,9 @@ public:
     static constexpr int kNeedBase = 100;
     static constexpr int kSoloModeLevel = 5;
     static constexpr int kBattleRoyaleLevel = 10;
+
+    // The highest level whose need still fits an int.
+    static constexpr int kMaxLevel = (std::numeric_limits<int>::max() - kNeedBase) / kNeedPerLevel;
 
     static constexpr int NeedFor(int lvl) { return kNeedPerLevel * lvl + kNeedBase; }
 

@@ -74,7 +74,7 @@ void ShopItem::Unlock() {
     // click on it would otherwise reach here).
     if (IsOwned()) return;
     bool gold = row->unlockType == UnlockType::Gold;
-    if (gold) GoldMgr::Instance().SetGold(GoldMgr::Instance().GetGold() - GetPrice());
+    if (gold) GoldMgr::Instance().AddGold(-GetPrice());
     PrefsUtil::SetInt(PrefKeys::UnlockItem(row->itemId), 1);
     Refresh();
     EventMgr::Dispatch(GameEvent::UnLockItemSuccess, {state});

@@ -111,7 +111,7 @@ void ShopMgr::OnAdClick(const core::EventArgs&) {
 
 void ShopMgr::OnAdReward() {
     engine::LogInfo("Reward奖励200");
-    GoldMgr::Instance().SetGold(GoldMgr::Instance().GetGold() + 200);
+    GoldMgr::Instance().AddGold(200);
     OnGoldChange({});
 }
 

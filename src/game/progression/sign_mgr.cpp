@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/date_util.hpp"
@@ -68,7 +69,7 @@ int SignMgr::DaysSinceStored() const {
 void SignMgr::CheckNewDay() {
     daysSinceSign = DaysSinceStored();
     if (daysSinceSign < 1) return;
-    SetSignedDays(GetSignedDays() + 1);
+    SetSignedDays(core::ClampedSum(GetSignedDays(), 1, "SignInDay"));
     SetLastSignedTime(DateUtil::ToText(DateUtil::Today()));
 }
 
@@ -79,11 +80,11 @@ void SignMgr::Sign(int day) {
         return;
     }
     if (entry->state != ui::SignState::CanSign) return;
-    SetSignedDays(GetSignedDays() + 1);
+    SetSignedDays(core::ClampedSum(GetSignedDays(), 1, "SignInDay"));
     SetLastSignedTime(DateUtil::ToText(DateUtil::Today()));
     daysSinceSign = DaysSinceStored();
     entry->Refresh();
-    GoldMgr::Instance().SetGold(GoldMgr::Instance().GetGold() + entry->row->rewardNum);
+    GoldMgr::Instance().AddGold(entry->row->rewardNum);
 }
 
 }  // namespace game::progression

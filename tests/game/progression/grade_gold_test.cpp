@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/game_state_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -125,6 +127,56 @@ TEST_F(GradeGoldTest, GameOverAwardsTheRankRewardAsExperience) {
     EXPECT_EQ(grade.GetExp(), 50);
     EXPECT_EQ(grade.prevLevel, 1);
     EXPECT_FLOAT_EQ(grade.prevProgress, 0.f);
+}
+
+// Saved numbers at the ends of the int range: sums stay at the end, logged, never wrapped.
+TEST_F(GradeGoldTest, SavedNumbersAtTheIntLimitNeverOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    auto& gold = GoldMgr::Instance();
+    Prefs().SetInt("Gold", kMax - 10);
+    gold.Init();
+    EventMgr::Dispatch(GameEvent::Collect, {});  // +50
+    EXPECT_EQ(gold.GetGold(), kMax);
+    EXPECT_EQ(Prefs().GetInt("Gold", 0), kMax);
+    EXPECT_TRUE(Logged("gold 2147483637 + 50 is out of range; kept at 2147483647"));
+    EventMgr::Dispatch(GameEvent::Double, {DoubleType::Thrice});
+    EXPECT_EQ(gold.GetGold(), kMax);
+    gold.SetGold(kMin + 1);
+    gold.AddGold(-5);
+    EXPECT_EQ(gold.GetGold(), kMin);
+
+    struct LevelCase {
+        int storedLevel, storedExp, gain;
+        int level, exp;
+    };
+    const int last = GradeMgr::kMaxLevel;
+    const LevelCase cases[] = {
+        // The need of the stored level would not fit an int: the last level whose need fits.
+        {kMax, 0, 10, last, 10},
+        {last + 1, 5, 0, last, 5},
+        // Experience at the limit: the gain is held, one level-up, the rest kept.
+        {3, kMax, 100, 4, kMax - GradeMgr::NeedFor(3)},
+        {3, kMax - 1, kMax, 4, kMax - GradeMgr::NeedFor(3)},
+        // At the last level a full bar keeps the level.
+        {last, GradeMgr::NeedFor(last) - 1, 1, last, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.storedLevel << " " << c.storedExp << " +" << c.gain);
+        Prefs().SetInt("GainRank", c.storedLevel);
+        Prefs().SetInt("CurEXP", c.storedExp);
+        auto& grade = GradeMgr::Instance();
+        grade.Init();
+        EXPECT_GT(grade.GetNeed(), 0);
+        EventMgr::Dispatch(GameEvent::AddExp, {c.gain});
+        EXPECT_EQ(grade.GetLevel(), c.level);
+        EXPECT_EQ(grade.GetExp(), c.exp);
+        EXPECT_GT(grade.GetNeed(), 0);
+        EXPECT_EQ(Prefs().GetInt("CurEXP", -1), c.exp);
+        EventMgr::RemoveListener(GameEvent::AddExp, &grade, &GradeMgr::OnAddExp);
+        EventMgr::RemoveListener(GameEvent::GameOver, &grade, &GradeMgr::OnGameOverExp);
+    }
+    EXPECT_TRUE(Logged("is past the last level"));
 }
 
 TEST_F(GradeGoldTest, RankRewardTable) {

@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 
 #include "engine/platform/prefs_store.hpp"
+#include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -45,12 +47,13 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    void Boot(engine::LocalDate today) {
+    void Boot(engine::LocalDate today, std::function<engine::LocalDate()> clock = nullptr) {
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7});
         engine_->log.SetCapture(true);
         engine_->log.SetSink([](const engine::LogEntry&) {});
         engine_->platform.device.today = today;
+        engine_->platform.device.clock = std::move(clock);
         engine_->platform.prefs = engine::OpenPrefsStore(dir.string());
         ASSERT_TRUE(engine_->LoadSceneImmediate("Main"));
         engine::HeadlessBackend backend(*engine_);
@@ -154,6 +157,29 @@ TEST_F(PersistedStateTest, ARestartWithTheSameFolderReadsEverythingBack) {
 
     Boot({2026, 5, 18});
     EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 2);
+}
+
+// The date is read from the device's clock whenever it is needed: a game left open over midnight
+// counts the new day at its next entry of the home screen, not before.
+TEST_F(PersistedStateTest, AGameLeftOpenPastMidnightCountsTheNewDayAtTheNextHomeEntry) {
+    engine::LocalDate clock{2026, 5, 17};
+    Boot({2000, 1, 1}, [&clock] { return clock; });
+    EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 1);
+    EXPECT_EQ(engine_->platform.prefs->GetString("LastSignedTime", ""), "2026-05-17");
+
+    clock = {2026, 5, 18};
+    engine::HeadlessBackend backend(*engine_);
+    backend.RunFrames(120);  // staying on the home screen counts nothing
+    EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 1);
+
+    // Back to the home screen, as after a match.
+    game::core::EventMgr::Dispatch(game::core::GameEvent::BackMenu, {});
+    ASSERT_TRUE(backend.RunUntil([] { return SignMgr::Instance().GetSignedDays() == 2; }, 600));
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+    EXPECT_EQ(engine_->platform.prefs->GetString("LastSignedTime", ""), "2026-05-18");
+    game::core::EventMgr::Dispatch(game::core::GameEvent::BackMenu, {});
+    backend.RunFrames(120);
+    EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 2);  // the same day once only
 }
 
 }  // namespace
