@@ -3,7 +3,7 @@
 Win_SignWindow.json, with the helpers of make_menu_windows.py (same canvas and conventions).
 
 The carousel ("ItemSR") is drawn at 0.4 of its size: its 1875 x 1000 rectangle fills the 750-unit
-canvas width, a cell is 300 wide (120 canvas units, so one cell at a time lies in the centre band
+canvas width, a cell is 325 wide (130 canvas units, so at most one cell lies in the centre band
 of +-50 canvas units) and the skin previews, 240 x 160 in their own templates, show at 96 canvas
 units and at 240 when the centred cell grows 2.5 times. The content is padded by half the view
 less half a cell on each side, so the first and the last skin can reach the middle.
@@ -19,7 +19,7 @@ from make_menu_windows import (BOTTOM, CENTER, DARK, GOLD, TOP, TOP_LEFT, TOP_RI
 VIEW_SCALE = 0.4
 VIEW_W = 750 / VIEW_SCALE
 VIEW_H = 1000
-CELL = 300
+CELL = 325
 SKINS = 19
 PAD = VIEW_W / 2 - CELL / 2
 
@@ -41,7 +41,7 @@ def carousel():
 
 def unlock_panel():
     pop = [[0, 0.9, 0.9, 1], [0.12, 1.04, 1.04, 1], [0.2, 1, 1, 1]]
-    return node("imgTask", (0, -335), [
+    return node("imgTask", (0, -290), [
         rect((600, 170)), image("panel"), {"type": "TaskProxy"},
         {"type": "Animation", "clip": "Show",
          "clips": [{"name": "Show", "length": 0.2, "loop": False,
@@ -78,11 +78,11 @@ def shop_window():
             label("txtLabel", "Task", (24, 2), (200, 56), 32, effect=outline),
         ]),
     ])
-    action = button("btnLock", (0, -165), (300, 110), "btnYellow", [
+    action = button("btnLock", (0, -110), (300, 110), "btnYellow", [
         node("txtBuy", (0, 4), [rect((280, 80)), text("Buy", 44, WHITE), outline()]),
         node("imgLock", (0, 4), [rect((64, 76)), image("imgLock")], active=False),
     ], extra=[shake_animator()], press_scale=False)
-    in_use = node("imgUse", (0, -165), [rect((300, 110)), image("btnGrey")], [
+    in_use = node("imgUse", (0, -110), [rect((300, 110)), image("btnGrey")], [
         label("txtLabel", "In use", (0, 4), (280, 80), 40, effect=outline),
     ], active=False)
     ad = button("btnAD", (0, -540), (340, 100), "btnGreen", [

@@ -80,6 +80,14 @@ protected:
     }
     static float Scale(const game::ui::ShopItemCell* c) { return c->root->transform()->localScale().x; }
 
+    // A tap as a quick finger gives it: press and release within one frame.
+    void QuickTap(engine::Component* c) {
+        const engine::Vector2 at = Pixels(c);
+        backend_.PointerDown(at);
+        backend_.PointerUp(at);
+        Frames(1);
+    }
+
     game::ui::ShopWindow* shop_ = nullptr;
 };
 

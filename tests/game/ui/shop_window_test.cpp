@@ -209,8 +209,8 @@ TEST_F(ShopOpenTest, ATaskSkinShowsItsTasksCurrentProgress) {
     Select(1008);
     EXPECT_EQ(TextOf("imgTask/txtProgress"), item->GetProgressText());
     EXPECT_FLOAT_EQ(Part<Image>("imgTask/imgProgress/imgFill")->fillAmount(), 0.6f);
-    // The task tag jumps to the first locked task skin.
-    Press(Part<engine::ui::Button>("tagPanel/btnTaskSkin"));
+    // The task tag jumps to the first locked task skin, also for a press and release in one frame.
+    QuickTap(Part<engine::ui::Button>("tagPanel/btnTaskSkin"));
     Frames(kSettleFrames);
     ExpectCentred(1004);
 }

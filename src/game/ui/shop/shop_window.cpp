@@ -129,9 +129,11 @@ void ShopWindow::OnFrame() {
     }
     auto* sv = scrollView.Get();
     const auto& input = engine::Engine::Current()->input;
-    // A press takes the carousel from a running scroll; while the scroll runs it is the only
-    // movement, so the finger held still or lifted meanwhile starts no glide of its own.
-    if (input.pressedThisFrame() && scrollTween_.IsActive()) scrollTween_.Kill();
+    // A drag that begins takes the carousel from a running scroll; while the scroll runs it is the
+    // only movement, so a finger held still or lifted meanwhile starts no glide of its own.
+    const bool dragging = sv && sv->dragging();
+    if (dragging && !wasDragging_ && scrollTween_.IsActive()) scrollTween_.Kill();
+    wasDragging_ = dragging;
     if (sv && scrollTween_.IsActive()) sv->StopMovement();
     const float vx = sv ? sv->velocity().x : 0.f;
     if (input.releasedThisFrame() && !isJumping) needSnap = true;

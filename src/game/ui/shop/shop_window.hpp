@@ -97,6 +97,7 @@ private:
     engine::RoutineHandle selectInUse_;
     // The carousel's scroll towards the selected cell; a tag's jump ends when it does.
     engine::Tween scrollTween_;
+    bool wasDragging_ = false;
 };
 
 }  // namespace game::ui
