@@ -18,6 +18,8 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/shop/shop_window.hpp"
 #include "runner_options.hpp"
 
 namespace {
@@ -62,22 +64,47 @@ private:
     bool done_ = false;
 };
 
-// Review harness for screenshots of the menus: taps the named home-screen widgets in order, one
-// every few frames, once the home screen answers.
+// Review harness for screenshots of the menus: taps the named widgets of the home screen or of
+// the open shop in order, one every few frames, once the screen answers. "PATH>DX" swipes from
+// the widget's centre DX canvas units sideways instead (the shop's carousel: "ItemSR>-120").
 class TapRequest {
 public:
     explicit TapRequest(std::vector<std::string> paths) : paths_(std::move(paths)) {}
 
     void AfterFrame() {
-        if (next_ >= paths_.size() || !autopilot::HomePilot::Ready()) return;
+        if (next_ >= paths_.size() || !(autopilot::HomePilot::Ready() || ShopReady())) return;
         if (wait_ > 0) {
             --wait_;
             return;
         }
-        if (!autopilot::HomePilot::Tap(paths_[next_]))
-            engine::LogWarning("--tap {0}: no such widget on the home screen", paths_[next_]);
+        if (!Tap(paths_[next_])) engine::LogWarning("--tap {0}: no such widget on the screen", paths_[next_]);
         ++next_;
         wait_ = kTapInterval;
+    }
+
+private:
+    static bool ShopReady() {
+        if (!game::ui::WindowMgr::Instance().IsOpen("ShopWindow")) return false;
+        auto* shop = game::ui::ShopWindow::Instance();
+        return shop && shop->hasOpen && !shop->openAnim().IsActive();
+    }
+    static bool Tap(const std::string& spec) {
+        const size_t cut = spec.find('>');
+        if (!ShopReady()) return cut == std::string::npos && autopilot::HomePilot::Tap(spec);
+        engine::GameObject* go = game::ui::ShopWindow::Instance()->gameObject()->Find(spec.substr(0, cut));
+        auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!rect || !go->activeInHierarchy()) return false;
+        const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
+        engine::Vector2 to = at;
+        if (cut != std::string::npos) {
+            const float dx = std::strtof(spec.c_str() + cut + 1, nullptr) / engine::ui::Canvas::kUnitsPerWorldUnit;
+            to = engine::ui::Canvas::WorldToScreen(rect->WorldCenter() + engine::Vector3{dx, 0, 0});
+        }
+        auto& input = engine::Engine::Current()->input;
+        input.PushPointer({engine::PointerEvent::Kind::Down, at});
+        if (cut != std::string::npos) input.PushPointer({engine::PointerEvent::Kind::Move, to});
+        input.PushPointer({engine::PointerEvent::Kind::Up, to});
+        return true;
     }
 
 private:
@@ -129,6 +156,10 @@ int main(int argc, char** argv) {
 
     engine::SdlOptions sdl;
     sdl.title = kWindowTitle;
+    if (opts.windowWidth > 0) {
+        sdl.width = opts.windowWidth;
+        sdl.height = opts.windowHeight;
+    }
     std::unique_ptr<MatchRequest> match;
     if (mode) match = std::make_unique<MatchRequest>(opts.match, *mode);
     TapRequest taps(opts.taps);

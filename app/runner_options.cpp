@@ -1,6 +1,7 @@
 #include "runner_options.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/platform/prefs_store.hpp"
@@ -22,6 +23,7 @@ const char* RunnerUsage() {
            "  --log-level L     debug, info, warning, error or exception\n"
            "  --match MODE      enter a match directly (Classic, SoloMode, BattleRoyale)\n"
            "  --screenshot FILE write a picture of the last frame and exit\n"
+           "  --window WxH      desktop game: window size in pixels (default 450x800)\n"
            "  --tap PATH        desktop game: tap this home-screen widget (a child path such as\n"
            "                    btnGameModel); repeat for several taps, in order\n";
 }
@@ -54,6 +56,14 @@ std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptio
         } else if (a == "--screenshot") {
             if (!value(v)) return "--screenshot needs a file";
             out.screenshot = v;
+        } else if (a == "--window") {
+            int w = 0, h = 0;
+            char tail = 0;
+            if (!value(v) || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 100 || h < 100 || w > 4096 ||
+                h > 4096)
+                return "--window needs a size such as 450x800";
+            out.windowWidth = w;
+            out.windowHeight = h;
         } else if (a == "--tap") {
             if (!value(v)) return "--tap needs a widget path";
             out.taps.emplace_back(v);

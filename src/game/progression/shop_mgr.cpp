@@ -7,6 +7,8 @@
 #include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/pref_keys.hpp"
+#include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/shop/shop_window.hpp"
 
 namespace game::progression {
 
@@ -113,6 +115,10 @@ void ShopMgr::OnAdReward() {
     engine::LogInfo("Reward奖励200");
     GoldMgr::Instance().AddGold(200);
     OnGoldChange({});
+    // Only a shop that exists asks for videos; a late reward must not build one.
+    if (ui::WindowMgr::Instance().windows.count("ShopWindow")) {
+        if (auto* shop = ui::ShopWindow::Instance()) shop->OnCloseAD();
+    }
 }
 
 }  // namespace game::progression

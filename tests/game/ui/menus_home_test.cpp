@@ -243,15 +243,20 @@ TEST_F(HomeTest, TheNameFieldPostsWhatWasTypedAndShowsItAsTyped) {
     EXPECT_TRUE(Shown(placeholder));
 }
 
-TEST_F(HomeTest, TheShopButtonKeepsTheHomeScreenWhileThereIsNoShop) {
-    Tap opened(GameEvent::OpenShop);
+TEST_F(HomeTest, TheShopButtonOpensTheShopInPlaceOfTheHomeScreenAndBackReturns) {
+    Tap opened(GameEvent::OpenShop), closed(GameEvent::CloseShop);
+    auto& windows = game::ui::WindowMgr::Instance();
     Press(Child<engine::ui::Button>("btnShop"));
-    EXPECT_TRUE(opened.seen.empty());
-    EXPECT_TRUE(game::ui::WindowMgr::Instance().IsOpen("MainWindow"));
-    // Further taps try nothing again.
-    const int errors = LogCount("ShopWindow");
-    Press(Child<engine::ui::Button>("btnShop"));
-    EXPECT_EQ(LogCount("ShopWindow"), errors);
+    EXPECT_EQ(opened.seen.size(), 1u);
+    EXPECT_TRUE(windows.IsOpen("ShopWindow"));
+    EXPECT_FALSE(windows.IsOpen("MainWindow"));
+    Frames(kOpenFrames * 2);
+    engine::GameObject* back = windows.GetWindow("ShopWindow")->gameObject()->Find("btnClose");
+    ASSERT_NE(back, nullptr);
+    Press(back->GetComponent<engine::ui::Button>());
+    EXPECT_EQ(closed.seen.size(), 1u);
+    EXPECT_TRUE(windows.IsOpen("MainWindow"));
+    EXPECT_FALSE(windows.IsOpen("ShopWindow"));
 }
 
 TEST_F(HomeTest, ThePrivacyAndAgeButtonsAskTheHostForTheirDialogs) {
