@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/platform/ads_mgr.hpp"
 #include "game/arena/player.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/gold_mgr.hpp"
@@ -233,12 +234,18 @@ TEST_F(ShopOpenTest, ATagJumpEndsSoAReleaseSnapsAgain) {
 TEST_F(ShopOpenTest, TheVideoPaysOnceAndItsButtonStaysHiddenUntilTheNextOpening) {
     OpenShop();
     EventTap clicks(GameEvent::AdClick);
-    // A refused video pays nothing and leaves the button.
+    auto* bridge = game::platform::AdsMgr::ins();
+    ASSERT_NE(bridge, nullptr);
+    // A video refused during the bridge's cooldown pays nothing and leaves the button.
+    bridge->rewardReady = false;
     Press(Part<engine::ui::Button>("btnAD"));
     EXPECT_EQ(clicks.seen.size(), 1u);
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 0);
     EXPECT_TRUE(Shown(Part("btnAD")));
-    ShopMgr::Instance().OnAdReward();
+    // An accepted one pays once.
+    bridge->rewardReady = true;
+    Press(Part<engine::ui::Button>("btnAD"));
+    EXPECT_EQ(clicks.seen.size(), 2u);
     Frames(kSettleFrames);
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 200);
     EXPECT_FALSE(Shown(Part("btnAD")));
