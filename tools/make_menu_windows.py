@@ -94,7 +94,7 @@ def top_panel():
     column = [
         node("imgBG", (0, 50), [rect((104, 292), CENTER, TOP), image("settingBg")]),
         node("originPoint", (0, 0), [rect((10, 10))]),
-        button("btnSound", (0, -115), (80, 80), "soundOn"),
+        button("btnSound", (0, -115), (80, 80), "soundOn", extra=[{"type": "SoundProxy"}]),
         button("btnVibrate", (0, -200), (80, 80), "vibrateOn", extra=[{"type": "VibrateProxy"}]),
     ]
     setting = node("btnSetting", (-311, -60), [
