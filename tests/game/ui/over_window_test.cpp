@@ -141,6 +141,33 @@ TEST_F(OverWindowTest, CollectPaysTheRankRewardBeforeGoingHomeWhereTheGoldTextSh
     }
 }
 
+TEST_F(OverWindowTest, AnAcceptedVideoPaysTwiceOrThriceTheRewardOnce) {
+    for (auto [offer, factor] : {std::pair{game::progression::DoubleType::Double, 2},
+                                 std::pair{game::progression::DoubleType::Thrice, 3}}) {
+        SCOPED_TRACE(factor);
+        EndAtRank(GameMode::Classic, 1);
+        auto* panel = Child<game::ui::CollectionProxy>("Collection");
+        ASSERT_NE(panel, nullptr);
+        auto* bridge = game::platform::AdsMgr::ins();
+        ASSERT_NE(bridge, nullptr);
+        bridge->rewardReady = true;
+        panel->offer = offer;
+        const int before = GoldMgr::Instance().GetGold();
+        EventLog log;
+        log.Watch(GameEvent::Collect);
+        log.Watch(GameEvent::BackMenu);
+        panel->OnDoubleClick();
+        panel->OnDoubleClick();
+        panel->OnCollectClick();
+        Frames(10);
+        EXPECT_EQ(GoldMgr::Instance().GetGold(), before + factor * 200);
+        EXPECT_EQ(log.Order(), (std::vector<GameEvent>{GameEvent::BackMenu}));
+        ASSERT_TRUE(driver_.BootToMain(240));
+        EXPECT_EQ(game::ui::MainWindow::Instance()->goldText->text(),
+                  game::core::GameUtil::FormatBigNumber(before + factor * 200));
+    }
+}
+
 TEST_F(OverWindowTest, ARefusedVideoPaysThePlainRewardOnceAndSaysSoInBothLanguages) {
     EndAtRank(GameMode::Classic, 1);
     auto* panel = Child<game::ui::CollectionProxy>("Collection");
