@@ -88,16 +88,16 @@ private:
         auto* shop = game::ui::ShopWindow::Instance();
         return shop && shop->hasOpen && !shop->openAnim().IsActive();
     }
-    static bool Tap(const std::string& spec) {
-        const size_t cut = spec.find('>');
-        if (!ShopReady()) return cut == std::string::npos && autopilot::HomePilot::Tap(spec);
-        engine::GameObject* go = game::ui::ShopWindow::Instance()->gameObject()->Find(spec.substr(0, cut));
+    static bool Tap(const std::string& target) {
+        const size_t cut = target.find('>');
+        if (!ShopReady()) return cut == std::string::npos && autopilot::HomePilot::Tap(target);
+        engine::GameObject* go = game::ui::ShopWindow::Instance()->gameObject()->Find(target.substr(0, cut));
         auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!rect || !go->activeInHierarchy()) return false;
         const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
         engine::Vector2 to = at;
         if (cut != std::string::npos) {
-            const float dx = std::strtof(spec.c_str() + cut + 1, nullptr) / engine::ui::Canvas::kUnitsPerWorldUnit;
+            const float dx = std::strtof(target.c_str() + cut + 1, nullptr) / engine::ui::Canvas::kUnitsPerWorldUnit;
             to = engine::ui::Canvas::WorldToScreen(rect->WorldCenter() + engine::Vector3{dx, 0, 0});
         }
         auto& input = engine::Engine::Current()->input;
