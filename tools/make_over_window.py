@@ -31,7 +31,9 @@ def clearing():
 
 def level_bar():
     fill_area = node("Fill Area", (0, 0), [rect((0, 0), (0, 0), CENTER, (1, 1))], [
-        node("Fill", (0, 0), [rect((0, 0), (0, 0), CENTER, (0.5, 1)), image("barFill")]),
+        # Placed where its anchors put it (a quarter of the bar left of the centre), so the
+        # slider's fill grows from the bar's left edge.
+        node("Fill", (-105, 0), [rect((0, 0), (0, 0), CENTER, (0.5, 1)), image("barFill")]),
     ])
     star = {"type": "ParticleSystem", "duration": 0.4, "burstCount": 14, "emissionRate": 0,
             "startLifetime": 0.6, "startSpeed": 1.6, "startSize": 0.24, "endSizeFactor": 0.4,
@@ -58,10 +60,10 @@ def row(name, y, own):
         node("txtName", (-105, 0), [rect((200, 50)), text("", 30, WHITE, align=3, rich=False)]),
         node("txtScore", (40, 0), [rect((100, 50)), text("0", 30, WHITE)]),
         node("imgEat", (125, 0), [rect((40, 40)), image("infoEat")], [
-            node("txtEat", (40, 0), [rect((50, 44)), text("0", 28, WHITE, align=3)]),
+            node("txtEat", (48, 0), [rect((50, 44)), text("0", 28, WHITE, align=3)]),
         ]),
         node("imgDeath", (205, 0), [rect((40, 40)), image("infoDeath")], [
-            node("txtDeath", (40, 0), [rect((50, 44)), text("0", 28, WHITE, align=3)]),
+            node("txtDeath", (48, 0), [rect((50, 44)), text("0", 28, WHITE, align=3)]),
         ]),
     ])
 
@@ -93,9 +95,12 @@ def royale_block():
 
 def next_skin():
     # Drawn at 1.5 times this size once it has popped up.
+    # The skin templates are 240 x 160: drawn at the size of this 100 x 70 frame.
+    fish = node("fish", (-95, 0), [rect((100, 70))])
+    fish["scale"] = [0.42, 0.42, 1]
     return node("ProcessSkin", (0, -260), [rect((300, 110)), {"type": "ProcessSkinProxy"}], [
         label("txtTitle", "Next Skin", (0, 66), (300, 30), 20),
-        node("fish", (-95, 0), [rect((100, 70))]),
+        fish,
         node("btnProcess", (50, 0), [rect((190, 90)), image("score", raycast=True), {"type": "Button"},
                                      {"type": "ButtonScale"}], [
             node("imgEgg", (-70, 14), [rect((26, 26)), image("infoEgg")]),

@@ -340,6 +340,7 @@ TEST_F(UiEventTest, SliderFollowsThePointerAndMovesItsFill) {
     GameObject* s = Widget(canvas, "slider", {0, 0}, {400, 40});
     GameObject* fill = E().CreateGameObject("fill", s->transform());
     auto* fr = fill->AddComponent<RectTransform>();
+    fr->sizeDelta = {0, 0};
     auto* slider = s->AddComponent<Slider>();
     slider->fillRect = fr;
     slider->maxValue = 10;
@@ -349,6 +350,15 @@ TEST_F(UiEventTest, SliderFollowsThePointerAndMovesItsFill) {
     EXPECT_NEAR(slider->value(), 7.5f, 1e-4f);
     EXPECT_NEAR(last, 7.5f, 1e-4f);
     EXPECT_NEAR(fr->anchorMax.x, 0.75f, 1e-5f);
+    // The fill spans from the bar's left edge to the value, whatever the value was before.
+    for (float v : {2.5f, 7.5f, 0.f, 10.f}) {
+        slider->SetValue(v);
+        Vector3 bar[4], f[4];
+        s->GetComponent<RectTransform>()->GetWorldCorners(bar);
+        fr->GetWorldCorners(f);
+        EXPECT_NEAR(f[0].x, bar[0].x, 1e-4f) << v;
+        EXPECT_NEAR(f[2].x, bar[0].x + (bar[2].x - bar[0].x) * v / 10, 1e-4f) << v;
+    }
     slider->wholeNumbers = true;
     slider->SetValue(3.4f);
     EXPECT_FLOAT_EQ(slider->value(), 3);

@@ -56,7 +56,9 @@ void Slider::UpdateVisuals() {
     bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     int axis = horizontal ? 0 : 1;
     auto set = [axis](Vector2& v, float x) { (axis == 0 ? v.x : v.y) = x; };
+    // The fill and the handle keep their offsets from their anchors, so they move with them.
     if (RectTransform* f = fillRect.Get()) {
+        const Vector2 keep = f->anchoredPosition();
         if (reversed) {
             set(f->anchorMin, 1 - t);
             set(f->anchorMax, 1);
@@ -64,11 +66,14 @@ void Slider::UpdateVisuals() {
             set(f->anchorMin, 0);
             set(f->anchorMax, t);
         }
+        f->SetAnchoredPosition(keep);
     }
     if (RectTransform* h = handleRect.Get()) {
+        const Vector2 keep = h->anchoredPosition();
         float at = reversed ? 1 - t : t;
         set(h->anchorMin, at);
         set(h->anchorMax, at);
+        h->SetAnchoredPosition(keep);
     }
 }
 
