@@ -186,8 +186,9 @@ struct ChildRun {
     std::string report;     // the child's line
 };
 
-// Starts `argv` with its standard output and error on /dev/null and a pipe on descriptor
-// `reportFd` of the child (the number the arguments name), and waits for its end.
+// Starts `args` with its standard output and error on /dev/null and, with `reportPipe`, the
+// write end of a pipe whose descriptor number is added as the last argument; reads the child's
+// report from the pipe and waits for its end.
 ChildRun RunChild(std::vector<std::string> args, bool reportPipe) {
     ChildRun run;
     int pipeFd[2] = {-1, -1};
