@@ -183,6 +183,7 @@ struct ChildRun {
     long long startNs = 0;  // before fork()
     long long exitNs = 0;   // wait4() returned
     long maxRssKb = 0;      // ru_maxrss of the child
+    double cpuMs = 0;       // the child's user and system time, its whole life
     std::string report;     // the child's line
 };
 
@@ -225,6 +226,8 @@ ChildRun RunChild(std::vector<std::string> args, bool reportPipe) {
     if (::wait4(pid, &status, 0, &usage) != pid) return run;
     run.exitNs = NowNs();
     run.maxRssKb = usage.ru_maxrss;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
              (!reportPipe || run.report.rfind("ok", 0) == 0);
     while (!run.report.empty() && run.report.back() == '\n') run.report.pop_back();
@@ -258,9 +261,9 @@ struct HomeSummary {
 
 HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, int runs, const std::string& dataDir) {
     std::printf("\nhome screen, %s: ms from before fork() (the figure is \"ready\")\n", kind);
-    std::printf("%-4s %8s %8s %8s %8s %8s %7s %8s %9s %9s\n", "run", "main", "scene", "tables", "home", "ready",
-                "frames", "exit", "ru_maxrss", "VmHWM");
-    std::vector<double> ready;
+    std::printf("%-4s %8s %8s %8s %8s %8s %7s %8s %8s %9s %9s\n", "run", "main", "scene", "tables", "home", "ready",
+                "frames", "exit", "cpu", "ru_maxrss", "VmHWM");
+    std::vector<double> ready, cpu;
     double frameTime = 0;
     int frames = 0, tablesFrame = 0, homeFrame = 0, readyFrame = 0;
     for (int r = 0; r < runs; ++r) {
@@ -277,9 +280,10 @@ HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, in
         readyFrame = static_cast<int>(Field(run.report, "readyFrame"));
         frameTime = Field(run.report, "frameTime");
         ready.push_back(at("ready"));
-        std::printf("%-4d %8.2f %8.2f %8.2f %8.2f %8.2f %7d %8.2f %6.1f MB %6.1f MB\n", r + 1, at("main"), at("scene"),
-                    at("tables"), at("home"), at("ready"), frames,
-                    static_cast<double>(run.exitNs - run.startNs) / 1e6, run.maxRssKb / 1024.0,
+        cpu.push_back(run.cpuMs);
+        std::printf("%-4d %8.2f %8.2f %8.2f %8.2f %8.2f %7d %8.2f %8.2f %6.1f MB %6.1f MB\n", r + 1, at("main"),
+                    at("scene"), at("tables"), at("home"), at("ready"), frames,
+                    static_cast<double>(run.exitNs - run.startNs) / 1e6, run.cpuMs, run.maxRssKb / 1024.0,
                     Field(run.report, "hwm") / 1024.0);
     }
     HomeSummary s{Median(ready), *std::min_element(ready.begin(), ready.end()),
@@ -287,8 +291,9 @@ HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, in
     std::printf(
         "%s: ready median %.2f ms, fastest %.2f ms, slowest %.2f ms over %d starts; %d frames of %.4f s game time "
         "each (tables in at frame %d, home window opened at frame %d, its open animation over at frame %d, then "
-        "the first frame that takes a tap)\n",
-        kind, s.median, s.fastest, s.slowest, runs, frames, frameTime, tablesFrame, homeFrame, readyFrame);
+        "the first frame that takes a tap); the child's cpu time to its exit, median %.2f ms\n",
+        kind, s.median, s.fastest, s.slowest, runs, frames, frameTime, tablesFrame, homeFrame, readyFrame,
+        Median(cpu));
     return s;
 }
 
@@ -333,7 +338,8 @@ int main(int argc, char** argv) {
         "the engine, the scene Main, the design tables (one a frame), the managers, the home window and its\n"
         "open animation (%.1f s of the window's real time, which the headless back end runs at its fixed frame\n"
         "time, so it costs frames, not waiting). Columns: main entered, scene loaded, tables in, home window\n"
-        "opened, ready; exit is when wait4() returned. Seed %llu.\n",
+        "opened, ready; exit is when wait4() returned; cpu is the child's user and system time to its exit\n"
+        "(wall time well above it means the core was shared). Seed %llu.\n",
         static_cast<double>(game::ui::BaseWindow::animDuration), static_cast<unsigned long long>(seed));
 
     std::string tmpl = (std::filesystem::temp_directory_path() / "bench_startup_XXXXXX").string();
