@@ -4,6 +4,7 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
+#include "engine/ui/text.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::GameState;
@@ -39,6 +40,20 @@ TEST_F(LaunchTest, StartsUpOverFramesInTheFixedOrder) {
     ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     EXPECT_TRUE(game::progression::GoldMgr::Exists());
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));
+}
+
+// The first scene's texts are made before the tables: they are not looked up then, and read in
+// the device's language once the tables are in (the key is the English text, so Chinese shows it).
+TEST_F(LaunchTest, TheFirstScenesTextsReadInTheDevicesLanguageOnceTheTablesAreIn) {
+    E().platform.device.language = engine::SystemLanguage::ChineseSimplified;
+    Boot();
+    engine::GameObject* go = E().FindRoot("OskManager")->Find("Canvas/btnGo/txtGo");
+    ASSERT_NE(go, nullptr);
+    auto* text = go->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(text->text(), "Go");
+    ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+    EXPECT_EQ(text->text(), "前往");
+    EXPECT_FALSE(Logged("error RefLanguage key:"));
 }
 
 TEST_F(LaunchTest, ASecondStartUpObjectNeverStartsUpOrTicks) {

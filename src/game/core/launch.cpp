@@ -11,6 +11,7 @@
 #include "game/arena/rank_mgr.hpp"
 #include "game/arena/score_mgr.hpp"
 #include "game/core/co_delegator.hpp"
+#include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/object_util.hpp"
 #include "game/core/particle_mgr.hpp"
@@ -51,6 +52,8 @@ engine::Routine Launch::Startup() {
     GameStateMgr::Instance().ChangeState(GameState::Loading);
     engine::RoutineHandle tables = CoDelegator::Run(refData.Init());
     co_await tables;
+    // The texts made before the tables (the first scene's) are looked up now.
+    EventMgr::Dispatch(GameEvent::LangChange);
     // Step 1.
     InitManagers();
 }

@@ -26,6 +26,8 @@ public:
     // Stores the device's system language and posts LangChange.
     static void SetLanguage(engine::SystemLanguage systemLanguage);
     static engine::SystemLanguage CurLanguage();
+    // The text table is in. Before the start-up loads it every lookup gives the key itself.
+    static bool Loaded() { return !Table().empty(); }
     // The text to show for a key in the current language; the key itself when the table has no
     // text for it.
     static std::string Get(const std::string& key);

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/object_util_ui.hpp"
+#include "game/refdata/ref_language.hpp"
 
 namespace game::ui {
 
@@ -17,7 +18,9 @@ void LangProxy::Serialize(engine::FieldIO& io) {
 void LangProxy::OnCreate() {
     text_ = gameObject()->GetComponent<engine::ui::Text>();
     langKey = !key.empty() ? key : (text_ ? text_->text() : std::string());
-    core::ObjectUtilUi::SetLangText(text_.Get(), langKey);
+    // Made before the tables (the first scene's texts), it keeps its key, the English wording,
+    // until the LangChange that follows the tables.
+    if (refdata::RefLanguage::Loaded()) core::ObjectUtilUi::SetLangText(text_.Get(), langKey);
     core::EventMgr::AddListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange);
 }
 

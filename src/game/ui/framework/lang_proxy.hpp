@@ -10,7 +10,8 @@
 namespace game::ui {
 
 // Shows its text in the current language, and again on every language change. An empty `key`
-// takes the text's own content as the key.
+// takes the text's own content as the key. One made before the text table is in shows its key
+// until the start-up announces the table with a language change.
 class LangProxy : public engine::Component {
 public:
     std::string key;
