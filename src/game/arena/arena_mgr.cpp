@@ -441,17 +441,36 @@ void ArenaMgr::RaiseShowSharkNear() {
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
 }
 
+namespace {
+
+// The exchange sort the arena has always used, on keys read beforehand: an entry moves past its
+// neighbour when `after(its key, the neighbour's)`, so equal keys keep their order.
+template <class List, class Key, class After>
+void SortByKeys(List& list, std::vector<Key>& keys, After after) {
+    const size_t n = list.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = 0; j + 1 < n - i; ++j) {
+            if (after(keys[j], keys[j + 1])) {
+                std::swap(list[j], list[j + 1]);
+                std::swap(keys[j], keys[j + 1]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 ArenaMgr::FishList& ArenaMgr::SortByDistance(FishList& list) {
     auto dist = [this](const engine::Handle<BasePlayer>& h) {
         BasePlayer* f = h.Get();
         return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();
     };
-    size_t n = list.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = 0; j + 1 < n - i; ++j) {
-            if (dist(list[j]) > dist(list[j + 1])) std::swap(list[j], list[j + 1]);
-        }
-    }
+    // Each key is read once; the exchange sort then moves keys and fish together (stable: equal
+    // distances keep their order).
+    std::vector<float>& keys = sortKeys_;
+    keys.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) keys[i] = dist(list[i]);
+    SortByKeys(list, keys, [](float a, float b) { return a > b; });
     return list;
 }
 
@@ -484,12 +503,10 @@ void ArenaMgr::SortByScore() {
         BasePlayer* f = h.Get();
         return f ? f->GetScore() : std::numeric_limits<int>::min();
     };
-    size_t n = fishList_.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = 0; j + 1 < n - i; ++j) {
-            if (score(fishList_[j]) < score(fishList_[j + 1])) std::swap(fishList_[j], fishList_[j + 1]);
-        }
-    }
+    std::vector<int>& keys = scoreKeys_;
+    keys.resize(fishList_.size());
+    for (size_t i = 0; i < fishList_.size(); ++i) keys[i] = score(fishList_[i]);
+    SortByKeys(fishList_, keys, [](int a, int b) { return a < b; });
     UpdateCrowns();
     EventMgr::Dispatch(GameEvent::RefreshRank);
 }

@@ -212,6 +212,9 @@ private:
     std::vector<int> skinPool_;
     engine::Handle<engine::GameObject> wall_;
     bool playerDied_ = false;
+    // Scratch of the two sorts (kept to avoid allocating each frame).
+    std::vector<float> sortKeys_;
+    std::vector<int> scoreKeys_;
 };
 
 }  // namespace game::arena
