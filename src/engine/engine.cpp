@@ -239,8 +239,8 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
                 LogError("unknown component type {0} in template object {1}", type, name);
                 continue;
             }
-            nlohmann::json fields = cj;
-            FieldIO io(true, fields, refs);
+            // Reading only looks fields up: the template's own tree is read in place, not copied.
+            FieldIO io(true, const_cast<nlohmann::json&>(cj), refs);
             comp->Serialize(io);
             if (cj.contains("enabled")) comp->enabled_ = cj.value("enabled", true);
             raw->AttachComponent(std::move(comp), false);

@@ -182,6 +182,19 @@ void ArenaMgr::SpawnTraps() {
 }
 
 void ArenaMgr::SpawnPartnerGrid() {
+    // Nothing moves while the eggs are laid out: each free egg's place is read once, when it is
+    // laid (or now for those already lying), not again at every try of every later egg.
+    layout_.active = true;
+    layout_.eggPlaces.clear();
+    for (const auto& h : freePartners_) {
+        if (Partner* e = h.Get()) layout_.eggPlaces.push_back(e->transform()->position());
+    }
+    LayOutEggs();
+    layout_.active = false;
+    layout_.eggPlaces.clear();
+}
+
+void ArenaMgr::LayOutEggs() {
     float half = halfWidth;
     int n = static_cast<int>(std::floor(2 * half / kCellSize));
     for (int r = 0; r < n; ++r) {
@@ -313,10 +326,16 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
-    for (const auto& h : freePartners_) {
-        if (Partner* e = h.Get();
-            e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
-            return false;
+    if (layout_.active) {
+        for (const engine::Vector3& at : layout_.eggPlaces) {
+            if (engine::Vector3::Distance(at, p) <= kEggSpacing) return false;
+        }
+    } else {
+        for (const auto& h : freePartners_) {
+            if (Partner* e = h.Get();
+                e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
+                return false;
+            }
         }
     }
     for (const auto& h : trapObjects_) {
@@ -373,7 +392,9 @@ void ArenaMgr::RemoveFish(const BasePlayer* fish) {
 }
 
 void ArenaMgr::AddFreePartner(Partner* egg) {
-    if (egg) freePartners_.emplace_back(egg);
+    if (!egg) return;
+    freePartners_.emplace_back(egg);
+    if (layout_.active) layout_.eggPlaces.push_back(egg->transform()->position());
 }
 
 void ArenaMgr::RemoveFreePartner(const Partner* egg) {
