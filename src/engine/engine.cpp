@@ -84,7 +84,7 @@ void Engine::RunFrame(float dt) {
     }
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+        if (!c || c->noFrameCalls_ || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
         c->OnFrame();
     }
 
@@ -94,7 +94,7 @@ void Engine::RunFrame(float dt) {
     n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
+        if (!c || c->noLateFrameCalls_ || !c->firstFrameDone_ || !c->IsActiveAndEnabled()) continue;
         c->OnLateFrame();
     }
 
@@ -132,13 +132,44 @@ void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
     componentStamp_ = NextComponentStamp();
+    if (!tracks_.empty()) {
+        for (size_t slot : TrackSlots(c)) tracks_[slot]->Add(c);
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
+        if (!tracks_.empty()) {
+            for (size_t slot : TrackSlots(c)) tracks_[slot]->Remove(c);
+        }
     }
     componentStamp_ = NextComponentStamp();
+}
+
+size_t Engine::NextTrackSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+Engine::ComponentTrack& Engine::StartTrack(size_t slot, std::unique_ptr<ComponentTrack> track) const {
+    for (Component* c : components_) {
+        if (c && track->Matches(c)) track->Add(c);
+    }
+    if (tracks_.size() <= slot) tracks_.resize(slot + 1);
+    tracks_[slot] = std::move(track);
+    trackSlots_.clear();  // every dynamic type is matched again, against the new track too
+    return *tracks_[slot];
+}
+
+const std::vector<size_t>& Engine::TrackSlots(Component* c) const {
+    auto [it, added] = trackSlots_.try_emplace(std::type_index(typeid(*c)));
+    if (added) {
+        for (size_t i = 0; i < tracks_.size(); ++i) {
+            if (tracks_[i] && tracks_[i]->Matches(c)) it->second.push_back(i);
+        }
+    }
+    return it->second;
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
@@ -208,8 +239,8 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
                 LogError("unknown component type {0} in template object {1}", type, name);
                 continue;
             }
-            nlohmann::json fields = cj;
-            FieldIO io(true, fields, refs);
+            // Reading only looks fields up: the template's own tree is read in place, not copied.
+            FieldIO io(true, const_cast<nlohmann::json&>(cj), refs);
             comp->Serialize(io);
             if (cj.contains("enabled")) comp->enabled_ = cj.value("enabled", true);
             raw->AttachComponent(std::move(comp), false);

@@ -147,6 +147,11 @@ public:
     uint64_t ComponentStamp() const { return componentStamp_; }
     // Every registered component in creation order; entries of removed ones may be null.
     const std::vector<Component*>& AllComponents() const { return components_; }
+    // Every registered component of type T (active or not: callers check), in creation order.
+    // The list is made at the first call and kept up to date as components are registered and
+    // unregistered, so asking each frame costs nothing however many components there are.
+    template <typename T>
+    const std::vector<T*>& ComponentsOfType() const;
     void AdoptRoot(std::unique_ptr<GameObject> go);
     std::unique_ptr<GameObject> ReleaseRoot(GameObject* go);
     void Bury(std::unique_ptr<GameObject> go) { graveyard_.push_back(std::move(go)); }
@@ -163,11 +168,35 @@ private:
                               bool root);
     nlohmann::json ToJson(GameObject* go, class RefContext& refs);
 
+    // The components of one type, for ComponentsOfType.
+    class ComponentTrack {
+    public:
+        virtual ~ComponentTrack() = default;
+        virtual bool Matches(Component* c) const = 0;
+        virtual void Add(Component* c) = 0;
+        virtual void Remove(Component* c) = 0;
+    };
+    template <typename T>
+    class TypedComponentTrack final : public ComponentTrack {
+    public:
+        bool Matches(Component* c) const override { return dynamic_cast<T*>(c) != nullptr; }
+        void Add(Component* c) override { all.push_back(static_cast<T*>(c)); }
+        void Remove(Component* c) override { std::erase(all, static_cast<T*>(c)); }
+        std::vector<T*> all;
+    };
+    static size_t NextTrackSlot();
+    // Starts the track in `slot` with every registered component it matches.
+    ComponentTrack& StartTrack(size_t slot, std::unique_ptr<ComponentTrack> track) const;
+    // The started tracks a component of c's dynamic type belongs to.
+    const std::vector<size_t>& TrackSlots(Component* c) const;
+
     Engine* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
     uint64_t componentStamp_ = NextComponentStamp();
     static uint64_t NextComponentStamp();
+    mutable std::vector<std::unique_ptr<ComponentTrack>> tracks_;  // by slot; null until asked for
+    mutable std::unordered_map<std::type_index, std::vector<size_t>> trackSlots_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -180,5 +209,12 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     bool inFrame_ = false;
 };
+
+template <typename T>
+const std::vector<T*>& Engine::ComponentsOfType() const {
+    static const size_t slot = NextTrackSlot();
+    if (slot < tracks_.size() && tracks_[slot]) return static_cast<TypedComponentTrack<T>&>(*tracks_[slot]).all;
+    return static_cast<TypedComponentTrack<T>&>(StartTrack(slot, std::make_unique<TypedComponentTrack<T>>())).all;
+}
 
 }  // namespace engine

@@ -181,3 +181,66 @@ TEST_F(LifecycleTest, ReparentKeepsWorldOrLocalPlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+class Plain : public engine::Component {};
+class Marked : public engine::Component {};
+class MarkedMore : public Marked {};
+// Overrides the frame call of a class that leaves it to the base.
+class Ticking : public Plain {
+public:
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+FISH_REGISTER_COMPONENT(Plain);
+FISH_REGISTER_COMPONENT(Marked);
+FISH_REGISTER_COMPONENT(MarkedMore);
+
+// What a full scan finds: the list kept by type must always equal it.
+std::vector<Marked*> ScanMarked(const engine::Engine& e) {
+    std::vector<Marked*> out;
+    for (engine::Component* c : e.AllComponents()) {
+        if (auto* m = dynamic_cast<Marked*>(c)) out.push_back(m);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsOfTypeFollowsComponentsAsTheyComeAndGo) {
+    auto* a = E().CreateGameObject("a");
+    auto* early = a->AddComponent<Marked>();
+    a->AddComponent<Plain>();
+    // The list starts from what is there, then follows every change.
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), (std::vector<Marked*>{early}));
+    auto* b = E().CreateGameObject("b", a->transform());
+    b->AddComponent<MarkedMore>();
+    auto* c = E().CreateGameObject("c");
+    auto* gone = c->AddComponent<Marked>();
+    auto* removed = a->AddComponent<MarkedMore>();
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), ScanMarked(E()));
+    EXPECT_EQ(E().ComponentsOfType<Marked>().size(), 4u);
+
+    a->RemoveComponent(removed);
+    E().Destroy(c);
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), ScanMarked(E()));  // a marked destroy changes nothing yet
+    Frames(1);
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), ScanMarked(E()));
+    for (Marked* m : E().ComponentsOfType<Marked>()) EXPECT_NE(m, gone);
+    E().DestroyImmediate(b);
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), (std::vector<Marked*>{early}));
+    // A copy registers its components like any new ones, after the others.
+    auto* copy = E().Instantiate(a);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(E().ComponentsOfType<Marked>(), ScanMarked(E()));
+    EXPECT_EQ(E().ComponentsOfType<Marked>().back()->gameObject(), copy);
+}
+
+TEST_F(LifecycleTest, FrameCallsReachOverridesBelowAClassWithout) {
+    auto* go = E().CreateGameObject("ticker");
+    go->AddComponent<Plain>();
+    auto* t = go->AddComponent<Ticking>();
+    Frames(3);
+    EXPECT_EQ(t->frames, 3);
+}

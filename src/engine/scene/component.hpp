@@ -38,8 +38,10 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // A class that does not override these is called once and then left out of the frame's calls
+    // (an override must not call these two base versions).
+    virtual void OnFrame() { noFrameCalls_ = true; }
+    virtual void OnLateFrame() { noLateFrameCalls_ = true; }
     virtual void OnContact(Collider2D* other) {}
     virtual void OnDestroy() {}
 
@@ -52,6 +54,8 @@ private:
     bool activeNotified_ = false;  // OnActivate sent and not yet undone
     bool firstFrameDone_ = false;
     bool destroyNotified_ = false;
+    bool noFrameCalls_ = false;      // OnFrame is the base version: nothing to call
+    bool noLateFrameCalls_ = false;  // the same for OnLateFrame
     size_t registryIndex_ = 0;
 };
 

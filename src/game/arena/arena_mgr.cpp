@@ -182,6 +182,19 @@ void ArenaMgr::SpawnTraps() {
 }
 
 void ArenaMgr::SpawnPartnerGrid() {
+    // Nothing moves while the eggs are laid out: each free egg's place is read once, when it is
+    // laid (or now for those already lying), not again at every try of every later egg.
+    layout_.active = true;
+    layout_.eggPlaces.clear();
+    for (const auto& h : freePartners_) {
+        if (Partner* e = h.Get()) layout_.eggPlaces.push_back(e->transform()->position());
+    }
+    LayOutEggs();
+    layout_.active = false;
+    layout_.eggPlaces.clear();
+}
+
+void ArenaMgr::LayOutEggs() {
     float half = halfWidth;
     int n = static_cast<int>(std::floor(2 * half / kCellSize));
     for (int r = 0; r < n; ++r) {
@@ -313,10 +326,16 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
-    for (const auto& h : freePartners_) {
-        if (Partner* e = h.Get();
-            e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
-            return false;
+    if (layout_.active) {
+        for (const engine::Vector3& at : layout_.eggPlaces) {
+            if (engine::Vector3::Distance(at, p) <= kEggSpacing) return false;
+        }
+    } else {
+        for (const auto& h : freePartners_) {
+            if (Partner* e = h.Get();
+                e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
+                return false;
+            }
         }
     }
     for (const auto& h : trapObjects_) {
@@ -373,7 +392,9 @@ void ArenaMgr::RemoveFish(const BasePlayer* fish) {
 }
 
 void ArenaMgr::AddFreePartner(Partner* egg) {
-    if (egg) freePartners_.emplace_back(egg);
+    if (!egg) return;
+    freePartners_.emplace_back(egg);
+    if (layout_.active) layout_.eggPlaces.push_back(egg->transform()->position());
 }
 
 void ArenaMgr::RemoveFreePartner(const Partner* egg) {
@@ -441,17 +462,36 @@ void ArenaMgr::RaiseShowSharkNear() {
     EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
 }
 
+namespace {
+
+// The exchange sort the arena has always used, on keys read beforehand: an entry moves past its
+// neighbour when `after(its key, the neighbour's)`, so equal keys keep their order.
+template <class List, class Key, class After>
+void SortByKeys(List& list, std::vector<Key>& keys, After after) {
+    const size_t n = list.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = 0; j + 1 < n - i; ++j) {
+            if (after(keys[j], keys[j + 1])) {
+                std::swap(list[j], list[j + 1]);
+                std::swap(keys[j], keys[j + 1]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 ArenaMgr::FishList& ArenaMgr::SortByDistance(FishList& list) {
     auto dist = [this](const engine::Handle<BasePlayer>& h) {
         BasePlayer* f = h.Get();
         return f ? DistanceToPlayer(f->transform()->position()) : std::numeric_limits<float>::max();
     };
-    size_t n = list.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = 0; j + 1 < n - i; ++j) {
-            if (dist(list[j]) > dist(list[j + 1])) std::swap(list[j], list[j + 1]);
-        }
-    }
+    // Each key is read once; the exchange sort then moves keys and fish together (stable: equal
+    // distances keep their order).
+    std::vector<float>& keys = sortKeys_;
+    keys.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) keys[i] = dist(list[i]);
+    SortByKeys(list, keys, [](float a, float b) { return a > b; });
     return list;
 }
 
@@ -484,12 +524,10 @@ void ArenaMgr::SortByScore() {
         BasePlayer* f = h.Get();
         return f ? f->GetScore() : std::numeric_limits<int>::min();
     };
-    size_t n = fishList_.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = 0; j + 1 < n - i; ++j) {
-            if (score(fishList_[j]) < score(fishList_[j + 1])) std::swap(fishList_[j], fishList_[j + 1]);
-        }
-    }
+    std::vector<int>& keys = scoreKeys_;
+    keys.resize(fishList_.size());
+    for (size_t i = 0; i < fishList_.size(); ++i) keys[i] = score(fishList_[i]);
+    SortByKeys(fishList_, keys, [](int a, int b) { return a < b; });
     UpdateCrowns();
     EventMgr::Dispatch(GameEvent::RefreshRank);
 }

@@ -201,6 +201,8 @@ public:
     std::vector<int> trapWeights{1, 3};
 
 private:
+    void LayOutEggs();
+
     engine::Handle<Player> player_;
     FishList fishList_;
     std::vector<engine::Handle<Partner>> freePartners_;
@@ -212,6 +214,14 @@ private:
     std::vector<int> skinPool_;
     engine::Handle<engine::GameObject> wall_;
     bool playerDied_ = false;
+    // The free eggs' places while the start lays the eggs out (see SpawnPartnerGrid).
+    struct EggLayout {
+        bool active = false;
+        std::vector<engine::Vector3> eggPlaces;
+    } layout_;
+    // Scratch of the two sorts (kept to avoid allocating each frame).
+    std::vector<float> sortKeys_;
+    std::vector<int> scoreKeys_;
 };
 
 }  // namespace game::arena

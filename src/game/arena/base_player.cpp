@@ -143,7 +143,7 @@ void BasePlayer::AddPartner(Partner* p, bool isInit) {
 
 void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
     std::erase_if(partnerList, [p](const engine::Handle<Partner>& h) { return h.Get() == p; });
-    if (slotPos.count(p->posIndex)) {
+    if (p->posIndex >= 0 && static_cast<size_t>(p->posIndex) < slotPos.size()) {
         FreeSlot(p->posIndex, p->gameObject());
     } else {
         engine::LogError("Remove partner is not contain in the dic！");
@@ -157,21 +157,18 @@ void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
 
 void BasePlayer::FreeSlot(int index, const engine::GameObject* follower) {
     // A slot held by another follower stays taken: freeing it would let two followers share it.
-    auto it = slotOccupant.find(index);
-    if (it != slotOccupant.end() && it->second.Get() == follower) it->second.Reset();
+    if (index < 0 || static_cast<size_t>(index) >= slotOccupant.size()) return;
+    if (slotOccupant[static_cast<size_t>(index)].Get() == follower) slotOccupant[static_cast<size_t>(index)].Reset();
 }
 
 int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
     const int count = static_cast<int>(slotPos.size());
     for (int k = 0; k < count; ++k) {
-        auto at = slotPos.find(k);
-        if (at == slotPos.end()) {
-            engine::LogError("PosDic is not contain the key :{0}", k);
-            continue;
-        }
-        auto& occupant = slotOccupant[k];
+        auto& occupant = slotOccupant[static_cast<size_t>(k)];
         if (occupant) continue;
-        engine::Tweens().LocalMove(follower->transform(), at->second, 0.2f).SetEase(engine::Ease::InOutCubic);
+        engine::Tweens()
+            .LocalMove(follower->transform(), slotPos[static_cast<size_t>(k)], 0.2f)
+            .SetEase(engine::Ease::InOutCubic);
         occupant = follower;
         if (withEffect) {
             EventMgr::Dispatch(GameEvent::CreateParticle,
@@ -419,8 +416,13 @@ void BasePlayer::OnCreate() {
     if (auto* info = fishInfoProxy.Get()) info->Init();
     eatCount = 0;
     const auto& mgr = PlayerMgr::Instance();
-    slotOccupant = mgr.slotOccupant;
-    slotPos = mgr.slotPos;
+    // The table's slots are numbered from 0 without gaps; a gap would read as a free slot at the
+    // origin.
+    slotPos.assign(mgr.slotPos.empty() ? 0 : static_cast<size_t>(mgr.slotPos.rbegin()->first) + 1, {});
+    for (const auto& [index, at] : mgr.slotPos) {
+        if (index >= 0) slotPos[static_cast<size_t>(index)] = at;
+    }
+    slotOccupant.assign(slotPos.size(), {});
     ringEnd = mgr.ringEnd;
     if (auto* circle = circleRenderer.Get()) circle->gameObject()->SetActive(false);
     if (auto* shield = shieldObject.Get()) shield->SetActive(false);
@@ -441,7 +443,7 @@ void BasePlayer::OnActivate() {
 
 void BasePlayer::OnDeactivate() {
     EventMgr::RemoveListener(GameEvent::StartClick, this, &BasePlayer::OnStartClick);
-    for (const auto& [index, p] : slotPos) slotOccupant[index].Reset();
+    for (auto& occupant : slotOccupant) occupant.Reset();
 }
 
 void BasePlayer::OnFrame() {

@@ -107,9 +107,9 @@ public:
     AttackerType GetAttackerType() const { return attackerType; }
     // The followers in the order they joined (entries may read null once an object is gone).
     const std::vector<engine::Handle<Partner>>& Partners() const { return partnerList; }
-    // Slot index -> follower object in it (null handle: free).
-    const std::map<int, engine::Handle<engine::GameObject>>& SlotOccupant() const { return slotOccupant; }
-    const std::map<int, engine::Vector3>& SlotPos() const { return slotPos; }
+    // By slot index: the follower object in it (null handle: free), and its place.
+    const std::vector<engine::Handle<engine::GameObject>>& SlotOccupant() const { return slotOccupant; }
+    const std::vector<engine::Vector3>& SlotPos() const { return slotPos; }
 
     // --- commands -------------------------------------------------------------------------
     // Returns every follower child to the pool and starts again with one small follower.
@@ -176,9 +176,10 @@ protected:
     engine::Handle<BasePlayer> killer;
     MoveState moveState = MoveState::None;
     engine::Handle<engine::CircleCollider2D> leadCollider;
-    // Keyed by slot index (positions are unique per index, and floats make poor keys).
-    std::map<int, engine::Handle<engine::GameObject>> slotOccupant;
-    std::map<int, engine::Vector3> slotPos;
+    // Indexed by slot (PlayerMgr's table numbers its slots from 0 without gaps): one block each,
+    // copied at every fish's creation, where maps cost a node per slot.
+    std::vector<engine::Handle<engine::GameObject>> slotOccupant;
+    std::vector<engine::Vector3> slotPos;
     std::vector<int> ringEnd;
     float baseSpeed = 0;
     bool skillActive = false;

@@ -16,6 +16,7 @@
 #include "game/core/object_util.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
+#include "game/core/res_mgr.hpp"
 #include "game/platform/back_key_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
@@ -86,6 +87,9 @@ void Launch::OnFrame() {
     arena::MatchMgr::Instance().Tick();
     arena::BubbleMgr::Instance().Tick();
     platform::BackKeyMgr::Instance().CheckBackKey();
+    // Frames outside play (loading, the home screen, the countdown) parse the match's templates
+    // ahead, so that its start and its end do not.
+    if (arena::MatchMgr::Instance().state != arena::MatchState::Game) ResMgr::Instance().ParseAhead();
     if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
         arena::BattleTimeMgr::Instance().Tick();
         // The clock may just have ended the match: no radar lists after the game over.

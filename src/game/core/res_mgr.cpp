@@ -1,9 +1,18 @@
 #include "game/core/res_mgr.hpp"
 
+#include <string>
+
 #include "engine/engine.hpp"
 #include "engine/render/sprite_store.hpp"
 
 namespace game::core {
+
+namespace {
+
+constexpr int kSkinCount = 19;         // fish skins: templates Prefab/Fish/0 to 18
+constexpr int kFirstSkinItem = 1001;  // shop item of skin 0: templates Prefab/Skin/1001 to 1019
+
+}  // namespace
 
 ResMgr::Template ResMgr::Load(const std::string& path, const char* errorPrefix) {
     auto t = engine::Engine::Current()->resources.LoadPrefab(path);
@@ -21,6 +30,27 @@ ResMgr::Template ResMgr::LoadWindowTemplate(const std::string& name) {
 
 ResMgr::Template ResMgr::LoadTemplate(const std::string& name) {
     return Load("Prefab/" + name, "Failed Load_UIPrefab from ");
+}
+
+const std::vector<std::string>& ResMgr::AheadList() {
+    static const std::vector<std::string> list = [] {
+        // In the order the match needs them: its start frame first, then its end.
+        std::vector<std::string> l = {"ui/Win_BattleWindow", "Prefab/Env/Enemy", "Prefab/Env/TeachTrail",
+                                      "Prefab/Env/Guide",    "Prefab/Trap/Trap0", "Prefab/Trap/Trap1"};
+        for (int i = 0; i < kSkinCount; ++i) l.push_back("Prefab/Fish/" + std::to_string(i));
+        for (const char* p : {"Merge", "Join", "Eat", "Bubbles", "One", "Star"}) l.push_back(std::string("Prefab/Particles/") + p);
+        l.push_back("Prefab/Env/ripple");
+        for (const char* w : {"ui/Win_GameOverWindow", "ui/Win_PauseWindow", "ui/Prefab/WindowMask"}) l.push_back(w);
+        for (int i = 0; i < kSkinCount; ++i) l.push_back("Prefab/Skin/" + std::to_string(kFirstSkinItem + i));
+        return l;
+    }();
+    return list;
+}
+
+void ResMgr::ParseAhead() {
+    const auto& list = AheadList();
+    if (parsedAhead_ >= list.size()) return;
+    engine::Engine::Current()->resources.LoadPrefab(list[parsedAhead_++]);
 }
 
 void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callback) {

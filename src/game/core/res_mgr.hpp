@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/resource_store.hpp"
 #include "engine/platform/audio_device.hpp"
@@ -29,7 +30,17 @@ public:
     // The clip "Sound/" + name; null and an error line when missing.
     std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& name);
 
+    // Parses ahead, one template a call, the templates that the start frame of a match and its
+    // end make objects from (the in-match and result screens, the bots, the hazards, the skins,
+    // the effects), so that those frames find them parsed. Called once a frame outside play.
+    // Parsing has no effect but the time it takes: a missing template is left for its use to
+    // report.
+    void ParseAhead();
+    bool ParsedAhead() const { return parsedAhead_ >= AheadList().size(); }
+
 private:
+    static const std::vector<std::string>& AheadList();
+    size_t parsedAhead_ = 0;
     Template Load(const std::string& path, const char* errorPrefix);
 };
 
