@@ -111,7 +111,7 @@ TEST(EdgeFeather, OutlinesOfTessellatedShapesGetABandThatKeepsTheirArea) {
         std::vector<int> idx;
         feather.Apply(item.vertices, item.indices, v, idx);
 
-        // The input's triangles come first, then two for each outline edge.
+        // The input's triangles, and two for each outline edge.
         const size_t bandTriangles = (idx.size() - item.indices.size()) / 3;
         ASSERT_EQ(bandTriangles % 2, 0u);
         if (c.outlineEdges > 0) {
@@ -155,6 +155,30 @@ TEST(EdgeFeather, SquareCornersMitreHalfAPixelInAndOut) {
         EXPECT_FLOAT_EQ(dx, reach);
         EXPECT_FLOAT_EQ(dy, reach);
     }
+}
+
+// A sprite's shapes are drawn in order: the body covers the band of the tail drawn before it.
+TEST(EdgeFeather, EachShapesBandIsDrawnBeforeTheNextShape) {
+    engine::Sprite sprite;
+    sprite.size = {100, 100};
+    SpriteShape tail = Polygon({{2, 6}, {18, 20}, {2, 34}}), body = Circle({30, 20}, 15);
+    tail.color = {0.6f, 0.3f, 0.1f, 1};
+    body.color = {1, 0.5f, 0.1f, 1};
+    sprite.shapes = {tail, body};
+    engine::DrawList list;
+    const DrawItem& item = list.AddSprite(sprite, engine::Affine2::Scale({3, 3}), {1, 1, 1, 1});
+    EdgeFeather feather;
+    std::vector<DrawVertex> v;
+    std::vector<int> idx;
+    feather.Apply(item.vertices, item.indices, v, idx);
+    size_t lastTail = 0, firstBody = idx.size();
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        const bool isTail = v[idx[i]].color.g < 0.4f;
+        if (isTail) lastTail = i;
+        if (!isTail && firstBody == idx.size()) firstBody = i;
+    }
+    EXPECT_LT(lastTail, firstBody);
+    EXPECT_GT(idx.size(), item.indices.size());
 }
 
 // Which edges count as outline: shared ones only when both ends match in place and colour.

@@ -47,17 +47,18 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
     auto pos = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
 
     // Every edge of every triangle; an edge listed once is on the outline.
-    outIndices.reserve(indices.size());
+    triangles_.clear();
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
         if (std::any_of(i, i + 3, [n](int k) { return k < 0 || k >= n; })) continue;
-        outIndices.insert(outIndices.end(), i, i + 3);
+        const int at = static_cast<int>(triangles_.size());
+        triangles_.insert(triangles_.end(), i, i + 3);
         if (std::fabs(Cross(pos(i[1]) - pos(i[0]), pos(i[2]) - pos(i[0]))) < kMinArea) continue;
         for (int e = 0; e < 3; ++e) {
             const int a = i[e], b = i[(e + 1) % 3], c = i[(e + 2) % 3];
             Key ka = keyOf(a), kb = keyOf(b);
             if (kb < ka) std::swap(ka, kb);
-            edges_.push_back({ka, kb, a, b, c});
+            edges_.push_back({ka, kb, a, b, c, at});
         }
     }
     std::sort(edges_.begin(), edges_.end(),
@@ -69,7 +70,10 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
         k = end;
     }
     outVertices.assign(vertices.begin(), vertices.end());
-    if (outline_.empty()) return;
+    if (outline_.empty()) {
+        outIndices.assign(triangles_.begin(), triangles_.end());
+        return;
+    }
 
     // Each outline edge's outward normal at both its ends; a corner's normals make its mitre.
     for (const Edge* e : outline_) {
@@ -104,23 +108,32 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
     for (int i = 0; i < n; ++i) {
         if (const Mitre* m = Find(keyOf(i))) outVertices[static_cast<size_t>(i)].position = pos(i) - m->offset * half;
     }
+    // Each triangle, then the band along its outline edges.
+    std::stable_sort(outline_.begin(), outline_.end(),
+                     [](const Edge* x, const Edge* y) { return x->triangle < y->triangle; });
     outVertices.reserve(outVertices.size() + outline_.size() * 4);
-    outIndices.reserve(outIndices.size() + outline_.size() * 6);
-    for (const Edge* e : outline_) {
-        const Mitre* ma = Find(keyOf(e->a));
-        const Mitre* mb = Find(keyOf(e->b));
-        if (!ma || !mb) continue;
-        const DrawVertex& a = vertices[static_cast<size_t>(e->a)];
-        const DrawVertex& b = vertices[static_cast<size_t>(e->b)];
-        Color clearA = a.color, clearB = b.color;
-        clearA.a = 0;
-        clearB.a = 0;
-        const int base = static_cast<int>(outVertices.size());
-        outVertices.push_back({a.position - ma->offset * half, a.color});
-        outVertices.push_back({b.position - mb->offset * half, b.color});
-        outVertices.push_back({b.position + mb->offset * half, clearB});
-        outVertices.push_back({a.position + ma->offset * half, clearA});
-        outIndices.insert(outIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    outIndices.reserve(triangles_.size() + outline_.size() * 6);
+    size_t next = 0;
+    for (size_t t = 0; t < triangles_.size(); t += 3) {
+        outIndices.insert(outIndices.end(), triangles_.begin() + static_cast<long>(t),
+                          triangles_.begin() + static_cast<long>(t + 3));
+        for (; next < outline_.size() && outline_[next]->triangle == static_cast<int>(t); ++next) {
+            const Edge* e = outline_[next];
+            const Mitre* ma = Find(keyOf(e->a));
+            const Mitre* mb = Find(keyOf(e->b));
+            if (!ma || !mb) continue;
+            const DrawVertex& a = vertices[static_cast<size_t>(e->a)];
+            const DrawVertex& b = vertices[static_cast<size_t>(e->b)];
+            Color clearA = a.color, clearB = b.color;
+            clearA.a = 0;
+            clearB.a = 0;
+            const int base = static_cast<int>(outVertices.size());
+            outVertices.push_back({a.position - ma->offset * half, a.color});
+            outVertices.push_back({b.position - mb->offset * half, b.color});
+            outVertices.push_back({b.position + mb->offset * half, clearB});
+            outVertices.push_back({a.position + ma->offset * half, clearA});
+            outIndices.insert(outIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
     }
 }
 

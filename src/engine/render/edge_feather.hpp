@@ -12,7 +12,8 @@ namespace engine {
 // colour) is moved inwards by half the band width, and a band of that width is laid across it,
 // its colour fading to transparent outwards. A pixel on the edge is then about half covered, as
 // with supersampling, and a shape keeps its size; a shape thinner than the band keeps its area.
-// Corners join with mitres, so the band has no gaps at the turns of an outline.
+// Corners join with mitres, so the band has no gaps at the turns of an outline. Each triangle's
+// share of the band is drawn right after it, so later shapes still cover earlier ones' bands.
 class EdgeFeather {
 public:
     static constexpr float kDefaultWidth = 1.f;  // screen pixels across the soft band
@@ -33,6 +34,7 @@ private:
         Key lo, hi;  // the ends, lo < hi
         int a = 0, b = 0;  // vertex indices of the ends as the triangle lists them
         int opposite = 0;  // the triangle's third corner
+        int triangle = 0;  // where its triangle starts in `triangles_`
     };
     struct Corner {
         Key key;
@@ -46,6 +48,7 @@ private:
     const Mitre* Find(const Key& k) const;
 
     // Kept between calls so a frame's items do not allocate.
+    std::vector<int> triangles_;  // the input's triangles with valid indices, three a triangle
     std::vector<Edge> edges_;
     std::vector<const Edge*> outline_;
     std::vector<Corner> corners_;
