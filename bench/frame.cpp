@@ -5,8 +5,8 @@
 // button, the Classic card and the start button; the screenshot autopilot steers the own fish.
 // Target on one core (taskset -c N): the 99th percentile of the whole frame under 16.7 ms.
 //
-//   bench_frame [--seed N] [--supersample K] [--frames N]   (--frames: only the match's first N frames,
-//                                                           for a profiler)
+//   bench_frame [--seed N] [--supersample K] [--smooth 0|1] [--frames N]
+// (--smooth 0: sharp edges at screen size; --frames: only the match's first N frames, for a profiler)
 #include <stdlib.h>
 
 #include <algorithm>
@@ -47,10 +47,12 @@ double Percentile(std::vector<double> v, double share) {
 int main(int argc, char** argv) {
     uint64_t seed = 1;
     int supersample = engine::SdlOptions{}.supersample;
+    bool smooth = engine::SdlOptions{}.smoothEdges;
     long matchFrames = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--supersample")) supersample = std::max(1, std::atoi(argv[i + 1]));
+        if (!std::strcmp(argv[i], "--smooth")) smooth = std::atoi(argv[i + 1]) != 0;
         if (!std::strcmp(argv[i], "--frames")) matchFrames = std::max(1L, std::atol(argv[i + 1]));
     }
     // Before SDL starts: a window without a display, and no sound device.
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     opts.audio = false;
     opts.fixedFrameTime = 1.f / 60.f;
     opts.supersample = supersample;
+    opts.smoothEdges = smooth;
     opts.renderDriver = "software";
     opts.afterFrame = [&] {
         if (starting) {
@@ -117,9 +120,12 @@ int main(int argc, char** argv) {
     if (failed || whole.ms.empty()) return 1;
     const bool over = game::core::GameStateMgr::Instance().curState == game::core::GameState::GameOver;
 
-    std::printf("Classic match, seed %llu, %dx%d offscreen window, renderer %s, supersample %d, %s\n",
+    std::printf("Classic match, seed %llu, %dx%d offscreen window, renderer %s, %s, %s\n",
                 static_cast<unsigned long long>(seed), opts.width, opts.height, backend.rendererName().c_str(),
-                supersample, over ? "played to the game over" : "stopped before the game over");
+                supersample > 1 ? ("supersampled " + std::to_string(supersample) + "x").c_str()
+                : smooth        ? "soft outlines"
+                                : "sharp edges",
+                over ? "played to the game over" : "stopped before the game over");
     std::printf("%-14s %8s %12s %12s %12s %12s\n", "part", "frames", "median ms", "p99 ms", "worst ms", "total s");
     for (Part* p : {&game, &build, &draw, &present, &whole}) {
         double total = 0;

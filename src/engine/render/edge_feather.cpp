@@ -36,14 +36,19 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
     corners_.clear();
     mitres_.clear();
     const int n = static_cast<int>(vertices.size());
-    auto keyOf = [&](int i) {
-        const DrawVertex& v = vertices[static_cast<size_t>(i)];
-        const auto qx = static_cast<uint32_t>(static_cast<int32_t>(std::lround(v.position.x * kKeySteps)));
-        const auto qy = static_cast<uint32_t>(static_cast<int32_t>(std::lround(v.position.y * kKeySteps)));
-        const Color& c = v.color;
-        return Key{(uint64_t{qx} << 32) | qy,
-                   Channel(c.r) << 24 | Channel(c.g) << 16 | Channel(c.b) << 8 | Channel(c.a)};
+    // Round to the nearest step (a truncating conversion is much cheaper than lround).
+    auto quantise = [](float x) {
+        const float q = std::clamp(x * kKeySteps, -2e9f, 2e9f);
+        return static_cast<uint32_t>(static_cast<int32_t>(q + (q >= 0 ? 0.5f : -0.5f)));
     };
+    keys_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = vertices[i];
+        const Color& c = v.color;
+        keys_[i] = Key{(uint64_t{quantise(v.position.x)} << 32) | quantise(v.position.y),
+                       Channel(c.r) << 24 | Channel(c.g) << 16 | Channel(c.b) << 8 | Channel(c.a)};
+    }
+    auto keyOf = [this](int i) -> const Key& { return keys_[static_cast<size_t>(i)]; };
     auto pos = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
 
     // Every edge of every triangle; an edge listed once is on the outline.
@@ -56,7 +61,7 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
         if (std::fabs(Cross(pos(i[1]) - pos(i[0]), pos(i[2]) - pos(i[0]))) < kMinArea) continue;
         for (int e = 0; e < 3; ++e) {
             const int a = i[e], b = i[(e + 1) % 3], c = i[(e + 2) % 3];
-            Key ka = keyOf(a), kb = keyOf(b);
+            Key ka = keyOf(a), kb = keyOf(b);  // copies: swapped below
             if (kb < ka) std::swap(ka, kb);
             edges_.push_back({ka, kb, a, b, c, at});
         }
@@ -108,16 +113,26 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
     for (int i = 0; i < n; ++i) {
         if (const Mitre* m = Find(keyOf(i))) outVertices[static_cast<size_t>(i)].position = pos(i) - m->offset * half;
     }
-    // Each triangle, then the band along its outline edges.
+    // Each run of triangles of one colour (a shape), then the band along its outline: a later
+    // shape still covers an earlier one's band, and the shapes and the bands come in long runs.
     std::stable_sort(outline_.begin(), outline_.end(),
                      [](const Edge* x, const Edge* y) { return x->triangle < y->triangle; });
     outVertices.reserve(outVertices.size() + outline_.size() * 4);
     outIndices.reserve(triangles_.size() + outline_.size() * 6);
+    auto uniform = [&](size_t t) {
+        const uint32_t c = keyOf(triangles_[t]).color;
+        return keyOf(triangles_[t + 1]).color == c && keyOf(triangles_[t + 2]).color == c ? int64_t{c} : int64_t{-1};
+    };
     size_t next = 0;
-    for (size_t t = 0; t < triangles_.size(); t += 3) {
+    for (size_t t = 0; t < triangles_.size();) {
+        // The run: triangles of the same single colour as the first (a triangle of mixed
+        // corners makes a run of its own).
+        const int64_t colour = uniform(t);
+        size_t end = t + 3;
+        while (colour >= 0 && end < triangles_.size() && uniform(end) == colour) end += 3;
         outIndices.insert(outIndices.end(), triangles_.begin() + static_cast<long>(t),
-                          triangles_.begin() + static_cast<long>(t + 3));
-        for (; next < outline_.size() && outline_[next]->triangle == static_cast<int>(t); ++next) {
+                          triangles_.begin() + static_cast<long>(end));
+        for (; next < outline_.size() && outline_[next]->triangle < static_cast<int>(end); ++next) {
             const Edge* e = outline_[next];
             const Mitre* ma = Find(keyOf(e->a));
             const Mitre* mb = Find(keyOf(e->b));
@@ -134,6 +149,7 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
             outVertices.push_back({a.position + ma->offset * half, clearA});
             outIndices.insert(outIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
+        t = end;
     }
 }
 

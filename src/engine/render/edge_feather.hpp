@@ -12,8 +12,9 @@ namespace engine {
 // colour) is moved inwards by half the band width, and a band of that width is laid across it,
 // its colour fading to transparent outwards. A pixel on the edge is then about half covered, as
 // with supersampling, and a shape keeps its size; a shape thinner than the band keeps its area.
-// Corners join with mitres, so the band has no gaps at the turns of an outline. Each triangle's
-// share of the band is drawn right after it, so later shapes still cover earlier ones' bands.
+// Corners join with mitres, so the band has no gaps at the turns of an outline. The band of each
+// run of triangles of one colour (a shape) is drawn right after that run, so later shapes still
+// cover earlier ones' bands.
 class EdgeFeather {
 public:
     static constexpr float kDefaultWidth = 1.f;  // screen pixels across the soft band
@@ -48,6 +49,7 @@ private:
     const Mitre* Find(const Key& k) const;
 
     // Kept between calls so a frame's items do not allocate.
+    std::vector<Key> keys_;       // each input vertex's
     std::vector<int> triangles_;  // the input's triangles with valid indices, three a triangle
     std::vector<Edge> edges_;
     std::vector<const Edge*> outline_;

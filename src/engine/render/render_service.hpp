@@ -42,7 +42,8 @@ public:
     explicit RenderService(Engine& e) : engine_(e) {}
     void Run(Engine& e, Phase p) override;
 
-    // On: the list is rebuilt at every frame's render step (the window back end turns it on).
+    // On: the list is rebuilt at every frame's render step. The window back end leaves it off and
+    // calls Build itself once after each frame, after its harness hook, timing it on its own.
     void SetAutoBuild(bool on) { autoBuild_ = on; }
     const DrawList& Build();
     const DrawList& drawList() const { return list_; }

@@ -74,6 +74,9 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     SDL_SetWindowMinimumSize(w, 200, 300);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaled and turned texts
     if (!opts_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opts_.renderDriver.c_str());
+    // The software renderer's picture goes to the window as it is, not through a second, GL
+    // renderer that SDL would otherwise put under the window to show it.
+    if (opts_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (opts_.fixedFrameTime > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -246,8 +249,14 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
     SDL_RenderClear(r);
     int h = engine_.platform.device.screenHeight;
+    int w = engine_.platform.device.screenWidth;
     std::vector<SDL_Vertex>& verts = sdlVertices_;
     bool clipping = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    auto setBlend = [&](SDL_BlendMode mode) {
+        if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
+        blend = mode;
+    };
     for (const DrawItem& item : list.items()) {
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
@@ -264,10 +273,21 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
             clipping = false;
         }
         if (item.kind == DrawItem::Kind::Text) {
+            setBlend(SDL_BLENDMODE_BLEND);  // the caret
             if (text_) text_->Draw(item.text, h);
             continue;
         }
-        if (item.indices.empty()) continue;
+        if (item.indices.empty() || item.vertices.empty()) continue;
+        // Most of the arena is off the screen: an item wholly outside costs nothing further.
+        Vector2 lo = item.vertices[0].position, hi = lo;
+        for (const DrawVertex& v : item.vertices) {
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        }
+        constexpr float kMargin = 2;  // the soft band reaches past the shape
+        if (hi.x < -kMargin || hi.y < -kMargin || lo.x > static_cast<float>(w) + kMargin ||
+            lo.y > static_cast<float>(h) + kMargin)
+            continue;
         const std::vector<DrawVertex>* vertices = &item.vertices;
         const std::vector<int>* indices = &item.indices;
         if (smooth) {
@@ -284,9 +304,35 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
             sv.tex_coord = {0, 0};
             verts.push_back(sv);
         }
-        SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), indices->data(),
-                           static_cast<int>(indices->size()));
+        // Opaque triangles replace what is under them, so they are drawn without blending: SDL's
+        // software renderer then fills them straight into the picture, where a blended triangle
+        // costs a picture of its bounding box of its own, filled, then blended in. Runs of each
+        // kind keep the order.
+        const int* idx = indices->data();
+        const int count = static_cast<int>(indices->size() - indices->size() % 3);
+        auto opaque = [&](int t) {
+            return verts[static_cast<size_t>(idx[t])].color.a == 255 &&
+                   verts[static_cast<size_t>(idx[t + 1])].color.a == 255 &&
+                   verts[static_cast<size_t>(idx[t + 2])].color.a == 255;
+        };
+        const int nv = static_cast<int>(verts.size());
+        for (int t = 0; t < count;) {
+            if (idx[t] < 0 || idx[t] >= nv || idx[t + 1] < 0 || idx[t + 1] >= nv || idx[t + 2] < 0 ||
+                idx[t + 2] >= nv) {
+                t += 3;  // a bad triangle is left out, the rest of the item still draws
+                continue;
+            }
+            const bool solid = opaque(t);
+            int end = t + 3;
+            while (end < count && idx[end] >= 0 && idx[end] < nv && idx[end + 1] >= 0 && idx[end + 1] < nv &&
+                   idx[end + 2] >= 0 && idx[end + 2] < nv && opaque(end) == solid)
+                end += 3;
+            setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            t = end;
+        }
     }
+    setBlend(SDL_BLENDMODE_BLEND);
     if (clipping) SDL_RenderSetClipRect(r, nullptr);
     if (text_) text_->EndFrame();
 }
