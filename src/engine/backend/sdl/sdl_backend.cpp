@@ -98,7 +98,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     if (!engine_.platform.urls) engine_.platform.urls = std::make_shared<SdlUrlOpener>();
     // Run builds the draw list itself, once per frame after the harness's afterFrame call, so
     // what the harness changed shows and the build can be timed on its own.
-    if (auto* rs = engine_.Get<RenderService>()) rs->SetAutoBuild(false);
+    if (auto* rs = engine_.Get<RenderService>()) {
+        rs->SetAutoBuild(false);
+        rs->SetCullOffScreen(true);  // only the screen is drawn
+    }
 }
 
 std::string SdlBackend::rendererName() const {
