@@ -214,7 +214,7 @@ bool SdlBackend::EnsureTarget(int w, int h) {
         SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
         LogDebugLine(
-            Format("window: no off-screen picture of {0}x{1} ({2}); edges stay sharp", w, h, SDL_GetError()));
+            Format("window: no off-screen picture of {0}x{1} ({2}); drawn at screen size", w, h, SDL_GetError()));
         opts_.supersample = 1;
         return false;
     }
