@@ -175,7 +175,48 @@ std::vector<std::vector<HalfPlane>> FillRegions(const SpriteFill& f, Vector2 siz
     return {};
 }
 
+// The screen box of the sprite's shapes.
+void ShapesScreenBox(const Sprite& sprite, const Affine2& toScreen, Vector2& lo, Vector2& hi) {
+    Vector2 a{1e30f, 1e30f}, b{-1e30f, -1e30f};
+    auto grow = [&](Vector2 p) {
+        a = {std::min(a.x, p.x), std::min(a.y, p.y)};
+        b = {std::max(b.x, p.x), std::max(b.y, p.y)};
+    };
+    for (const SpriteShape& s : sprite.shapes) {
+        switch (s.type) {
+            case SpriteShape::Type::Circle:
+            case SpriteShape::Type::Ellipse: {
+                const float r = std::max(std::fabs(s.radii.x), std::fabs(s.radii.y));
+                grow(s.center - Vector2{r, r});
+                grow(s.center + Vector2{r, r});
+                break;
+            }
+            case SpriteShape::Type::RoundRect:
+                grow(s.min);
+                grow(s.max);
+                break;
+            case SpriteShape::Type::Polygon:
+                for (Vector2 p : s.points) grow(p);
+                break;
+        }
+    }
+    lo = {1e30f, 1e30f};
+    hi = {-1e30f, -1e30f};
+    if (a.x > b.x) return;
+    for (Vector2 c : {a, b, Vector2{a.x, b.y}, Vector2{b.x, a.y}}) {
+        const Vector2 p = toScreen.Apply(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+}
+
 }  // namespace
+
+void DrawList::SetVisibleArea(Vector2 min, Vector2 max) {
+    culling_ = true;
+    visibleMin_ = min;
+    visibleMax_ = max;
+}
 
 std::string TextDraw::PlainText() const {
     std::string s;
@@ -205,6 +246,14 @@ DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Col
     item.sprite = sprite.path;
     bool filling = fill.method != FillMethod::None && fill.amount < 1;
     if (filling && fill.amount <= 0) return item;
+    if (culling_) {
+        constexpr float kMargin = 2;  // pixels: a soft outline reaches past the shape
+        Vector2 lo, hi;
+        ShapesScreenBox(sprite, toScreen, lo, hi);
+        if (hi.x < visibleMin_.x - kMargin || hi.y < visibleMin_.y - kMargin || lo.x > visibleMax_.x + kMargin ||
+            lo.y > visibleMax_.y + kMargin)
+            return item;
+    }
     float screenScale = std::sqrt(std::fabs(toScreen.Determinant()));
     auto regions = filling ? FillRegions(fill, sprite.size) : std::vector<std::vector<HalfPlane>>{};
     std::vector<Vector2> tris;

@@ -84,9 +84,15 @@ public:
     void SetSpace(size_t first, DrawSpace space);
     // Limits every item added from `first` on to the screen rectangle (inside any earlier limit).
     void Clip(size_t first, Vector2 min, Vector2 max);
+    // A sprite whose shapes lie wholly outside this screen rectangle (by more than two pixels)
+    // is added without its triangles, which saves their making; by default every sprite is made.
+    void SetVisibleArea(Vector2 min, Vector2 max);
+    void ClearVisibleArea() { culling_ = false; }
 
 private:
     std::vector<DrawItem> items_;
+    bool culling_ = false;
+    Vector2 visibleMin_, visibleMax_;
 };
 
 }  // namespace engine

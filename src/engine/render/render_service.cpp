@@ -77,6 +77,11 @@ void RenderService::DrawRenderers(const std::vector<Renderer*>& rs, DrawSpace sp
 const DrawList& RenderService::Build() {
     list_.Clear();
     const auto& d = engine_.platform.device;
+    if (cullOffScreen_ && d.screenWidth > 0 && d.screenHeight > 0) {
+        list_.SetVisibleArea({0, 0}, {static_cast<float>(d.screenWidth), static_cast<float>(d.screenHeight)});
+    } else {
+        list_.ClearVisibleArea();
+    }
     std::vector<Renderer*> arena, overlay;
     for (Renderer* r : engine_.FindObjectsOfType<Renderer>()) {
         if (!r->enabled() || r->gameObject()->destroyPending()) continue;

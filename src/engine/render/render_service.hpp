@@ -42,9 +42,13 @@ public:
     explicit RenderService(Engine& e) : engine_(e) {}
     void Run(Engine& e, Phase p) override;
 
-    // On: the list is rebuilt at every frame's render step (the window back end turns it on).
+    // On: the list is rebuilt at every frame's render step. The window back end leaves it off and
+    // calls Build itself once after each frame, after its harness hook, timing it on its own.
     void SetAutoBuild(bool on) { autoBuild_ = on; }
     const DrawList& Build();
+    // On: sprites wholly off the screen are listed without their triangles (a back end that
+    // draws only the screen turns it on; the list's tests see every sprite's triangles).
+    void SetCullOffScreen(bool on) { cullOffScreen_ = on; }
     const DrawList& drawList() const { return list_; }
     // The colour the screen is cleared to: the main camera's background.
     Color clearColor() const;
@@ -68,6 +72,7 @@ private:
     Engine& engine_;
     DrawList list_;
     bool autoBuild_ = false;
+    bool cullOffScreen_ = false;
     Handle<Camera> mainCamera_;
     CanvasPainter painter_;
     std::vector<std::pair<int, CanvasFeed>> feeds_;

@@ -73,6 +73,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     window_ = w;
     SDL_SetWindowMinimumSize(w, 200, 300);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaled and turned texts
+    if (!opts_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opts_.renderDriver.c_str());
+    // The software renderer's picture goes to the window as it is, not through a second, GL
+    // renderer that SDL would otherwise put under the window to show it.
+    if (opts_.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (opts_.fixedFrameTime > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -92,7 +96,18 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     }
     if (!engine_.platform.haptics) engine_.platform.haptics = std::make_shared<LoggingHaptics>();
     if (!engine_.platform.urls) engine_.platform.urls = std::make_shared<SdlUrlOpener>();
-    if (auto* rs = engine_.Get<RenderService>()) rs->SetAutoBuild(true);
+    // Run builds the draw list itself, once per frame after the harness's afterFrame call, so
+    // what the harness changed shows and the build can be timed on its own.
+    if (auto* rs = engine_.Get<RenderService>()) {
+        rs->SetAutoBuild(false);
+        rs->SetCullOffScreen(true);  // only the screen is drawn
+    }
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(R(renderer_), &info) != 0 || !info.name) return {};
+    return info.name;
 }
 
 SdlBackend::~SdlBackend() {
@@ -199,7 +214,7 @@ bool SdlBackend::EnsureTarget(int w, int h) {
         SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
         LogDebugLine(
-            Format("window: no off-screen picture of {0}x{1} ({2}); edges stay sharp", w, h, SDL_GetError()));
+            Format("window: no off-screen picture of {0}x{1} ({2}); drawn at screen size", w, h, SDL_GetError()));
         opts_.supersample = 1;
         return false;
     }
@@ -221,24 +236,30 @@ void SdlBackend::Draw(const DrawList& list) {
         SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
         SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
         if (text_) text_->SetPixelScale(k);
-        DrawItems(list);
+        DrawItems(list, false);
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetScale(r, 1, 1);
         SDL_RenderCopy(r, static_cast<SDL_Texture*>(target_), nullptr, nullptr);
         return;
     }
     if (text_) text_->SetPixelScale(1);
-    DrawItems(list);
+    DrawItems(list, opts_.smoothEdges);
 }
 
-void SdlBackend::DrawItems(const DrawList& list) {
+void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
     SDL_Renderer* r = R(renderer_);
     Color bg = engine_.Get<RenderService>()->clearColor();
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
     SDL_RenderClear(r);
     int h = engine_.platform.device.screenHeight;
-    std::vector<SDL_Vertex> verts;
+    int w = engine_.platform.device.screenWidth;
+    std::vector<SDL_Vertex>& verts = sdlVertices_;
     bool clipping = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    auto setBlend = [&](SDL_BlendMode mode) {
+        if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
+        blend = mode;
+    };
     for (const DrawItem& item : list.items()) {
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
@@ -255,22 +276,66 @@ void SdlBackend::DrawItems(const DrawList& list) {
             clipping = false;
         }
         if (item.kind == DrawItem::Kind::Text) {
+            setBlend(SDL_BLENDMODE_BLEND);  // the caret
             if (text_) text_->Draw(item.text, h);
             continue;
         }
-        if (item.indices.empty()) continue;
-        verts.clear();
-        verts.reserve(item.vertices.size());
+        if (item.indices.empty() || item.vertices.empty()) continue;
+        // Most of the arena is off the screen: an item wholly outside costs nothing further.
+        Vector2 lo = item.vertices[0].position, hi = lo;
         for (const DrawVertex& v : item.vertices) {
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        }
+        constexpr float kMargin = 2;  // the soft band reaches past the shape
+        if (hi.x < -kMargin || hi.y < -kMargin || lo.x > static_cast<float>(w) + kMargin ||
+            lo.y > static_cast<float>(h) + kMargin)
+            continue;
+        const std::vector<DrawVertex>* vertices = &item.vertices;
+        const std::vector<int>* indices = &item.indices;
+        if (smooth) {
+            feather_.Apply(item.vertices, item.indices, featherVertices_, featherIndices_);
+            vertices = &featherVertices_;
+            indices = &featherIndices_;
+        }
+        verts.clear();
+        verts.reserve(vertices->size());
+        for (const DrawVertex& v : *vertices) {
             SDL_Vertex sv;
             sv.position = {v.position.x, static_cast<float>(h) - v.position.y};
             sv.color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
             sv.tex_coord = {0, 0};
             verts.push_back(sv);
         }
-        SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), item.indices.data(),
-                           static_cast<int>(item.indices.size()));
+        // Opaque triangles replace what is under them, so they are drawn without blending: SDL's
+        // software renderer then fills them straight into the picture, where a blended triangle
+        // costs a picture of its bounding box of its own, filled, then blended in. Runs of each
+        // kind keep the order.
+        const int* idx = indices->data();
+        const int count = static_cast<int>(indices->size() - indices->size() % 3);
+        auto opaque = [&](int t) {
+            return verts[static_cast<size_t>(idx[t])].color.a == 255 &&
+                   verts[static_cast<size_t>(idx[t + 1])].color.a == 255 &&
+                   verts[static_cast<size_t>(idx[t + 2])].color.a == 255;
+        };
+        const int nv = static_cast<int>(verts.size());
+        for (int t = 0; t < count;) {
+            if (idx[t] < 0 || idx[t] >= nv || idx[t + 1] < 0 || idx[t + 1] >= nv || idx[t + 2] < 0 ||
+                idx[t + 2] >= nv) {
+                t += 3;  // a bad triangle is left out, the rest of the item still draws
+                continue;
+            }
+            const bool solid = opaque(t);
+            int end = t + 3;
+            while (end < count && idx[end] >= 0 && idx[end] < nv && idx[end + 1] >= 0 && idx[end + 1] < nv &&
+                   idx[end + 2] >= 0 && idx[end + 2] < nv && opaque(end) == solid)
+                end += 3;
+            setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            t = end;
+        }
     }
+    setBlend(SDL_BLENDMODE_BLEND);
     if (clipping) SDL_RenderSetClipRect(r, nullptr);
     if (text_) text_->EndFrame();
 }
@@ -296,8 +361,12 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
 
 bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
     if (!ok()) return false;
+    RenderService* rs = engine_.Get<RenderService>();
+    if (!rs) return false;
     uint64_t last = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool timing = static_cast<bool>(opts_.frameStats);
+    auto ms = [freq](uint64_t from, uint64_t to) { return static_cast<double>(to - from) * 1000.0 / freq; };
     bool shotOk = screenshotPath.empty();
     for (int i = 0; (maxFrames < 0 || i < maxFrames) && !engine_.quitRequested; ++i) {
         uint64_t start = SDL_GetPerformanceCounter();
@@ -310,15 +379,24 @@ bool SdlBackend::Run(int maxFrames, const std::string& screenshotPath) {
         }
         last = start;
         engine_.RunFrame(dt);
-        if (opts_.afterFrame) {
-            opts_.afterFrame();
-            if (auto* rs = engine_.Get<RenderService>()) rs->Build();  // show what the harness changed
-        }
-        Draw(engine_.Get<RenderService>()->drawList());
+        if (opts_.afterFrame) opts_.afterFrame();
+        const uint64_t built = timing ? SDL_GetPerformanceCounter() : 0;
+        const DrawList& list = rs->Build();
+        const uint64_t drawn = timing ? SDL_GetPerformanceCounter() : 0;
+        Draw(list);
+        const uint64_t presented = timing ? SDL_GetPerformanceCounter() : 0;
         bool lastFrame = maxFrames >= 0 && i + 1 == maxFrames;
         if (!screenshotPath.empty() && (lastFrame || engine_.quitRequested))
             shotOk = SaveScreenshot(screenshotPath);
         SDL_RenderPresent(R(renderer_));
+        if (timing) {
+            const uint64_t end = SDL_GetPerformanceCounter();
+            opts_.frameStats({.frame = i,
+                              .gameMs = ms(start, built),
+                              .buildMs = ms(built, drawn),
+                              .drawMs = ms(drawn, presented),
+                              .presentMs = ms(presented, end)});
+        }
         if (opts_.fixedFrameTime <= 0) {
             // Software renderers do not wait for the display; keep to about 60 frames a second.
             double spent = (SDL_GetPerformanceCounter() - start) / freq;

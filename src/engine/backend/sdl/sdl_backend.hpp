@@ -3,13 +3,26 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/edge_feather.hpp"
+
+struct SDL_Vertex;
 
 namespace engine {
 
-class DrawList;
 class SdlText;
+
+// What one frame of SdlBackend::Run cost, in milliseconds of the performance counter.
+struct SdlFrameStats {
+    int frame = 0;         // counted from 0 in this Run
+    double gameMs = 0;     // Engine::RunFrame and the afterFrame call, the draw list left out
+    double buildMs = 0;    // building the draw list (RenderService::Build)
+    double drawMs = 0;     // the list into the renderer (SdlBackend::Draw)
+    double presentMs = 0;  // SDL_RenderPresent, with the screenshot read-back on its frame
+};
 
 struct SdlOptions {
     int width = 450;
@@ -19,10 +32,19 @@ struct SdlOptions {
     // Above 0: every frame advances the game by this much (repeatable screenshots), no waiting.
     float fixedFrameTime = 0;
     // Each screen pixel is drawn as supersample x supersample pixels and averaged, which smooths
-    // the edges of the shapes; 1 draws straight to the window.
-    int supersample = 2;
+    // the edges of the shapes at the cost of filling supersample squared times the pixels; 1 draws
+    // straight to the window.
+    int supersample = 1;
+    // Drawn straight to the window, shapes get a soft band of a pixel across their outlines
+    // (EdgeFeather) instead; off, their edges are sharp.
+    bool smoothEdges = true;
+    // The SDL render driver to use ("software", "opengl", ...); empty lets SDL choose.
+    std::string renderDriver;
     // Called after every game frame, before drawing (review harnesses steer the game from here).
     std::function<void()> afterFrame;
+    // When set, called at the end of every frame with what its parts cost (benchmarks); unset,
+    // the clock is not read.
+    std::function<void(const SdlFrameStats&)> frameStats;
 };
 
 // The desktop front end: a resizable portrait window drawing the render service's list, mouse and
@@ -39,6 +61,8 @@ public:
     // Why the window could not open; `noDisplay` when there is no display to open it on.
     const std::string& error() const { return error_; }
     bool noDisplay() const { return noDisplay_; }
+    // The SDL renderer drawing the window ("software", "opengl", ...); empty before it opens.
+    std::string rendererName() const;
 
     // Runs frames until the window closes or `maxFrames` frames have run (-1: no limit). With a
     // screenshot path, the last frame is written there as PNG; false when that failed.
@@ -48,7 +72,8 @@ private:
     void PumpEvents();
     void UpdateScreenSize();
     void Draw(const DrawList& list);
-    void DrawItems(const DrawList& list);
+    // `smooth`: shapes get EdgeFeather's soft outlines.
+    void DrawItems(const DrawList& list, bool smooth);
     // The off-screen picture of supersample times the screen size; false when it cannot be had.
     bool EnsureTarget(int w, int h);
     bool SaveScreenshot(const std::string& path);
@@ -64,6 +89,11 @@ private:
     std::string error_;
     bool noDisplay_ = false;
     long long finger_ = -1;  // the touch that acts as the pointer
+    // Kept between frames so drawing does not allocate.
+    EdgeFeather feather_;
+    std::vector<DrawVertex> featherVertices_;
+    std::vector<int> featherIndices_;
+    std::vector<SDL_Vertex> sdlVertices_;
 };
 
 }  // namespace engine

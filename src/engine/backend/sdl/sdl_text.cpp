@@ -134,7 +134,13 @@ void SdlText::Draw(const TextDraw& t, int screenHeight) {
         SDL_FRect dst{sx - c->w * 0.5f * scale, sy - c->h * 0.5f * scale, c->w * scale, c->h * scale};
         SDL_SetTextureColorMod(c->texture, U8(p.color.r), U8(p.color.g), U8(p.color.b));
         SDL_SetTextureAlphaMod(c->texture, U8(p.color.a));
-        SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, -t.rotation, nullptr, SDL_FLIP_NONE);
+        // An upright text takes the plain copy: the software renderer's turned copy goes through
+        // pictures of its own even at no angle.
+        if (t.rotation == 0) {
+            SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, c->texture, nullptr, &dst, -t.rotation, nullptr, SDL_FLIP_NONE);
+        }
     }
     if (t.caret && !t.runs.empty()) {
         Vector2 at = CaretPosition(t, pieces);
