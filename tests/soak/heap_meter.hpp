@@ -1,0 +1,57 @@
+#pragma once
+
+// The live heap in bytes: the sanitizer allocator's count in the sanitizer build, the C library's
+// count of allocated bytes otherwise.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FISH_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FISH_SOAK_ASAN 1
+#endif
+#endif
+
+#if defined(FISH_SOAK_ASAN)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace soak {
+
+inline size_t LiveHeapBytes() {
+#if defined(FISH_SOAK_ASAN)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+inline const char* HeapMeterName() {
+#if defined(FISH_SOAK_ASAN)
+    return "__sanitizer_get_current_allocated_bytes";
+#else
+    return "mallinfo2().uordblks";
+#endif
+}
+
+// Whether the heap kept growing over a run, measured at the same point of every loop. The first
+// `warmup` figures create what lives once (every window, the pools, the tables); the baseline is
+// the highest of them. The heap grows when the median of the last three figures stands more than
+// `bound` bytes above the baseline.
+struct HeapVerdict {
+    bool judged = false;  // enough figures after the warm-up (three at least)
+    bool grows = false;
+    long long baseline = 0;
+    long long lastMedian = 0;
+    double slope = 0;  // least-squares bytes per loop over the figures after the warm-up
+    std::string text;
+};
+
+HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long long bound);
+
+}  // namespace soak
