@@ -86,31 +86,60 @@ std::string ButtonTour::ButtonAt(engine::Vector2 screen) {
 }
 
 void ButtonTour::See(const std::vector<Target>& targets) {
-    for (const Target& t : targets) ++seen_[t.id];
+    for (const Target& t : targets) {
+        if (++seen_[t.id] == 1) opener_[t.id] = lastPressed_;
+    }
 }
 
 void ButtonTour::Press(const Target& t) {
     Tap(t.at);
-    ++pressed_[t.id];
+    NotePressed(t.id);
 }
 
 void ButtonTour::PressPoint(engine::Vector2 screen) {
-    if (std::string id = ButtonAt(screen); !id.empty()) ++pressed_[id];
+    if (std::string id = ButtonAt(screen); !id.empty()) NotePressed(id);
     Tap(screen);
 }
 
-bool ButtonTour::Pick(const std::vector<Target>& targets, std::mt19937_64& rng, Target& out, bool preferNew) const {
-    if (targets.empty()) return false;
-    if (preferNew) {
+bool ButtonTour::PickOpener(const std::vector<Target>& targets, Target& out) const {
+    for (const auto& [id, n] : seen_) {
+        if (WasPressed(id)) continue;
+        auto opener = opener_.find(id);
+        if (opener == opener_.end()) continue;
         for (const Target& t : targets) {
-            if (!WasPressed(t.id)) {
+            if (t.id == opener->second) {
                 out = t;
                 return true;
             }
         }
     }
+    return false;
+}
+
+bool ButtonTour::Pick(const std::vector<Target>& targets, std::mt19937_64& rng, Target& out, bool preferNew) const {
+    if (targets.empty()) return false;
+    if (preferNew) {
+        // The button seen the fewest times first (what a press just brought up), a closing button
+        // only when nothing else on the screen is new.
+        const Target* best = nullptr;
+        auto rank = [&](const Target& t) {
+            auto it = seen_.find(t.id);
+            return std::pair<bool, int>(IsCloser(t.id), it == seen_.end() ? 0 : it->second);
+        };
+        for (const Target& t : targets) {
+            if (!WasPressed(t.id) && (!best || rank(t) < rank(*best))) best = &t;
+        }
+        if (best) {
+            out = *best;
+            return true;
+        }
+    }
     out = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng)];
     return true;
+}
+
+bool ButtonTour::IsCloser(const std::string& id) {
+    return id.ends_with("/btnClose") || id == "PauseWindow/imgTip";
 }
 
 std::vector<std::string> ButtonTour::Missed() const {

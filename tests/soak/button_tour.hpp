@@ -38,11 +38,21 @@ public:
     void Press(const Target& t);
     // A press and release at a point; the button it lands on, if any, is noted as pressed.
     void PressPoint(engine::Vector2 screen);
-    // A reachable button never pressed yet (the first one), else a random one; false when none.
+    // A button that closes its window (and may end the visit of a screen before its other
+    // buttons are pressed).
+    static bool IsCloser(const std::string& id);
+    // A reachable button never pressed yet (the one seen least, closing buttons last), else a
+    // random one; false when none.
     bool Pick(const std::vector<Target>& targets, std::mt19937_64& rng, Target& out, bool preferNew) const;
     // Notes a press made by a pilot.
-    void NotePressed(const std::string& id) { ++pressed_[id]; }
+    void NotePressed(const std::string& id) {
+        ++pressed_[id];
+        lastPressed_ = id;
+    }
     bool WasPressed(const std::string& id) const { return pressed_.count(id) != 0; }
+    // A reachable button whose press last brought up a button seen and never pressed since (the
+    // mode button for the mode cards, the settings button for its switches); false when none.
+    bool PickOpener(const std::vector<Target>& targets, Target& out) const;
 
     // Buttons seen reachable and never pressed.
     std::vector<std::string> Missed() const;
@@ -54,6 +64,8 @@ public:
 private:
     std::map<std::string, int> pressed_;  // presses per button
     std::map<std::string, int> seen_;     // times seen reachable
+    std::map<std::string, std::string> opener_;  // the press before a button was first seen
+    std::string lastPressed_;
 };
 
 // The id of an object below a window: the names from the window's object down.

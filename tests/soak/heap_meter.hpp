@@ -16,7 +16,13 @@
 #endif
 
 #if defined(FISH_SOAK_ASAN)
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// g++ ships the sanitizer's run-time without its interface headers; the function is the same.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+extern "C" void __sanitizer_print_memory_profile(size_t top_percent, size_t max_number_of_contexts);
 #else
 #include <malloc.h>
 #endif
@@ -28,6 +34,14 @@ inline size_t LiveHeapBytes() {
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
+#endif
+}
+
+// The sanitizer's list of live allocations by call stack, on the standard error (nothing in other
+// builds): FISH_SOAK_HEAP_PROFILE=1 prints it at each measurement, to find what grows.
+inline void PrintHeapProfile() {
+#if defined(FISH_SOAK_ASAN)
+    __sanitizer_print_memory_profile(100, 400);
 #endif
 }
 

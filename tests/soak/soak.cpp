@@ -9,7 +9,7 @@
 // budget, a payload fault, a button seen and never pressed, or a heap that keeps growing.
 //
 //   fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] [--seed S] [--warmup N]
-//             [--heap-bound BYTES] [--verbose]
+//             [--heap-bound BYTES] [--fps N] [--verbose]
 
 #include <algorithm>
 #include <chrono>
@@ -47,12 +47,12 @@ using soak::ButtonTour;
 using game::core::GameState;
 using game::core::GameStateMgr;
 
-// Frame budgets of the phases (60 frames a second).
-constexpr int kBootFrames = 600;
-constexpr int kHomeFrames = 60 * 20;   // back to the home screen from whatever a press opened
-constexpr int kStartFrames = 600;
-constexpr int kMatchFrames = 60 * 150;  // a match lasts 120 s at most, after its wait
-constexpr int kResultFrames = 60 * 40;  // the notices, the reward and the way home
+// Budgets of the phases, in seconds of the headless clock.
+constexpr float kBootSeconds = 10;
+constexpr float kHomeSeconds = 20;    // back to the home screen from whatever a press opened
+constexpr float kStartSeconds = 10;
+constexpr float kMatchSeconds = 150;  // a match lasts 120 s at most, after its wait
+constexpr float kResultSeconds = 40;  // the notices, the reward and the way home
 constexpr int kSettleMin = 15, kSettleMax = 45;  // frames after an explore press
 constexpr int kWarmupActions = 80;  // presses at most while new buttons are found in a warm-up loop
 
@@ -62,6 +62,9 @@ struct Options {
     uint64_t seed = 1;
     size_t warmup = 2;
     long long heapBound = 64 * 1024;
+    // Frames a second of the headless clock: the fixed steps of the match are the same at any
+    // rate, and 30 a second, a phone's usual rate, plays a match in half the frames of 60.
+    int fps = 30;
     bool verbose = false;
 };
 
@@ -177,9 +180,9 @@ private:
         engine_->platform.prefs = prefs_;
         engine_->platform.host = host_;
         if (!engine_->LoadSceneImmediate("Main")) return Fail("the scene Main did not load");
-        backend_ = std::make_unique<engine::HeadlessBackend>(*engine_);
+        backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.f / static_cast<float>(opts_.fps));
         driver_ = std::make_unique<autopilot::MatchDriver>(*engine_, *backend_, true);
-        if (!driver_->BootToMain(kBootFrames)) return Fail("the home screen never came up after the start-up");
+        if (!driver_->BootToMain(Budget(kBootSeconds))) return Fail("the home screen never came up after the start-up");
         return true;
     }
 
@@ -215,6 +218,7 @@ private:
         return {std::uniform_real_distribution<float>(0, static_cast<float>(d.screenWidth))(rng_),
                 std::uniform_real_distribution<float>(0, static_cast<float>(d.screenHeight))(rng_)};
     }
+    int Budget(float seconds) const { return static_cast<int>(seconds * static_cast<float>(opts_.fps)); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
@@ -247,6 +251,10 @@ private:
         // The same point of every loop: on the home screen, the host's record emptied.
         host_->calls.clear();
         heap.push_back(soak::LiveHeapBytes());
+        if (std::getenv("FISH_SOAK_HEAP_PROFILE")) {
+            std::fprintf(stderr, "== heap profile after match %d\n", k + 1);
+            soak::PrintHeapProfile();
+        }
         if (opts_.verbose)
             std::printf("  match %d (%s): heap %zu bytes, %lld frames so far\n", k + 1,
                         game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode()), heap.back(),
@@ -256,13 +264,13 @@ private:
 
     // Closes, one press at a time, whatever stands over the home screen until it answers.
     bool BackHome(const char* when) {
-        for (int i = 0; i < kHomeFrames; ++i) {
+        for (int i = 0; i < Budget(kHomeSeconds); ++i) {
             if (autopilot::HomePilot::Ready()) return true;
             if (i % 20 == 19 && State() == GameState::Main) CloseOneWindow();
             if (!Frame()) return false;
         }
         return Fail(std::string("the home screen did not come back ") + when + " within " +
-                    std::to_string(kHomeFrames) + " frames (state " + std::to_string(static_cast<int>(State())) +
+                    std::to_string(Budget(kHomeSeconds)) + " frames (state " + std::to_string(static_cast<int>(State())) +
                     ", open windows: " + OpenWindows() + ")");
     }
 
@@ -270,8 +278,7 @@ private:
         auto targets = Soak::Reachable();
         tour_.See(targets);
         for (const auto& t : targets) {
-            const bool closes = t.id.ends_with("/btnClose") || t.id == "PauseWindow/imgTip";
-            if (closes) {
+            if (Soak::IsCloser(t.id)) {
                 tour_.Press(t);
                 return;
             }
@@ -299,10 +306,12 @@ private:
             Soak::Target t;
             const bool hasNew = std::any_of(targets.begin(), targets.end(),
                                             [&](const Soak::Target& x) { return !tour_.WasPressed(x.id); });
-            if (warm && !hasNew) break;
-            // The start button is pressed by the match start; in a warm-up loop the others first.
             const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-            if (warm || (hasNew && r < 0.5)) {
+            if (warm && !hasNew) {
+                // Back to a button that once brought up buttons not pressed yet, else done.
+                if (!tour_.PickOpener(targets, t)) break;
+                tour_.Press(t);
+            } else if (warm || (hasNew && r < 0.5)) {
                 tour_.Pick(targets, rng_, t, true);
                 tour_.Press(t);
             } else if (r < 0.75 && tour_.Pick(targets, rng_, t, false)) {
@@ -329,14 +338,14 @@ private:
                 if (!Frames(10)) return false;
             }
         }
-        if (!driver_->StartMatch(mode_, kStartFrames)) return Fail("the match did not start: " + driver_->error);
+        if (!driver_->StartMatch(mode_, Budget(kStartSeconds))) return Fail("the match did not start: " + driver_->error);
         return true;
     }
 
     // The autopilot steers; random presses on points and on whatever buttons the match shows.
     bool PlayMatch() {
         ++modesPlayed[game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode())];
-        for (int i = 0; i < kMatchFrames; ++i) {
+        for (int i = 0; i < Budget(kMatchSeconds); ++i) {
             if (State() == GameState::GameOver) return true;
             if (State() != GameState::Battle) return Fail("the match left for state " +
                                                            std::to_string(static_cast<int>(State())) +
@@ -351,7 +360,7 @@ private:
             }
             if (!Frame()) return false;
         }
-        return Fail("the match did not end within " + std::to_string(kMatchFrames) + " frames");
+        return Fail("the match did not end within " + std::to_string(Budget(kMatchSeconds)) + " frames");
     }
 
     // The result screen: a press or two on its other buttons and on points, then collect or the
@@ -360,24 +369,37 @@ private:
         const auto choice = k % 2 ? autopilot::ResultPilot::Choice::Video : autopilot::ResultPilot::Choice::Collect;
         autopilot::ResultPilot pilot(choice);
         int pokes = Between(0, 2);
-        for (int i = 0; i < kResultFrames; ++i) {
-            if (State() == GameState::Main) {
+        for (int i = 0; i < Budget(kResultSeconds); ++i) {
+            if (State() == GameState::Main && !pilot.pressed()) {
                 // A press of ours left the result screen before the pilot's.
                 ++leftByPress;
                 return true;
             }
-            if (pokes > 0 && autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance()) && Chance(0.05)) {
-                --pokes;
+            // Before the reward: the result screen's other buttons, one not pressed yet at once,
+            // and a random press or two.
+            if (!pilot.pressed() && autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance()) &&
+                i % 15 == 0) {
                 auto targets = Soak::Reachable();
                 tour_.See(targets);
-                std::erase_if(targets, [](const Soak::Target& t) { return t.id.find("/Collection/") != std::string::npos; });
+                std::erase_if(targets,
+                              [](const Soak::Target& t) { return t.id.find("/Collection/") != std::string::npos; });
                 Soak::Target t;
-                if (Chance(0.5) && tour_.Pick(targets, rng_, t, true))
+                bool pressed = false;
+                if (tour_.Pick(targets, rng_, t, true) && !tour_.WasPressed(t.id)) {
                     tour_.Press(t);
-                else
-                    tour_.PressPoint(RandomPoint());
-                if (!Frame()) return false;
-                continue;
+                    pressed = true;
+                } else if (pokes > 0 && Chance(0.3)) {
+                    --pokes;
+                    if (Chance(0.5) && tour_.Pick(targets, rng_, t, false))
+                        tour_.Press(t);
+                    else
+                        tour_.PressPoint(RandomPoint());
+                    pressed = true;
+                }
+                if (pressed) {
+                    if (!Frames(Between(kSettleMin, kSettleMax))) return false;
+                    continue;
+                }
             }
             // The buttons the pilot presses are pressed by a player too.
             if (i % 10 == 0) tour_.See(Soak::Reachable());
@@ -393,7 +415,7 @@ private:
             }
             if (!Frame()) return false;
         }
-        return Fail("the result screen did not lead home within " + std::to_string(kResultFrames) +
+        return Fail("the result screen did not lead home within " + std::to_string(Budget(kResultSeconds)) +
                     " frames (open windows: " + OpenWindows() + ")");
     }
 
@@ -415,7 +437,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--verbose") {
             o.verbose = true;
-        } else if (a == "--mode" || a == "--matches" || a == "--seed" || a == "--warmup" || a == "--heap-bound") {
+        } else if (a == "--mode" || a == "--matches" || a == "--seed" || a == "--warmup" || a == "--heap-bound" ||
+                   a == "--fps") {
             const char* v = value();
             if (!v) return a + " needs a value";
             char* end = nullptr;
@@ -431,6 +454,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
                 o.matches = static_cast<int>(n);
             } else if (a == "--seed") {
                 o.seed = static_cast<uint64_t>(n);
+            } else if (a == "--fps") {
+                if (n < 10 || n > 240) return "--fps needs a rate from 10 to 240, not " + std::string(v);
+                o.fps = static_cast<int>(n);
             } else if (a == "--warmup") {
                 o.warmup = static_cast<size_t>(n);
             } else {
@@ -450,7 +476,7 @@ int main(int argc, char** argv) {
     if (auto err = ParseOptions(argc, argv, opts)) {
         std::fprintf(stderr,
                      "fish_soak: %s\nusage: fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] "
-                     "[--seed S] [--warmup N] [--heap-bound BYTES] [--verbose]\n",
+                     "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
                      err->c_str());
         return 2;
     }
