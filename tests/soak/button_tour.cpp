@@ -116,7 +116,8 @@ bool ButtonTour::PickOpener(const std::vector<Target>& targets, Target& out) con
     return false;
 }
 
-bool ButtonTour::Pick(const std::vector<Target>& targets, std::mt19937_64& rng, Target& out, bool preferNew) const {
+bool ButtonTour::Pick(const std::vector<Target>& targets, std::mt19937_64& rng, Target& out,
+                      bool preferNew) const {
     if (targets.empty()) return false;
     if (preferNew) {
         // The button seen the fewest times first (what a press just brought up), a closing button
@@ -157,7 +158,8 @@ std::string ButtonTour::Report() const {
     std::string out;
     char line[256];
     for (const auto& [id, r] : rows) {
-        std::snprintf(line, sizeof line, "  %-52s pressed %5d  reachable %6d\n", id.c_str(), r.first, r.second);
+        std::snprintf(line, sizeof line, "  %-52s pressed %5d  reachable %6d\n", id.c_str(), r.first,
+                      r.second);
         out += line;
     }
     return out;

@@ -62,8 +62,8 @@ public:
     size_t seenCount() const { return seen_.size(); }
 
 private:
-    std::map<std::string, int> pressed_;  // presses per button
-    std::map<std::string, int> seen_;     // times seen reachable
+    std::map<std::string, int> pressed_;         // presses per button
+    std::map<std::string, int> seen_;            // times seen reachable
     std::map<std::string, std::string> opener_;  // the press before a button was first seen
     std::string lastPressed_;
 };

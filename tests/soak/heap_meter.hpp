@@ -55,8 +55,11 @@ inline const char* HeapMeterName() {
 
 // Whether the heap kept growing over a run, measured at the same point of every loop. The first
 // `warmup` figures create what lives once (every window, the pools, the tables); the baseline is
-// the highest of them. The heap grows when the median of the last three figures stands more than
-// `bound` bytes above the baseline.
+// the highest of them, or of the first half of the figures when that is longer. The heap grows
+// when the median of the last three figures stands more than
+// `bound` bytes above the baseline, or when, over four figures after the warm-up or more, the
+// least-squares slope passes `slopeBound` bytes per loop. What is left are high-water marks: a
+// skin's template and pooled model the first time a bot wears it, a scratch list's capacity.
 struct HeapVerdict {
     bool judged = false;  // enough figures after the warm-up (three at least)
     bool grows = false;
@@ -66,6 +69,6 @@ struct HeapVerdict {
     std::string text;
 };
 
-HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long long bound);
+HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long long bound, double slopeBound);
 
 }  // namespace soak

@@ -29,6 +29,8 @@
 #include "engine/backend/headless/headless_backend.hpp"
 #include "engine/backend/headless/scripted_host.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/audio_device.hpp"
+#include "engine/platform/haptics.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/core/event_args.hpp"
@@ -43,16 +45,16 @@
 namespace {
 
 using game::arena::GameMode;
-using soak::ButtonTour;
 using game::core::GameState;
 using game::core::GameStateMgr;
+using soak::ButtonTour;
 
 // Budgets of the phases, in seconds of the headless clock.
 constexpr float kBootSeconds = 10;
-constexpr float kHomeSeconds = 20;    // back to the home screen from whatever a press opened
+constexpr float kHomeSeconds = 20;  // back to the home screen from whatever a press opened
 constexpr float kStartSeconds = 10;
-constexpr float kMatchSeconds = 150;  // a match lasts 120 s at most, after its wait
-constexpr float kResultSeconds = 40;  // the notices, the reward and the way home
+constexpr float kMatchSeconds = 150;             // a match lasts 120 s at most, after its wait
+constexpr float kResultSeconds = 40;             // the notices, the reward and the way home
 constexpr int kSettleMin = 15, kSettleMax = 45;  // frames after an explore press
 constexpr int kWarmupActions = 80;  // presses at most while new buttons are found in a warm-up loop
 
@@ -61,7 +63,8 @@ struct Options {
     int matches = 6;  // per mode
     uint64_t seed = 1;
     size_t warmup = 2;
-    long long heapBound = 64 * 1024;
+    long long heapBound = 32 * 1024;  // bytes above the baseline
+    double slopeBound = 8 * 1024;     // bytes per match after the warm-up
     // Frames a second of the headless clock: the fixed steps of the match are the same at any
     // rate, and 30 a second, a phone's usual rate, plays a match in half the frames of 60.
     int fps = 30;
@@ -147,7 +150,8 @@ public:
         if (!Launch()) return false;
         for (int k = 0; k < opts_.matches; ++k) {
             if (!Loop(k)) {
-                error = "match " + std::to_string(k + 1) + " of " + game::arena::GameModeName(mode_) + ": " + error;
+                error = "match " + std::to_string(k + 1) + " of " + game::arena::GameModeName(mode_) + ": " +
+                        error;
                 return false;
             }
         }
@@ -156,7 +160,8 @@ public:
     }
 
     std::string error;
-    std::vector<size_t> heap;  // after each match, back on the home screen
+    std::vector<size_t> heap;     // after each match, back on the home screen
+    std::vector<int> heapEngine;  // the engine each was measured in: 0 for the first, 1 after a quit...
     long long frames = 0;
     int relaunches = 0, collects = 0, videos = 0, leftByPress = 0, startedByPress = 0;
     std::map<std::string, int> modesPlayed;
@@ -182,7 +187,8 @@ private:
         if (!engine_->LoadSceneImmediate("Main")) return Fail("the scene Main did not load");
         backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.f / static_cast<float>(opts_.fps));
         driver_ = std::make_unique<autopilot::MatchDriver>(*engine_, *backend_, true);
-        if (!driver_->BootToMain(Budget(kBootSeconds))) return Fail("the home screen never came up after the start-up");
+        if (!driver_->BootToMain(Budget(kBootSeconds)))
+            return Fail("the home screen never came up after the start-up");
         return true;
     }
 
@@ -210,7 +216,8 @@ private:
     static GameState State() { return GameStateMgr::Instance().curState; }
     static std::string OpenWindows() {
         std::string out;
-        for (const std::string& w : game::ui::WindowMgr::Instance().openList) out += (out.empty() ? "" : ", ") + w;
+        for (const std::string& w : game::ui::WindowMgr::Instance().openList)
+            out += (out.empty() ? "" : ", ") + w;
         return out.empty() ? "none" : out;
     }
     engine::Vector2 RandomPoint() {
@@ -238,7 +245,8 @@ private:
     bool Loop(int k) {
         const bool warm = static_cast<size_t>(k) < opts_.warmup;
         if (!BackHome("before the match")) return false;
-        if (!Explore(warm)) return false;
+        // The back key comes in the last loop, so the heap figures before it are of one engine.
+        if (!Explore(warm, k == opts_.matches - 1 && opts_.matches > 1)) return false;
         if (State() != GameState::Battle) {
             if (!BackHome("after the presses on the home screen")) return false;
             if (!Start()) return false;
@@ -248,17 +256,23 @@ private:
         if (!PlayMatch()) return false;
         if (!LeaveResult(k)) return false;
         if (!BackHome("after the result screen")) return false;
-        // The same point of every loop: on the home screen, the host's record emptied.
+        // The same point of every loop: on the home screen, the records of the test host and of
+        // the headless sound and vibration devices emptied (they keep every call).
         host_->calls.clear();
+        if (auto* audio = dynamic_cast<engine::RecordingAudioDevice*>(engine_->platform.audio.get()))
+            audio->calls.clear();
+        if (auto* haptics = dynamic_cast<engine::RecordingHaptics*>(engine_->platform.haptics.get()))
+            haptics->played.clear();
         heap.push_back(soak::LiveHeapBytes());
+        heapEngine.push_back(relaunches);
         if (std::getenv("FISH_SOAK_HEAP_PROFILE")) {
             std::fprintf(stderr, "== heap profile after match %d\n", k + 1);
             soak::PrintHeapProfile();
         }
         if (opts_.verbose)
             std::printf("  match %d (%s): heap %zu bytes, %lld frames so far\n", k + 1,
-                        game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode()), heap.back(),
-                        frames + static_cast<long long>(engine_->time.frameCount));
+                        game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode()),
+                        heap.back(), frames + static_cast<long long>(engine_->time.frameCount));
         return true;
     }
 
@@ -270,8 +284,8 @@ private:
             if (!Frame()) return false;
         }
         return Fail(std::string("the home screen did not come back ") + when + " within " +
-                    std::to_string(Budget(kHomeSeconds)) + " frames (state " + std::to_string(static_cast<int>(State())) +
-                    ", open windows: " + OpenWindows() + ")");
+                    std::to_string(Budget(kHomeSeconds)) + " frames (state " +
+                    std::to_string(static_cast<int>(State())) + ", open windows: " + OpenWindows() + ")");
     }
 
     void CloseOneWindow() {
@@ -295,11 +309,17 @@ private:
     }
 
     // Presses on the home screen and whatever it opens: in a warm-up loop every reachable button
-    // not yet pressed; then a few random presses, on buttons and on points, the odd swipe and,
-    // now and then, the back key (which asks the host to quit).
-    bool Explore(bool warm) {
+    // not yet pressed; then a few random presses, on buttons and on points, and the odd swipe.
+    // With `quit` one of them is the back key, which asks the host to quit.
+    bool Explore(bool warm, bool quit) {
         const int actions = warm ? kWarmupActions : Between(2, 6);
+        const int quitAt = quit ? Between(0, 1) : -1;  // before a press can start the match
         for (int a = 0; a < actions; ++a) {
+            if (a == quitAt) {
+                engine_->input.PushKey(engine::Key::Escape);
+                if (!Frames(Between(kSettleMin, kSettleMax))) return false;
+                continue;
+            }
             if (State() == GameState::Battle) return true;  // a press started the match
             auto targets = Soak::Reachable();
             tour_.See(targets);
@@ -316,12 +336,10 @@ private:
                 tour_.Press(t);
             } else if (r < 0.75 && tour_.Pick(targets, rng_, t, false)) {
                 tour_.Press(t);
-            } else if (r < 0.93) {
+            } else if (r < 0.95) {
                 tour_.PressPoint(RandomPoint());
-            } else if (r < 0.97) {
-                if (!Swipe()) return false;
-            } else {
-                engine_->input.PushKey(engine::Key::Escape);
+            } else if (!Swipe()) {
+                return false;
             }
             if (!Frames(Between(kSettleMin, kSettleMax))) return false;
         }
@@ -338,7 +356,8 @@ private:
                 if (!Frames(10)) return false;
             }
         }
-        if (!driver_->StartMatch(mode_, Budget(kStartSeconds))) return Fail("the match did not start: " + driver_->error);
+        if (!driver_->StartMatch(mode_, Budget(kStartSeconds)))
+            return Fail("the match did not start: " + driver_->error);
         return true;
     }
 
@@ -347,9 +366,9 @@ private:
         ++modesPlayed[game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode())];
         for (int i = 0; i < Budget(kMatchSeconds); ++i) {
             if (State() == GameState::GameOver) return true;
-            if (State() != GameState::Battle) return Fail("the match left for state " +
-                                                           std::to_string(static_cast<int>(State())) +
-                                                           " before its end (open windows: " + OpenWindows() + ")");
+            if (State() != GameState::Battle)
+                return Fail("the match left for state " + std::to_string(static_cast<int>(State())) +
+                            " before its end (open windows: " + OpenWindows() + ")");
             driver_->Steer();
             if (Chance(1.0 / 120)) tour_.PressPoint(RandomPoint());
             if (Chance(1.0 / 300)) {
@@ -366,7 +385,8 @@ private:
     // The result screen: a press or two on its other buttons and on points, then collect or the
     // video in turn, through the notices.
     bool LeaveResult(int k) {
-        const auto choice = k % 2 ? autopilot::ResultPilot::Choice::Video : autopilot::ResultPilot::Choice::Collect;
+        const auto choice =
+            k % 2 ? autopilot::ResultPilot::Choice::Video : autopilot::ResultPilot::Choice::Collect;
         autopilot::ResultPilot pilot(choice);
         int pokes = Between(0, 2);
         for (int i = 0; i < Budget(kResultSeconds); ++i) {
@@ -377,18 +397,21 @@ private:
             }
             // Before the reward: the result screen's other buttons, one not pressed yet at once,
             // and a random press or two.
-            if (!pilot.pressed() && autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance()) &&
-                i % 15 == 0) {
+            auto* notice = game::progression::PauseWindow::Instance();
+            const bool noticeUp = notice && notice->gameObject()->activeInHierarchy();
+            if (!pilot.pressed() && !noticeUp &&
+                autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance())) {
                 auto targets = Soak::Reachable();
                 tour_.See(targets);
-                std::erase_if(targets,
-                              [](const Soak::Target& t) { return t.id.find("/Collection/") != std::string::npos; });
+                std::erase_if(targets, [](const Soak::Target& t) {
+                    return t.id.find("/Collection/") != std::string::npos;
+                });
                 Soak::Target t;
                 bool pressed = false;
                 if (tour_.Pick(targets, rng_, t, true) && !tour_.WasPressed(t.id)) {
                     tour_.Press(t);
                     pressed = true;
-                } else if (pokes > 0 && Chance(0.3)) {
+                } else if (pokes > 0 && Chance(0.02)) {
                     --pokes;
                     if (Chance(0.5) && tour_.Pick(targets, rng_, t, false))
                         tour_.Press(t);
@@ -408,7 +431,8 @@ private:
                     break;
                 case autopilot::ResultPilot::Result::Home:
                     (choice == autopilot::ResultPilot::Choice::Video ? videos : collects)++;
-                    tour_.NotePressed(std::string("GameOverWindow/") + autopilot::ResultPilot::ButtonPath(choice));
+                    tour_.NotePressed(std::string("GameOverWindow/") +
+                                      autopilot::ResultPilot::ButtonPath(choice));
                     return true;
                 case autopilot::ResultPilot::Result::Failed:
                     return Fail("the result screen: " + pilot.message);
@@ -437,8 +461,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--verbose") {
             o.verbose = true;
-        } else if (a == "--mode" || a == "--matches" || a == "--seed" || a == "--warmup" || a == "--heap-bound" ||
-                   a == "--fps") {
+        } else if (a == "--mode" || a == "--matches" || a == "--seed" || a == "--warmup" ||
+                   a == "--heap-bound" || a == "--fps") {
             const char* v = value();
             if (!v) return a + " needs a value";
             char* end = nullptr;
@@ -446,7 +470,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             if (a == "--mode") {
                 if (std::strcmp(v, "all") == 0) continue;
                 auto mode = game::arena::GameModeFromName(v);
-                if (!mode) return std::string("--mode needs Classic, SoloMode, BattleRoyale or all, not ") + v;
+                if (!mode)
+                    return std::string("--mode needs Classic, SoloMode, BattleRoyale or all, not ") + v;
                 o.modes = {*mode};
             } else if (*end || n < 0) {
                 return a + " needs a number, not " + v;
@@ -474,10 +499,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opts;
     if (auto err = ParseOptions(argc, argv, opts)) {
-        std::fprintf(stderr,
-                     "fish_soak: %s\nusage: fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] "
-                     "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
-                     err->c_str());
+        std::fprintf(
+            stderr,
+            "fish_soak: %s\nusage: fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] "
+            "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
+            err->c_str());
         return 2;
     }
     game::core::SetPayloadFaultHandler(&CountPayloadFault);
@@ -492,22 +518,28 @@ int main(int argc, char** argv) {
         frames += run.frames;
         std::printf("%s: %zu matches (", game::arena::GameModeName(mode), run.heap.size());
         for (const auto& [name, n] : run.modesPlayed) std::printf("%s %d ", name.c_str(), n);
-        std::printf("played), %lld frames, %d collected, %d by video, %d left by another press, %d started by a "
-                    "press, %d relaunches after a quit\n",
-                    run.frames, run.collects, run.videos, run.leftByPress, run.startedByPress, run.relaunches);
-        std::printf("  heap after each match (%s):", soak::HeapMeterName());
-        for (size_t h : run.heap) std::printf(" %zu", h);
+        std::printf(
+            "played), %lld frames, %d collected, %d by video, %d left by another press, %d started by a "
+            "press, %d relaunches after a quit\n",
+            run.frames, run.collects, run.videos, run.leftByPress, run.startedByPress, run.relaunches);
+        std::printf("  heap after each match (%s; * a fresh engine after a quit):", soak::HeapMeterName());
+        for (size_t i = 0; i < run.heap.size(); ++i)
+            std::printf(" %zu%s", run.heap[i], run.heapEngine[i] ? "*" : "");
         std::printf("\n");
         if (!ok) {
             std::fprintf(stderr, "fish_soak: FAILED: %s\n", run.error.c_str());
             failed = true;
             continue;
         }
-        const soak::HeapVerdict verdict = soak::JudgeHeap(run.heap, opts.warmup, opts.heapBound);
+        // Judged over the first engine's figures: a fresh engine starts from a smaller heap.
+        std::vector<size_t> first;
+        for (size_t i = 0; i < run.heap.size() && run.heapEngine[i] == 0; ++i) first.push_back(run.heap[i]);
+        const soak::HeapVerdict verdict =
+            soak::JudgeHeap(first, opts.warmup, opts.heapBound, opts.slopeBound);
         std::printf("  %s\n", verdict.text.c_str());
         if (verdict.grows) {
-            std::fprintf(stderr, "fish_soak: FAILED: %s: the heap keeps growing: %s\n", game::arena::GameModeName(mode),
-                         verdict.text.c_str());
+            std::fprintf(stderr, "fish_soak: FAILED: %s: the heap keeps growing: %s\n",
+                         game::arena::GameModeName(mode), verdict.text.c_str());
             failed = true;
         }
     }
@@ -515,18 +547,19 @@ int main(int argc, char** argv) {
                 tour.Report().c_str());
     if (auto missed = tour.Missed(); !missed.empty() && !failed) {
         for (const std::string& id : missed)
-            std::fprintf(stderr, "fish_soak: FAILED: the button %s was reachable and never pressed\n", id.c_str());
+            std::fprintf(stderr, "fish_soak: FAILED: the button %s was reachable and never pressed\n",
+                         id.c_str());
         failed = true;
     }
-    std::printf("log: %d warnings, %d errors, %d exceptions; texts:\n", log.warnings, log.errors, log.exceptions);
+    std::printf("log: %d warnings, %d errors, %d exceptions; texts:\n", log.warnings, log.errors,
+                log.exceptions);
     for (const auto& [text, n] : log.texts) std::printf("  %6d  %.150s\n", n, text.c_str());
     if (log.dropped) std::printf("  (%d lines of other texts)\n", log.dropped);
     if (g_payloadFaults) {
         std::fprintf(stderr, "fish_soak: FAILED: %d payload faults\n", g_payloadFaults);
         failed = true;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("%lld frames in %.1f s of wall time\n", frames, seconds);
     std::printf("%s\n", failed ? "fish_soak: FAILED" : "fish_soak: passed");
     return failed ? 1 : 0;
