@@ -38,7 +38,7 @@ inline size_t LiveHeapBytes() {
 }
 
 // The sanitizer's list of live allocations by call stack, on the standard error (nothing in other
-// builds): FISH_SOAK_HEAP_PROFILE=1 prints it at each measurement, to find what grows.
+// builds); FISH_SOAK_HEAP_PROFILE names the measurements it follows (see soak.cpp).
 inline void PrintHeapProfile() {
 #if defined(FISH_SOAK_ASAN)
     __sanitizer_print_memory_profile(100, 400);

@@ -102,6 +102,16 @@ public:
     std::map<std::string, int> callCounts;
 };
 
+// FISH_SOAK_HEAP_PROFILE=all, or a list of match numbers such as 10,30: the sanitizer's heap
+// profile after those matches, to find what grows.
+bool ProfileAfter(int match) {
+    const char* list = std::getenv("FISH_SOAK_HEAP_PROFILE");
+    if (!list) return false;
+    if (std::strcmp(list, "all") == 0) return true;
+    const std::string text = std::string(",") + list + ",";
+    return text.find("," + std::to_string(match) + ",") != std::string::npos;
+}
+
 int g_payloadFaults = 0;
 void CountPayloadFault(const std::string& fault) {
     if (++g_payloadFaults <= 10) std::fprintf(stderr, "fish_soak: payload fault: %s\n", fault.c_str());
@@ -156,6 +166,9 @@ public:
             }
         }
         frames += engine_->time.frameCount;
+        if (relaunches != quitPresses)
+            return Fail(std::to_string(quitPresses) + " presses of the back key asked the host to quit " +
+                        std::to_string(relaunches) + " times");
         return true;
     }
 
@@ -163,7 +176,8 @@ public:
     std::vector<size_t> heap;     // after each match, back on the home screen
     std::vector<int> heapEngine;  // the engine each was measured in: 0 for the first, 1 after a quit...
     long long frames = 0;
-    int relaunches = 0, collects = 0, videos = 0, leftByPress = 0, startedByPress = 0;
+    int relaunches = 0, quitPresses = 0, collects = 0, videos = 0, notices = 0, leftByPress = 0,
+        startedByPress = 0;
     std::map<std::string, int> modesPlayed;
 
 private:
@@ -265,7 +279,7 @@ private:
             haptics->played.clear();
         heap.push_back(soak::LiveHeapBytes());
         heapEngine.push_back(relaunches);
-        if (std::getenv("FISH_SOAK_HEAP_PROFILE")) {
+        if (ProfileAfter(k + 1)) {
             std::fprintf(stderr, "== heap profile after match %d\n", k + 1);
             soak::PrintHeapProfile();
         }
@@ -317,6 +331,7 @@ private:
         for (int a = 0; a < actions; ++a) {
             if (a == quitAt) {
                 engine_->input.PushKey(engine::Key::Escape);
+                ++quitPresses;
                 if (!Frames(Between(kSettleMin, kSettleMax))) return false;
                 continue;
             }
@@ -358,6 +373,7 @@ private:
         }
         if (!driver_->StartMatch(mode_, Budget(kStartSeconds)))
             return Fail("the match did not start: " + driver_->error);
+        tour_.NotePressed("MainWindow/btnStart (a press trigger, by the match start)");
         return true;
     }
 
@@ -399,6 +415,22 @@ private:
             // and a random press or two.
             auto* notice = game::progression::PauseWindow::Instance();
             const bool noticeUp = notice && notice->gameObject()->activeInHierarchy();
+            // A notice (a new level, a new skin) is pressed away as the pilot would, and noted.
+            if (noticeUp && !pilot.pressed()) {
+                if (autopilot::ResultPilot::Answers(notice)) {
+                    auto targets = Soak::Reachable();
+                    tour_.See(targets);
+                    for (const auto& t : targets) {
+                        if (t.id == "PauseWindow/imgTip") {
+                            tour_.Press(t);
+                            ++notices;
+                            break;
+                        }
+                    }
+                }
+                if (!Frame()) return false;
+                continue;
+            }
             if (!pilot.pressed() && !noticeUp &&
                 autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance())) {
                 auto targets = Soak::Reachable();
@@ -520,8 +552,11 @@ int main(int argc, char** argv) {
         for (const auto& [name, n] : run.modesPlayed) std::printf("%s %d ", name.c_str(), n);
         std::printf(
             "played), %lld frames, %d collected, %d by video, %d left by another press, %d started by a "
-            "press, %d relaunches after a quit\n",
-            run.frames, run.collects, run.videos, run.leftByPress, run.startedByPress, run.relaunches);
+            "press, %d notices pressed away, %d back-key presses and %d fresh engines after the host was "
+            "asked "
+            "to quit\n",
+            run.frames, run.collects, run.videos, run.leftByPress, run.startedByPress, run.notices,
+            run.quitPresses, run.relaunches);
         std::printf("  heap after each match (%s; * a fresh engine after a quit):", soak::HeapMeterName());
         for (size_t i = 0; i < run.heap.size(); ++i)
             std::printf(" %zu%s", run.heap[i], run.heapEngine[i] ? "*" : "");
