@@ -1,7 +1,7 @@
 #pragma once
 
 // The live heap in bytes: the sanitizer allocator's count in the sanitizer build, the C library's
-// count of allocated bytes otherwise.
+// count of allocated bytes (in the heap and mapped apart) otherwise.
 
 #include <cstddef>
 #include <string>
@@ -33,7 +33,8 @@ inline size_t LiveHeapBytes() {
 #if defined(FISH_SOAK_ASAN)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;  // the chunks in use and the large ones mapped on their own
 #endif
 }
 
@@ -49,7 +50,7 @@ inline const char* HeapMeterName() {
 #if defined(FISH_SOAK_ASAN)
     return "__sanitizer_get_current_allocated_bytes";
 #else
-    return "mallinfo2().uordblks";
+    return "mallinfo2: uordblks + hblkhd";
 #endif
 }
 

@@ -4,9 +4,11 @@
 // presses come in between), the notices and the result screen (collect and video in turn), and
 // the home screen again, where the live heap is measured. The host is the scripted one, answering
 // the rewarded video and the interstitials as the real host does; a back-key press that asks the
-// host to quit ends that engine, and the player opens the game again: a fresh engine on the same
-// preferences. The run fails, with the figures, on a screen that does not come within its frame
-// budget, a payload fault, a button seen and never pressed, or a heap that keeps growing.
+// host to quit (one comes in the last loop) ends that engine, and the player opens the game
+// again: a fresh engine on the same preferences. The run fails, with the figures, on a screen that
+// does not come within its frame budget, a payload fault, a button seen and never pressed, a back
+// key that did not reach the host, or a heap that keeps growing; the sanitizers stop it on their
+// own reports, and the leak check runs at its exit.
 //
 //   fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] [--seed S] [--warmup N]
 //             [--heap-bound BYTES] [--fps N] [--verbose]
@@ -63,8 +65,8 @@ struct Options {
     int matches = 6;  // per mode
     uint64_t seed = 1;
     size_t warmup = 2;
-    long long heapBound = 32 * 1024;  // bytes above the baseline
-    double slopeBound = 8 * 1024;     // bytes per match after the warm-up
+    long long heapBound = 64 * 1024;  // bytes above the baseline
+    double slopeBound = 6 * 1024;     // bytes per match after the warm-up
     // Frames a second of the headless clock: the fixed steps of the match are the same at any
     // rate, and 30 a second, a phone's usual rate, plays a match in half the frames of 60.
     int fps = 30;
@@ -271,12 +273,12 @@ private:
         if (!LeaveResult(k)) return false;
         if (!BackHome("after the result screen")) return false;
         // The same point of every loop: on the home screen, the records of the test host and of
-        // the headless sound and vibration devices emptied (they keep every call).
-        host_->calls.clear();
+        // the headless sound and vibration devices given up, memory and all (they keep every call).
+        host_->calls = {};
         if (auto* audio = dynamic_cast<engine::RecordingAudioDevice*>(engine_->platform.audio.get()))
-            audio->calls.clear();
+            audio->calls = {};
         if (auto* haptics = dynamic_cast<engine::RecordingHaptics*>(engine_->platform.haptics.get()))
-            haptics->played.clear();
+            haptics->played = {};
         heap.push_back(soak::LiveHeapBytes());
         heapEngine.push_back(relaunches);
         if (ProfileAfter(k + 1)) {
