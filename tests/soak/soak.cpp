@@ -4,11 +4,11 @@
 // presses come in between), the notices and the result screen (collect and video in turn), and
 // the home screen again, where the live heap is measured. The host is the scripted one, answering
 // the rewarded video and the interstitials as the real host does; a back-key press that asks the
-// host to quit (one comes in the last loop) ends that engine, and the player opens the game
-// again: a fresh engine on the same preferences. The run fails, with the figures, on a screen that
-// does not come within its frame budget, a payload fault, a button seen and never pressed, a back
-// key that did not reach the host, or a heap that keeps growing; the sanitizers stop it on their
-// own reports, and the leak check runs at its exit.
+// host to quit (one comes after the last loop) ends that engine, and the player opens the game
+// again: a fresh engine on the same preferences, whose home screen takes a few more presses. The run fails,
+// with the figures, on a screen that does not come within its frame budget, a payload fault, a button seen
+// and never pressed, a back key that did not reach the host, or a heap that keeps growing; the sanitizers
+// stop it on their own reports, and the leak check runs at its exit.
 //
 //   fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] [--seed S] [--warmup N]
 //             [--heap-bound BYTES] [--fps N] [--verbose]
@@ -167,6 +167,8 @@ public:
                 return false;
             }
         }
+        // The back key after the last measurement, so that every heap figure is of one engine.
+        if (opts_.matches > 0 && !QuitAndReopen()) return false;
         frames += engine_->time.frameCount;
         if (relaunches != quitPresses)
             return Fail(std::to_string(quitPresses) + " presses of the back key asked the host to quit " +
@@ -261,8 +263,7 @@ private:
     bool Loop(int k) {
         const bool warm = static_cast<size_t>(k) < opts_.warmup;
         if (!BackHome("before the match")) return false;
-        // The back key comes in the last loop, so the heap figures before it are of one engine.
-        if (!Explore(warm, k == opts_.matches - 1 && opts_.matches > 1)) return false;
+        if (!Explore(warm, false)) return false;
         if (State() != GameState::Battle) {
             if (!BackHome("after the presses on the home screen")) return false;
             if (!Start()) return false;
@@ -290,6 +291,16 @@ private:
                         game::arena::GameModeName(game::arena::MatchMgr::Instance().GetGameMode()),
                         heap.back(), frames + static_cast<long long>(engine_->time.frameCount));
         return true;
+    }
+
+    // The back key on the home screen: the host is asked to quit, the game is opened again on
+    // the same preferences, and its home screen takes a few more presses.
+    bool QuitAndReopen() {
+        engine_->input.PushKey(engine::Key::Escape);
+        ++quitPresses;
+        if (!Frames(Between(kSettleMin, kSettleMax))) return false;
+        if (!BackHome("after the game was opened again")) return false;
+        return Explore(false, false) && BackHome("after the presses on the game opened again");
     }
 
     // Closes, one press at a time, whatever stands over the home screen until it answers.
