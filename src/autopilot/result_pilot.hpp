@@ -57,6 +57,9 @@ public:
         return Result::Running;
     }
 
+    // The reward button has been pressed; the home screen is on its way.
+    bool pressed() const { return pressed_; }
+
     std::string message;
 
 private:
