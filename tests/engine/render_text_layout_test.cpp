@@ -52,6 +52,8 @@ TEST(TextLayout, LinesBreakAtSpacesBetweenChineseCharactersAndAtNewlines) {
         {"金币 gold", 40, {"金币", "gold"}},
         {"extraordinary", 50, {"extraordinary"}},  // too wide for any line: its own line
         {"go extraordinary", 50, {"go", "extraordinary"}},
+        {"Jordyn\t", 0, {"Jordyn "}},  // a tab has no glyph: it is drawn as a space
+        {"a\tb\rc", 0, {"a b c"}},
     };
     for (const auto& c : cases) {
         auto pieces = engine::LayoutText(Box({{c.text, w}}, c.width), Measure);

@@ -40,7 +40,11 @@ std::vector<TextPiece> LayoutText(const TextDraw& t,
     std::vector<Segment> segs;
     bool afterBreak = true;  // the next segment starts a word
     for (const TextRun& run : t.runs) {
-        const std::string& s = run.text;
+        // A tab or another control character has no glyph: it takes the place of a space.
+        std::string s = run.text;
+        for (char& c : s) {
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\n') c = ' ';
+        }
         size_t i = 0;
         while (i < s.size()) {
             if (s[i] == '\n') {
