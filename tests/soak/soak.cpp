@@ -300,7 +300,13 @@ private:
         ++quitPresses;
         if (!Frames(Between(kSettleMin, kSettleMax))) return false;
         if (!BackHome("after the game was opened again")) return false;
-        return Explore(false, false) && BackHome("after the presses on the game opened again");
+        if (!Explore(false, false)) return false;
+        if (State() == GameState::Battle) {
+            // A press found the start button: that match is played out as any other.
+            ++startedByPress;
+            if (!PlayMatch() || !LeaveResult(0)) return false;
+        }
+        return BackHome("after the presses on the game opened again");
     }
 
     // Closes, one press at a time, whatever stands over the home screen until it answers.
