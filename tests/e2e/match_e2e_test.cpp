@@ -267,3 +267,39 @@ TEST_F(BattleRoyaleEnd, TheLastBotStandingEndsTheMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start press builds the fish and the hazards; the countdown's frames make the eggs, a few
+// at a time, and all of them lie in the arena before play begins.
+class MatchStartEggs : public matchtest::BootedGameTest {};
+
+TEST_F(MatchStartEggs, TheCountdownMakesTheEggsAFewEachFrameAndAllBeforePlay) {
+    Boot();
+    auto& arena = ArenaMgr::Instance();
+    auto& match = MatchMgr::Instance();
+    driver_.StartMatch(GameMode::Classic);
+    ASSERT_EQ(match.state, MatchState::Wait);
+    const size_t laidOut = arena.pendingEggCount();
+    ASSERT_GT(laidOut, 200u);
+    size_t eggs = arena.freePartners().size();
+    int framesMaking = 0;
+    while (match.state == MatchState::Wait) {
+        const size_t pending = arena.pendingEggCount();
+        backend_.RunFrames(1);
+        const size_t made = pending - arena.pendingEggCount();
+        EXPECT_EQ(arena.freePartners().size(), eggs + made);
+        eggs = arena.freePartners().size();
+        if (match.state == MatchState::Wait) {
+            EXPECT_LE(made, MatchMgr::kEggsPerWaitFrame);
+            if (made) ++framesMaking;
+        }
+    }
+    EXPECT_EQ(match.state, MatchState::Game);
+    EXPECT_EQ(arena.pendingEggCount(), 0u);
+    EXPECT_GT(framesMaking, 1);
+    // Made long before play: none was left for the last frame of the wait.
+    EXPECT_GE(static_cast<size_t>(framesMaking) * MatchMgr::kEggsPerWaitFrame, laidOut);
+}
+
+}  // namespace

@@ -183,12 +183,14 @@ void ArenaMgr::SpawnTraps() {
 
 void ArenaMgr::SpawnPartnerGrid() {
     // Nothing moves while the eggs are laid out: each free egg's place is read once, when it is
-    // laid (or now for those already lying), not again at every try of every later egg.
+    // planned (or now for those already lying), not again at every try of every later egg.
     layout_.active = true;
     layout_.eggPlaces.clear();
     for (const auto& h : freePartners_) {
         if (Partner* e = h.Get()) layout_.eggPlaces.push_back(e->transform()->position());
     }
+    pendingEggs_.clear();
+    nextPendingEgg_ = 0;
     LayOutEggs();
     layout_.active = false;
     layout_.eggPlaces.clear();
@@ -202,15 +204,14 @@ void ArenaMgr::LayOutEggs() {
         for (int c = 0; c < n; ++c) {
             float xmin = -half + kCellSize * static_cast<float>(c);
             int count = Rnd().Range(0, kMaxEggsPerCell);
-            SpawnPartnerCluster(xmin, xmin + kCellSize, ymin, ymin + kCellSize, count);
+            PlanPartnerCluster(xmin, xmin + kCellSize, ymin, ymin + kCellSize, count);
         }
     }
 }
 
-void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count) {
+void ArenaMgr::PlanPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count) {
     std::vector<engine::Vector3> offsets;
     engine::Vector3 base{};
-    auto& pool = core::PoolMgr::Instance();
     for (int i = 0; i < count; ++i) {
         if (offsets.empty()) {
             offsets = RandomFormation()->GetOffsets();
@@ -219,17 +220,38 @@ void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float yma
         }
         engine::Vector3 pos = base + offsets.front();
         offsets.erase(offsets.begin());
+        pendingEggs_.push_back(pos);
+        if (layout_.active) layout_.eggPlaces.push_back(pos);
+    }
+}
+
+void ArenaMgr::SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count) {
+    PlanPartnerCluster(xmin, xmax, ymin, ymax, count);
+    LayPendingEggs();
+}
+
+size_t ArenaMgr::LayPendingEggs(size_t most) {
+    auto& pool = core::PoolMgr::Instance();
+    size_t made = 0;
+    for (; made < most && nextPendingEgg_ < pendingEggs_.size(); ++made) {
+        const engine::Vector3 pos = pendingEggs_[nextPendingEgg_++];
         engine::GameObject* go = pool.Spawn("Env", "Partner", pool.GetRoot(), false, true);
         Partner* p = go ? go->GetComponent<Partner>() : nullptr;
         if (!p) {
-            engine::LogError("Env/Partner has no Partner");
-            return;
+            engine::LogError("Env/Partner has no Partner; the match starts without its eggs");
+            nextPendingEgg_ = pendingEggs_.size();
+            break;
         }
         p->Refresh();
         go->transform()->SetPosition(pos);
         p->SpawnAnim();
         AddFreePartner(p);
     }
+    if (nextPendingEgg_ >= pendingEggs_.size()) {
+        pendingEggs_.clear();
+        nextPendingEgg_ = 0;
+    }
+    return made;
 }
 
 std::unique_ptr<PartnerFormation> ArenaMgr::RandomFormation() {
@@ -337,6 +359,10 @@ bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
                 return false;
             }
         }
+        // Eggs planned by the start and not made yet lie there already.
+        for (size_t i = nextPendingEgg_; i < pendingEggs_.size(); ++i) {
+            if (engine::Vector3::Distance(pendingEggs_[i], p) <= kEggSpacing) return false;
+        }
     }
     for (const auto& h : trapObjects_) {
         if (engine::GameObject* t = h.Get();
@@ -361,6 +387,8 @@ void ArenaMgr::Clear() {
     namePool_.clear();
     skinPool_.clear();
     traps_.clear();
+    pendingEggs_.clear();
+    nextPendingEgg_ = 0;
 }
 
 // --- the lists -----------------------------------------------------------------------------------

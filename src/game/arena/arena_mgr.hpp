@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,7 +97,8 @@ public:
     void RemoveListeners();
     // The home-screen arena: the spawn ring, the border, the own fish and the decor fish.
     void EnterMain();
-    // The match arena: the bots on the rest of the ring, the hazards and the eggs.
+    // The match arena: the bots on the rest of the ring and the hazards, made now, and the eggs,
+    // laid out now (every draw in its order) and made later by LayPendingEggs.
     void StartBattle();
     void SetupWall();
     float GetWallScale() const;
@@ -103,7 +106,15 @@ public:
     Enemy* SpawnEnemy(bool atSpawnPoint);
     void SpawnBots();
     void SpawnTraps();
+    // Lays the egg grid out: draws every egg's place, in cell order, and queues the eggs.
     void SpawnPartnerGrid();
+    // Makes up to `most` of the queued eggs, in the order they were laid out; returns how many.
+    // The countdown makes them a few each frame and the rest before play begins; making them
+    // draws no random number, so the match is the same whichever frames make them.
+    size_t LayPendingEggs(size_t most = SIZE_MAX);
+    // Eggs laid out and not made yet.
+    size_t pendingEggCount() const { return pendingEggs_.size() - nextPendingEgg_; }
+    // Eggs in a formation at a free place of the box, made now.
     void SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count);
     std::unique_ptr<PartnerFormation> RandomFormation();
     // The hazard kind for a weighted draw: 0 shark, 1 puffer; a failed draw (-1) counts as a puffer.
@@ -202,6 +213,7 @@ public:
 
 private:
     void LayOutEggs();
+    void PlanPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count);
 
     engine::Handle<Player> player_;
     FishList fishList_;
@@ -219,6 +231,9 @@ private:
         bool active = false;
         std::vector<engine::Vector3> eggPlaces;
     } layout_;
+    // The eggs laid out by the start, in order; those from nextPendingEgg_ on are not made yet.
+    std::vector<engine::Vector3> pendingEggs_;
+    size_t nextPendingEgg_ = 0;
     // Scratch of the two sorts (kept to avoid allocating each frame).
     std::vector<float> sortKeys_;
     std::vector<int> scoreKeys_;

@@ -15,6 +15,7 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/prefs_util.hpp"
+#include "game/core/res_mgr.hpp"
 #include "game/core/scene_loader.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/progression/setting_mgr.hpp"
@@ -99,6 +100,7 @@ void MatchMgr::StartBattle() {
     killStreak = 0;
     waitTimer = 0;
     matchEnded = false;
+    startFrame_ = engine::Engine::Current()->time.frameCount;
     auto& hard = GameHardMgr::Instance();
     hard.SetHardTimes(core::ClampedSum(hard.GetHardTimes(), 1, "HardTimes"));
     EventMgr::Dispatch(GameEvent::StartClick, {});
@@ -107,9 +109,16 @@ void MatchMgr::StartBattle() {
 
 void MatchMgr::Tick() {
     if (state != MatchState::Wait) return;
-    waitTimer += engine::Engine::Current()->time.deltaTime;
+    auto* e = engine::Engine::Current();
+    auto& arena = ArenaMgr::Instance();
+    // The start press built the fish and the hazards; the frames after it make the eggs, once the
+    // match's templates are parsed (a frame that parses one makes none).
+    if (e->time.frameCount != startFrame_ && core::ResMgr::Instance().ParsedAhead())
+        arena.LayPendingEggs(kEggsPerWaitFrame);
+    waitTimer += e->time.deltaTime;
     EventMgr::Dispatch(GameEvent::WaitTimeChange, {waitTime - waitTimer});
     if (waitTimer >= waitTime) {
+        arena.LayPendingEggs();  // every egg lies in the arena before play begins
         waitTimer = 0;
         EventMgr::Dispatch(GameEvent::StartGame, {});
         state = MatchState::Game;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,7 @@ public:
     MatchState state = MatchState::None;
     float waitTimer = 0;
     const float waitTime = 3;
+    static constexpr size_t kEggsPerWaitFrame = 40;  // eggs made per countdown frame
     int killStreak = 0;
     int classicTimes = 0;
     int soloTimes = 0;
@@ -48,7 +51,9 @@ public:
     void Init();
     // Builds the match (the application state has become Battle); state Wait.
     void StartBattle();
-    // Every frame; counts the wait down while in Wait.
+    // Every frame; counts the wait down while in Wait. The frames of the wait after the start
+    // press that parse no template make the arena's eggs a few at a time; the last frame of the
+    // wait makes any left before play begins.
     void Tick();
     // Each entry of the home screen: its arena, state Main.
     void BackMenu();
@@ -86,6 +91,7 @@ public:
 
 private:
     bool matchEnded = false;
+    uint64_t startFrame_ = 0;  // the frame of the start press: it makes no eggs
 };
 
 }  // namespace game::arena

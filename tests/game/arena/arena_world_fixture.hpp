@@ -29,11 +29,12 @@ protected:
 
     static ArenaMgr& Arena() { return ArenaMgr::Instance(); }
 
-    // Home screen, then a match start in the given mode.
+    // Home screen, then a match start in the given mode, with the eggs the countdown makes.
     void BuildMatch(GameMode mode) {
         MatchMgr::Instance().gameMode = mode;
         Arena().EnterMain();
         Arena().StartBattle();
+        Arena().LayPendingEggs();
     }
 
     engine::Camera* MakeCamera(Vector3 at, float halfHeight = 5.4f) {

@@ -296,5 +296,46 @@ TEST_F(ArenaWorldSpawnTest, AFishIsListedOnceAndTheOwnFishHasOneHandle) {
     EXPECT_EQ(PlayerMgr::Instance().player().Get(), nullptr);
 }
 
+// The start draws every egg's place; the eggs are made later, a few at a time, with other draws
+// in between. They must lie where laying them all at once puts them, in the same order, and a
+// place sought while some are still to come keeps clear of them.
+TEST_F(ArenaWorldSpawnTest, EggsMadeInBatchesLieWhereTheStartLaidThemOut) {
+    auto places = [this](size_t batch) {
+        E().random.Seed(7);
+        MatchMgr::Instance().gameMode = GameMode::Classic;
+        Arena().EnterMain();
+        const size_t before = Arena().freePartners().size();
+        Arena().StartBattle();
+        EXPECT_EQ(Arena().freePartners().size(), before);  // the start itself makes none
+        EXPECT_GT(Arena().pendingEggCount(), 200u);
+        while (Arena().pendingEggCount() > 0) {
+            const size_t left = Arena().pendingEggCount();
+            EXPECT_EQ(Arena().LayPendingEggs(batch), std::min(batch, left));
+            E().random.Range(0, 100);  // a bot or a shark drawing between two frames of the wait
+        }
+        std::vector<Vector3> out;
+        for (size_t i = before; i < Arena().freePartners().size(); ++i)
+            out.push_back(Arena().freePartners()[i]->transform()->position());
+        Arena().Clear();
+        PoolMgr::Instance().Clear();
+        return out;
+    };
+    const std::vector<Vector3> atOnce = places(SIZE_MAX);
+    const std::vector<Vector3> inBatches = places(7);
+    ASSERT_EQ(inBatches.size(), atOnce.size());
+    for (size_t i = 0; i < atOnce.size(); ++i) {
+        EXPECT_EQ(inBatches[i].x, atOnce[i].x) << i;
+        EXPECT_EQ(inBatches[i].y, atOnce[i].y) << i;
+    }
+
+    // Laid out and not made yet, the eggs hold their places already; a scene change drops them.
+    E().random.Seed(7);
+    Arena().EnterMain();
+    Arena().StartBattle();
+    for (const Vector3& p : atOnce) EXPECT_FALSE(Arena().IsFreePosition(p, true)) << p.x << "," << p.y;
+    Arena().Clear();
+    EXPECT_EQ(Arena().pendingEggCount(), 0u);
+}
+
 }  // namespace
 }  // namespace fishtest
