@@ -185,15 +185,15 @@ void ArenaMgr::SpawnPartnerGrid() {
     // Nothing moves while the eggs are laid out: each free egg's place is read once, when it is
     // planned (or now for those already lying), not again at every try of every later egg.
     layout_.active = true;
-    layout_.eggPlaces.clear();
+    layout_.Clear();
     for (const auto& h : freePartners_) {
-        if (Partner* e = h.Get()) layout_.eggPlaces.push_back(e->transform()->position());
+        if (Partner* e = h.Get()) layout_.Add(e->transform()->position());
     }
     pendingEggs_.clear();
     nextPendingEgg_ = 0;
     LayOutEggs();
     layout_.active = false;
-    layout_.eggPlaces.clear();
+    layout_.Clear();
 }
 
 void ArenaMgr::LayOutEggs() {
@@ -221,7 +221,7 @@ void ArenaMgr::PlanPartnerCluster(float xmin, float xmax, float ymin, float ymax
         engine::Vector3 pos = base + offsets.front();
         offsets.erase(offsets.begin());
         pendingEggs_.push_back(pos);
-        if (layout_.active) layout_.eggPlaces.push_back(pos);
+        if (layout_.active) layout_.Add(pos);
     }
 }
 
@@ -349,9 +349,7 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
     if (layout_.active) {
-        for (const engine::Vector3& at : layout_.eggPlaces) {
-            if (engine::Vector3::Distance(at, p) <= kEggSpacing) return false;
-        }
+        if (layout_.AnyWithin(p, kEggSpacing)) return false;
     } else {
         for (const auto& h : freePartners_) {
             if (Partner* e = h.Get();
@@ -374,6 +372,58 @@ bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (ignorePlayer || !own) return true;
     engine::Vector3 d = p - own->transform()->position();
     return !(std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance);
+}
+
+void ArenaMgr::EggLayout::Clear() {
+    buckets_.clear();
+    odd_.clear();
+}
+
+std::int32_t ArenaMgr::EggLayout::Cell(float v) {
+    return static_cast<std::int32_t>(std::floor(v / kBucket));
+}
+
+bool ArenaMgr::EggLayout::Bucketed(engine::Vector3 p) {
+    constexpr float kFar = 1e6f;  // world units; far beyond any arena
+    return std::abs(p.x) < kFar && std::abs(p.y) < kFar;  // false for a NaN too
+}
+
+std::int64_t ArenaMgr::EggLayout::Key(std::int32_t bx, std::int32_t by) {
+    return (static_cast<std::int64_t>(bx) << 32) | static_cast<std::uint32_t>(by);
+}
+
+void ArenaMgr::EggLayout::Add(engine::Vector3 at) {
+    if (!Bucketed(at)) {
+        odd_.push_back(at);
+        return;
+    }
+    buckets_[Key(Cell(at.x), Cell(at.y))].push_back(at);
+}
+
+bool ArenaMgr::EggLayout::AnyWithin(engine::Vector3 p, float reach) const {
+    for (const engine::Vector3& at : odd_) {
+        if (engine::Vector3::Distance(at, p) <= reach) return true;
+    }
+    if (!Bucketed(p)) {
+        // Far out or not a number: test every place, as the buckets cannot say which are near.
+        for (const auto& [key, places] : buckets_) {
+            for (const engine::Vector3& at : places) {
+                if (engine::Vector3::Distance(at, p) <= reach) return true;
+            }
+        }
+        return false;
+    }
+    const std::int32_t cx = Cell(p.x), cy = Cell(p.y);
+    for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            auto it = buckets_.find(Key(cx + dx, cy + dy));
+            if (it == buckets_.end()) continue;
+            for (const engine::Vector3& at : it->second) {
+                if (engine::Vector3::Distance(at, p) <= reach) return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ArenaMgr::ResetSpawnRing() {
@@ -422,7 +472,7 @@ void ArenaMgr::RemoveFish(const BasePlayer* fish) {
 void ArenaMgr::AddFreePartner(Partner* egg) {
     if (!egg) return;
     freePartners_.emplace_back(egg);
-    if (layout_.active) layout_.eggPlaces.push_back(egg->transform()->position());
+    if (layout_.active) layout_.Add(egg->transform()->position());
 }
 
 void ArenaMgr::RemoveFreePartner(const Partner* egg) {

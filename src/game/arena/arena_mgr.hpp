@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/vector.hpp"
@@ -226,10 +227,25 @@ private:
     std::vector<int> skinPool_;
     engine::Handle<engine::GameObject> wall_;
     bool playerDied_ = false;
-    // The free eggs' places while the start lays the eggs out (see SpawnPartnerGrid).
-    struct EggLayout {
+    // The free eggs' places while the start lays the eggs out (see SpawnPartnerGrid), filed in
+    // square buckets twice the egg spacing wide: an egg near a point lies in the point's bucket or
+    // one of the eight around it, so a test reads a few places, not every egg laid so far.
+    class EggLayout {
+    public:
         bool active = false;
-        std::vector<engine::Vector3> eggPlaces;
+        void Clear();
+        void Add(engine::Vector3 at);
+        // True when a place lies within `reach` (at most kEggSpacing) of p; the same answer as a
+        // test of every place.
+        bool AnyWithin(engine::Vector3 p, float reach) const;
+
+    private:
+        static constexpr float kBucket = 2 * kEggSpacing;  // world units
+        static std::int64_t Key(std::int32_t bx, std::int32_t by);
+        static bool Bucketed(engine::Vector3 p);
+        static std::int32_t Cell(float v);
+        std::unordered_map<std::int64_t, std::vector<engine::Vector3>> buckets_;
+        std::vector<engine::Vector3> odd_;  // places too far out (or not numbers) for a bucket
     } layout_;
     // The eggs laid out by the start, in order; those from nextPendingEgg_ on are not made yet.
     std::vector<engine::Vector3> pendingEggs_;
