@@ -187,8 +187,14 @@ void ArenaMgr::SpawnPartnerGrid() {
     layout_.active = true;
     layout_.Clear();
     for (const auto& h : freePartners_) {
-        if (Partner* e = h.Get()) layout_.Add(e->transform()->position());
+        if (Partner* e = h.Get()) layout_.eggs.Add(e->transform()->position());
     }
+    for (const auto& h : trapObjects_) {
+        if (engine::GameObject* t = h.Get()) layout_.hazards.push_back(t->transform()->position());
+    }
+    Player* own = player_.Get();
+    layout_.hasOwn = own != nullptr;
+    if (own) layout_.own = own->transform()->position();
     pendingEggs_.clear();
     nextPendingEgg_ = 0;
     LayOutEggs();
@@ -221,7 +227,7 @@ void ArenaMgr::PlanPartnerCluster(float xmin, float xmax, float ymin, float ymax
         engine::Vector3 pos = base + offsets.front();
         offsets.erase(offsets.begin());
         pendingEggs_.push_back(pos);
-        if (layout_.active) layout_.Add(pos);
+        if (layout_.active) layout_.eggs.Add(pos);
     }
 }
 
@@ -349,7 +355,7 @@ engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float 
 bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
     if (layout_.active) {
-        if (layout_.AnyWithin(p, kEggSpacing)) return false;
+        if (layout_.eggs.AnyWithin(p, kEggSpacing)) return false;
     } else {
         for (const auto& h : freePartners_) {
             if (Partner* e = h.Get();
@@ -362,6 +368,13 @@ bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
             if (engine::Vector3::Distance(pendingEggs_[i], p) <= kEggSpacing) return false;
         }
     }
+    if (layout_.active) {
+        for (const engine::Vector3& at : layout_.hazards) {
+            if (engine::Vector3::Distance(at, p) <= kTrapSpacing) return false;
+        }
+        if (ignorePlayer || !layout_.hasOwn) return true;
+        return !NearOwn(p, layout_.own);
+    }
     for (const auto& h : trapObjects_) {
         if (engine::GameObject* t = h.Get();
             t && engine::Vector3::Distance(t->transform()->position(), p) <= kTrapSpacing) {
@@ -370,29 +383,38 @@ bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     }
     Player* own = player_.Get();
     if (ignorePlayer || !own) return true;
-    engine::Vector3 d = p - own->transform()->position();
-    return !(std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance);
+    return !NearOwn(p, own->transform()->position());
 }
 
-void ArenaMgr::EggLayout::Clear() {
+bool ArenaMgr::NearOwn(engine::Vector3 p, engine::Vector3 ownAt) {
+    engine::Vector3 d = p - ownAt;
+    return std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance;
+}
+
+static_assert(ArenaMgr::kEggSpacing <= EggPlaces::kBucket / 2, "egg tests must stay within the buckets' reach");
+
+void EggPlaces::Clear() {
     buckets_.clear();
     odd_.clear();
+    count_ = 0;
 }
 
-std::int32_t ArenaMgr::EggLayout::Cell(float v) {
+std::int32_t EggPlaces::Cell(float v) {
     return static_cast<std::int32_t>(std::floor(v / kBucket));
 }
 
-bool ArenaMgr::EggLayout::Bucketed(engine::Vector3 p) {
+bool EggPlaces::Bucketed(engine::Vector3 p) {
     constexpr float kFar = 1e6f;  // world units; far beyond any arena
     return std::abs(p.x) < kFar && std::abs(p.y) < kFar;  // false for a NaN too
 }
 
-std::int64_t ArenaMgr::EggLayout::Key(std::int32_t bx, std::int32_t by) {
-    return (static_cast<std::int64_t>(bx) << 32) | static_cast<std::uint32_t>(by);
+std::int64_t EggPlaces::Key(std::int32_t bx, std::int32_t by) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(bx)) << 32) |
+                                     static_cast<std::uint32_t>(by));
 }
 
-void ArenaMgr::EggLayout::Add(engine::Vector3 at) {
+void EggPlaces::Add(engine::Vector3 at) {
+    ++count_;
     if (!Bucketed(at)) {
         odd_.push_back(at);
         return;
@@ -400,18 +422,23 @@ void ArenaMgr::EggLayout::Add(engine::Vector3 at) {
     buckets_[Key(Cell(at.x), Cell(at.y))].push_back(at);
 }
 
-bool ArenaMgr::EggLayout::AnyWithin(engine::Vector3 p, float reach) const {
+bool EggPlaces::AnyWithinAll(engine::Vector3 p, float reach) const {
     for (const engine::Vector3& at : odd_) {
         if (engine::Vector3::Distance(at, p) <= reach) return true;
     }
-    if (!Bucketed(p)) {
-        // Far out or not a number: test every place, as the buckets cannot say which are near.
-        for (const auto& [key, places] : buckets_) {
-            for (const engine::Vector3& at : places) {
-                if (engine::Vector3::Distance(at, p) <= reach) return true;
-            }
+    for (const auto& [key, places] : buckets_) {
+        for (const engine::Vector3& at : places) {
+            if (engine::Vector3::Distance(at, p) <= reach) return true;
         }
-        return false;
+    }
+    return false;
+}
+
+bool EggPlaces::AnyWithin(engine::Vector3 p, float reach) const {
+    // Far out, not a number, or a reach the buckets cannot bound: test every place.
+    if (!Bucketed(p) || !(reach <= kBucket / 2)) return AnyWithinAll(p, reach);
+    for (const engine::Vector3& at : odd_) {
+        if (engine::Vector3::Distance(at, p) <= reach) return true;
     }
     const std::int32_t cx = Cell(p.x), cy = Cell(p.y);
     for (std::int32_t dy = -1; dy <= 1; ++dy) {
@@ -472,7 +499,7 @@ void ArenaMgr::RemoveFish(const BasePlayer* fish) {
 void ArenaMgr::AddFreePartner(Partner* egg) {
     if (!egg) return;
     freePartners_.emplace_back(egg);
-    if (layout_.active) layout_.Add(egg->transform()->position());
+    if (layout_.active) layout_.eggs.Add(egg->transform()->position());
 }
 
 void ArenaMgr::RemoveFreePartner(const Partner* egg) {

@@ -63,6 +63,29 @@ struct NearTrapInfo {
     float angle = 0;
 };
 
+// Egg places filed in square buckets kBucket wide: a place within half a bucket of a point lies in
+// the point's bucket or one of the eight around it, so a test reads a few places, not all of them.
+// Answers as a test of every place would.
+class EggPlaces {
+public:
+    static constexpr float kBucket = 4.f;  // world units: twice the farthest reach read by buckets
+
+    void Clear();
+    void Add(engine::Vector3 at);
+    // True when a place lies within `reach` of p (distance at most reach).
+    bool AnyWithin(engine::Vector3 p, float reach) const;
+    size_t size() const { return count_; }
+
+private:
+    static std::int64_t Key(std::int32_t bx, std::int32_t by);
+    static bool Bucketed(engine::Vector3 p);
+    static std::int32_t Cell(float v);
+    bool AnyWithinAll(engine::Vector3 p, float reach) const;
+    std::unordered_map<std::int64_t, std::vector<engine::Vector3>> buckets_;
+    std::vector<engine::Vector3> odd_;  // places too far out (or not numbers) for a bucket
+    size_t count_ = 0;
+};
+
 // Owns the arena of a match: its bounds, the spawn ring, the own fish, the living fish, the free
 // eggs and the hazards. Builds the home-screen arena and the match arena, spawns single fish and
 // eggs on request, and while a match runs sends the radar lists, reorders the fish list (by
@@ -132,6 +155,8 @@ public:
     engine::Vector3 FindFreePosition(float xmin, float xmax, float ymin, float ymax, bool ignorePlayer);
     engine::Vector3 RandomPoint(float xmin, float xmax, float ymin, float ymax);
     bool IsFreePosition(engine::Vector3 p, bool ignorePlayer);
+    // Whether p lies in the square kept clear around the own fish at ownAt.
+    static bool NearOwn(engine::Vector3 p, engine::Vector3 ownAt);
     // The spawn ring afresh: twelve points on the radius-3 circle about the origin.
     void ResetSpawnRing();
     // Empties the lists when a scene goes away (the pooled objects go with the pool). The spawn
@@ -227,25 +252,19 @@ private:
     std::vector<int> skinPool_;
     engine::Handle<engine::GameObject> wall_;
     bool playerDied_ = false;
-    // The free eggs' places while the start lays the eggs out (see SpawnPartnerGrid), filed in
-    // square buckets twice the egg spacing wide: an egg near a point lies in the point's bucket or
-    // one of the eight around it, so a test reads a few places, not every egg laid so far.
-    class EggLayout {
-    public:
+    // What the free-place test reads while the start lays the eggs out (see SpawnPartnerGrid).
+    struct EggLayout {
         bool active = false;
-        void Clear();
-        void Add(engine::Vector3 at);
-        // True when a place lies within `reach` (at most kEggSpacing) of p; the same answer as a
-        // test of every place.
-        bool AnyWithin(engine::Vector3 p, float reach) const;
-
-    private:
-        static constexpr float kBucket = 2 * kEggSpacing;  // world units
-        static std::int64_t Key(std::int32_t bx, std::int32_t by);
-        static bool Bucketed(engine::Vector3 p);
-        static std::int32_t Cell(float v);
-        std::unordered_map<std::int64_t, std::vector<engine::Vector3>> buckets_;
-        std::vector<engine::Vector3> odd_;  // places too far out (or not numbers) for a bucket
+        EggPlaces eggs;
+        // The hazards' and the own fish's places, read once when the layout starts.
+        std::vector<engine::Vector3> hazards;
+        bool hasOwn = false;
+        engine::Vector3 own;
+        void Clear() {
+            eggs.Clear();
+            hazards.clear();
+            hasOwn = false;
+        }
     } layout_;
     // The eggs laid out by the start, in order; those from nextPendingEgg_ on are not made yet.
     std::vector<engine::Vector3> pendingEggs_;
