@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
@@ -254,6 +255,132 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
     return raw;
 }
 
+// A template read once into what building a copy needs: every object's values, and for every
+// component its factory and where its fields lie (found at the first copy). Building from the plan
+// makes the same tree, with the same log lines, as building from the template's JSON.
+struct PrefabPlanComponent {
+    enum class Kind { Made, NotAnObject, UnknownType } kind = Kind::Made;
+    std::string type;
+    const ComponentRegistry::Factory* factory = nullptr;
+    const nlohmann::json* fields = nullptr;
+    std::optional<bool> enabled;
+    mutable std::vector<FieldSlot> slots;  // learnt at the first copy; the plan is used on one thread
+};
+
+struct PrefabPlanNode {
+    std::string name;
+    bool active = true;
+    std::string tag;
+    std::optional<int> layer;
+    Vector3 position, rotation, scale;
+    std::vector<PrefabPlanComponent> components;
+    std::vector<PrefabPlanNode> children;
+};
+
+struct PrefabPlan {
+    PrefabPlanNode root;
+    bool usable = false;  // false: a value of the wrong kind; the template is built from its JSON
+};
+
+namespace {
+// Reads one template object as BuildFromJson does; throws where reading the JSON would.
+void PlanNode(const nlohmann::json& node, PrefabPlanNode& out) {
+    out.name = node.value("name", std::string("GameObject"));
+    out.active = node.value("active", true);
+    out.tag = node.value("tag", std::string("Untagged"));
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_string()) {
+            int l = Layers::NameToLayer(it->get<std::string>());
+            out.layer = l < 0 ? 0 : l;
+        } else if (it->is_number_integer()) {
+            out.layer = it->get<int>();
+        }
+    }
+    out.position = ReadVec(node, "position", {});
+    out.rotation = ReadVec(node, "rotation", {});
+    out.scale = ReadVec(node, "scale", {1, 1, 1});
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (auto& cj : *it) {
+            PrefabPlanComponent& c = out.components.emplace_back();
+            if (!cj.is_object()) {
+                c.kind = PrefabPlanComponent::Kind::NotAnObject;
+                continue;
+            }
+            auto typeIt = cj.find("type");
+            c.type = typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
+            c.factory = ComponentRegistry::Get().Find(c.type);
+            if (!c.factory) {
+                c.kind = PrefabPlanComponent::Kind::UnknownType;
+                continue;
+            }
+            c.fields = &cj;
+            if (cj.contains("enabled")) c.enabled = cj.value("enabled", true);
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (auto& ch : *it) {
+            if (ch.is_object()) PlanNode(ch, out.children.emplace_back());
+        }
+    }
+}
+
+// The template's plan, made at its first copy; null when the template cannot be read that way
+// (a value of the wrong kind), and it is then built from its JSON each time.
+const PrefabPlan* PlanOf(const Prefab& prefab) {
+    if (!prefab.plan) {
+        auto plan = std::make_shared<PrefabPlan>();
+        try {
+            PlanNode(prefab.tree, plan->root);
+            plan->usable = true;
+        } catch (const nlohmann::json::exception&) {
+            plan->root = {};
+        }
+        prefab.plan = std::move(plan);
+    }
+    return prefab.plan->usable ? prefab.plan.get() : nullptr;
+}
+}  // namespace
+
+GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent, RefContext& refs,
+                                  bool isRoot) {
+    auto go = std::make_unique<GameObject>(node.name);
+    GameObject* raw = go.get();
+    raw->activeSelf_ = node.active;
+    raw->tag_ = node.tag;
+    if (node.layer) raw->SetLayer(*node.layer);
+    raw->transform_.SetLocalPosition(node.position);
+    raw->transform_.SetLocalEulerAngles(node.rotation);
+    raw->transform_.SetLocalScale(node.scale);
+    if (parent) {
+        raw->parent_ = parent->gameObject();
+        parent->gameObject()->children_.push_back(std::move(go));
+    } else {
+        AdoptRoot(std::move(go));
+    }
+    if (isRoot) refs.SetRoot(raw);
+    for (const PrefabPlanComponent& c : node.components) {
+        if (c.kind == PrefabPlanComponent::Kind::NotAnObject) {
+            LogError("component entry that is not an object in template object {0}", node.name);
+            continue;
+        }
+        if (c.kind == PrefabPlanComponent::Kind::UnknownType) {
+            LogError("unknown component type {0} in template object {1}", c.type, node.name);
+            continue;
+        }
+        auto comp = (*c.factory)();
+        if (!comp) {
+            LogError("unknown component type {0} in template object {1}", c.type, node.name);
+            continue;
+        }
+        FieldIO io(*c.fields, refs, c.slots);
+        comp->Serialize(io);
+        if (c.enabled) comp->enabled_ = *c.enabled;
+        raw->AttachComponent(std::move(comp), false);
+    }
+    for (const PrefabPlanNode& ch : node.children) BuildFromPlan(ch, raw->transform(), refs, false);
+    return raw;
+}
+
 nlohmann::json Engine::ToJson(GameObject* go, RefContext& refs) {
     nlohmann::json node;
     node["name"] = go->name_;
@@ -317,7 +444,9 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool wo
     Engine* saved = g_current;
     g_current = this;
     RefContext refs(nullptr);
-    GameObject* go = BuildFromJson(prefab.tree, parent, refs, true);
+    const PrefabPlan* plan = PlanOf(prefab);
+    GameObject* go = plan ? BuildFromPlan(plan->root, parent, refs, true)
+                          : BuildFromJson(prefab.tree, parent, refs, true);
     if (worldPositionStays && parent) {
         // The template's values are world values: convert them into the parent's space.
         Vector3 p = go->transform_.localPosition();

@@ -166,6 +166,8 @@ private:
     void FreeGraveyard();
     GameObject* BuildFromJson(const nlohmann::json& node, Transform* parent, class RefContext& refs,
                               bool root);
+    GameObject* BuildFromPlan(const struct PrefabPlanNode& node, Transform* parent, class RefContext& refs,
+                              bool root);
     nlohmann::json ToJson(GameObject* go, class RefContext& refs);
 
     // The components of one type, for ComponentsOfType.

@@ -119,6 +119,72 @@ TEST_F(LifecycleTest, TemplateCopyRunsHooksAndPointsReferencesIntoTheCopy) {
     EXPECT_FLOAT_EQ(copy->transform()->position().x, 1);
 }
 
+// Reads one field or another depending on a field read before: the fields a template's plan
+// remembers for it change from copy to copy.
+class Chooser : public engine::Component {
+public:
+    bool wide = false;
+    float size = 0;
+    std::string note;
+    void Serialize(engine::FieldIO& io) override {
+        io("wide", wide);
+        if (wide) {
+            io("wideSize", size);
+        } else {
+            io("size", size);
+        }
+        io("note", note);
+    }
+};
+FISH_REGISTER_COMPONENT(Chooser);
+
+std::string Describe(engine::GameObject* go) {
+    std::string out = go->name() + (go->activeSelf() ? "+" : "-") + go->tag() + "/" +
+                      std::to_string(go->layer()) + "@" + std::to_string(go->transform()->localPosition().x) +
+                      "," + std::to_string(go->transform()->localScale().y) + "[";
+    for (auto& c : go->components()) {
+        out += c->TypeName() + (c->enabled() ? "" : "(off)");
+        if (auto* r = dynamic_cast<Recorder*>(c.get()))
+            out += ":" + r->label + ">" + (r->buddy ? r->buddy->name() : std::string("none"));
+        if (auto* ch = dynamic_cast<Chooser*>(c.get()))
+            out += ":" + std::to_string(ch->wide) + "," + std::to_string(ch->size) + "," + ch->note;
+        out += ";";
+    }
+    for (auto& ch : go->children()) out += Describe(ch.get());
+    return out + "]";
+}
+
+// Every copy of a template after the first is built from what the first read; each must equal a
+// copy of the same template read afresh, and own its objects and values.
+TEST_F(LifecycleTest, CopiesOfATemplateEqualAFreshReadAndStandAlone) {
+    const char* text = R"({
+        "name": "Row", "layer": "UI", "position": [3, 0, 0], "scale": [1, 2, 1],
+        "components": [{"type": "Recorder", "label": "row", "buddy": "Cells/Two"},
+                       {"type": "Chooser", "wide": true, "wideSize": 4, "size": 9, "note": "w", "enabled": false}],
+        "children": [{"name": "Cells", "tag": "Grid", "children": [
+                         {"name": "One", "components": [{"type": "Chooser", "size": 2, "note": null}]},
+                         {"name": "Two", "active": false, "components": [{"type": "Recorder", "label": "two"}]}]},
+                     7]
+    })";
+    engine::Prefab kept;
+    kept.tree = nlohmann::json::parse(text);
+    std::vector<engine::GameObject*> copies;
+    for (int i = 0; i < 3; ++i) copies.push_back(E().Instantiate(kept));
+    engine::Prefab fresh;
+    fresh.tree = nlohmann::json::parse(text);
+    engine::GameObject* reference = E().Instantiate(fresh);
+    const std::string expected = Describe(reference);
+    EXPECT_NE(expected.find("Chooser(off):1,4.000000,w;"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("Chooser:0,2.000000,;"), std::string::npos) << expected;
+    for (auto* c : copies) EXPECT_EQ(Describe(c), expected);
+
+    copies[0]->GetComponent<Recorder>()->label = "changed";
+    copies[0]->Find("Cells/One")->GetComponent<Chooser>()->size = 99;
+    EXPECT_EQ(Describe(copies[1]), expected);
+    for (auto* c : copies) EXPECT_EQ(c->GetComponent<Recorder>()->buddy.Get(), c->Find("Cells/Two"));
+    EXPECT_EQ(kept.tree, nlohmann::json::parse(text));  // the template itself is never written
+}
+
 TEST_F(LifecycleTest, CopyingAFilledImageKeepsItsKindAndBadFieldValuesLeaveDefaults) {
     engine::Prefab p;
     p.tree = nlohmann::json::parse(R"({

@@ -20,6 +20,11 @@ public:
 
     void Add(const std::string& name, std::type_index type, Factory f);
     std::unique_ptr<Component> Create(const std::string& name) const;
+    // The factory of a type name, or null; it stays valid while the program runs.
+    const Factory* Find(const std::string& name) const {
+        auto it = factories_.find(name);
+        return it == factories_.end() ? nullptr : &it->second;
+    }
     bool Has(const std::string& name) const { return factories_.count(name) > 0; }
     // The registered name of a type, or its demangled class name when it is not registered.
     std::string NameOf(std::type_index type) const;

@@ -31,10 +31,21 @@ private:
 
 // Reads component fields from a template's JSON, or writes them for a copy. A component's
 // Serialize lists its fields once: io("speed", speed); io("target", target);
+// Where a component's Serialize found one field in a template, kept by the template's plan so the
+// next copy reads the field without looking its name up (`name` is the literal Serialize passed).
+struct FieldSlot {
+    const char* name = nullptr;
+    const nlohmann::json* value = nullptr;  // null: the field is missing or null
+};
+
 class FieldIO {
 public:
     FieldIO(bool reading, nlohmann::json& obj, RefContext& refs)
         : reading_(reading), obj_(obj), refs_(refs) {}
+    // Reading a template's component: looks each field up once and keeps where it was in `slots`,
+    // in the order Serialize asks; a later read that asks the same names in the same order uses them.
+    FieldIO(const nlohmann::json& obj, RefContext& refs, std::vector<FieldSlot>& slots)
+        : reading_(true), obj_(const_cast<nlohmann::json&>(obj)), refs_(refs), slots_(&slots) {}
     bool reading() const { return reading_; }
     nlohmann::json& json() { return obj_; }
     RefContext& refs() { return refs_; }
@@ -42,15 +53,29 @@ public:
     template <typename T>
     void operator()(const char* name, T& value) {
         if (reading_) {
-            auto it = obj_.find(name);
-            if (it == obj_.end() || it->is_null()) return;
-            Read(*it, value);
+            const nlohmann::json* field = Find(name);
+            if (field) Read(*field, value);
         } else {
             Write(obj_[name], value);
         }
     }
 
 private:
+    const nlohmann::json* Find(const char* name) {
+        if (slots_ && next_ < slots_->size() && (*slots_)[next_].name == name) {
+            return (*slots_)[next_++].value;
+        }
+        auto it = obj_.find(name);
+        const nlohmann::json* field = it == obj_.end() || it->is_null() ? nullptr : &*it;
+        if (slots_) {
+            // First read, or Serialize asked another name here: keep this one from here on.
+            slots_->resize(next_);
+            slots_->push_back({name, field});
+            ++next_;
+        }
+        return field;
+    }
+
     template <typename T>
     struct IsHandle : std::false_type {};
     template <typename T>
@@ -178,6 +203,8 @@ private:
     bool reading_;
     nlohmann::json& obj_;
     RefContext& refs_;
+    std::vector<FieldSlot>* slots_ = nullptr;
+    size_t next_ = 0;
 };
 
 }  // namespace engine

@@ -8,10 +8,15 @@
 
 namespace engine {
 
-// A loaded template: a tree of objects with their components and field values.
+struct PrefabPlan;
+
+// A loaded template: a tree of objects with their components and field values. Its tree is never
+// changed once loaded: the plan (made at the first instantiation, see Engine::Instantiate) points
+// into it.
 struct Prefab {
     std::string path;
     nlohmann::json tree;
+    mutable std::shared_ptr<const PrefabPlan> plan = nullptr;
 };
 
 // Loads assets from the assets folder by path without extension: templates are JSON, text assets
