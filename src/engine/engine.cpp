@@ -178,6 +178,15 @@ void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
     roots_.push_back(std::move(go));
 }
 
+void Engine::AttachNew(std::unique_ptr<GameObject> go, Transform* parent) {
+    if (!parent) {
+        AdoptRoot(std::move(go));
+        return;
+    }
+    go->parent_ = parent->gameObject();
+    parent->gameObject()->children_.push_back(std::move(go));
+}
+
 std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
         if (it->get() == go) {
@@ -192,12 +201,7 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
     auto go = std::make_unique<GameObject>(name);
     GameObject* raw = go.get();
-    if (parent) {
-        raw->parent_ = parent->gameObject();
-        parent->gameObject()->children_.push_back(std::move(go));
-    } else {
-        AdoptRoot(std::move(go));
-    }
+    AttachNew(std::move(go), parent);
     return raw;
 }
 
@@ -219,12 +223,7 @@ GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent,
     raw->transform_.SetLocalPosition(ReadVec(node, "position", {}));
     raw->transform_.SetLocalEulerAngles(ReadVec(node, "rotation", {}));
     raw->transform_.SetLocalScale(ReadVec(node, "scale", {1, 1, 1}));
-    if (parent) {
-        raw->parent_ = parent->gameObject();
-        parent->gameObject()->children_.push_back(std::move(go));
-    } else {
-        AdoptRoot(std::move(go));
-    }
+    AttachNew(std::move(go), parent);
     if (isRoot) refs.SetRoot(raw);
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (auto& cj : *it) {
@@ -351,12 +350,7 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
     raw->transform_.SetLocalPosition(node.position);
     raw->transform_.SetLocalEulerAngles(node.rotation);
     raw->transform_.SetLocalScale(node.scale);
-    if (parent) {
-        raw->parent_ = parent->gameObject();
-        parent->gameObject()->children_.push_back(std::move(go));
-    } else {
-        AdoptRoot(std::move(go));
-    }
+    AttachNew(std::move(go), parent);
     if (isRoot) refs.SetRoot(raw);
     for (const PrefabPlanComponent& c : node.components) {
         if (c.kind == PrefabPlanComponent::Kind::NotAnObject) {
