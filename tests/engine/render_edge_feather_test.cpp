@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/edge_feather.hpp"
 #include "engine/render/sprite.hpp"
+#include "support/sprite_shapes.hpp"
 
 namespace {
 
@@ -61,14 +62,6 @@ struct ShapeCase {
     int outlineEdges;  // -1: not known in advance
 };
 
-SpriteShape Circle(Vector2 c, float r) {
-    SpriteShape s;
-    s.type = SpriteShape::Type::Circle;
-    s.center = c;
-    s.radii = {r, r};
-    return s;
-}
-
 SpriteShape RoundRect(Vector2 min, Vector2 max, float radius) {
     SpriteShape s;
     s.type = SpriteShape::Type::RoundRect;
@@ -90,7 +83,7 @@ SpriteShape Polygon(std::vector<Vector2> points) {
 TEST(EdgeFeather, OutlinesOfTessellatedShapesGetABandThatKeepsTheirArea) {
     const std::vector<ShapeCase> cases = {
         {"square", RoundRect({10, 10}, {60, 60}, 0), 4},
-        {"circle", Circle({50, 50}, 40), -1},
+        {"circle", CircleShape({50, 50}, 40), -1},
         {"rounded button", RoundRect({5, 20}, {95, 60}, 15), -1},
         {"tail (concave)", Polygon({{10, 10}, {90, 50}, {10, 90}, {40, 50}}), 4},
         {"L (concave, many ears)", Polygon({{10, 10}, {90, 10}, {90, 30}, {30, 30}, {30, 90}, {10, 90}}), 6},
@@ -161,7 +154,7 @@ TEST(EdgeFeather, SquareCornersMitreHalfAPixelInAndOut) {
 TEST(EdgeFeather, EachShapesBandIsDrawnBeforeTheNextShape) {
     engine::Sprite sprite;
     sprite.size = {100, 100};
-    SpriteShape tail = Polygon({{2, 6}, {18, 20}, {2, 34}}), body = Circle({30, 20}, 15);
+    SpriteShape tail = Polygon({{2, 6}, {18, 20}, {2, 34}}), body = CircleShape({30, 20}, 15);
     tail.color = {0.6f, 0.3f, 0.1f, 1};
     body.color = {1, 0.5f, 0.1f, 1};
     sprite.shapes = {tail, body};

@@ -3,6 +3,7 @@
 #include "engine/render/affine2.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
+#include "support/sprite_shapes.hpp"
 
 namespace {
 
@@ -19,14 +20,6 @@ engine::Sprite OneShape(SpriteShape shape) {
     return s;
 }
 
-SpriteShape Circle(Vector2 c, float r) {
-    SpriteShape s;
-    s.type = SpriteShape::Type::Circle;
-    s.center = c;
-    s.radii = {r, r};
-    return s;
-}
-
 // Only sprites wholly off the visible area lose their triangles; a shape reaching past its
 // sprite's rectangle, or a band's width from the edge, still counts as visible.
 TEST(DrawListVisibleArea, OnlySpritesWhollyOffTheAreaAreLeftUnmade) {
@@ -40,15 +33,15 @@ TEST(DrawListVisibleArea, OnlySpritesWhollyOffTheAreaAreLeftUnmade) {
         bool made;
     };
     const Case cases[] = {
-        {"inside", Circle({10, 10}, 10), Affine2::Translate({40, 40}), true},
-        {"across the left edge", Circle({10, 10}, 10), Affine2::Translate({-15, 40}), true},
-        {"just past the right edge, within the band", Circle({10, 10}, 10), Affine2::Translate({101, 40}), true},
-        {"off to the right", Circle({10, 10}, 10), Affine2::Translate({110, 40}), false},
-        {"off below", Circle({10, 10}, 10), Affine2::Translate({40, -30}), false},
-        {"off above, scaled up", Circle({10, 10}, 10), Affine2::Translate({40, 103}) * Affine2::Scale({3, 3}),
+        {"inside", CircleShape({10, 10}, 10), Affine2::Translate({40, 40}), true},
+        {"across the left edge", CircleShape({10, 10}, 10), Affine2::Translate({-15, 40}), true},
+        {"just past the right edge, within the band", CircleShape({10, 10}, 10), Affine2::Translate({101, 40}), true},
+        {"off to the right", CircleShape({10, 10}, 10), Affine2::Translate({110, 40}), false},
+        {"off below", CircleShape({10, 10}, 10), Affine2::Translate({40, -30}), false},
+        {"off above, scaled up", CircleShape({10, 10}, 10), Affine2::Translate({40, 103}) * Affine2::Scale({3, 3}),
          false},
         {"its tail pokes in from the right", tail, Affine2::Translate({120, 40}), true},
-        {"turned half round, back on the screen", Circle({10, 10}, 10),
+        {"turned half round, back on the screen", CircleShape({10, 10}, 10),
          Affine2::Translate({110, 40}) * Affine2::Scale({-1, 1}), true},
     };
     for (const Case& c : cases) {
