@@ -323,7 +323,7 @@ void PlanNode(const nlohmann::json& node, PrefabPlanNode& out) {
     }
 }
 
-// The template's plan, made at its first copy; null when the template cannot be read that way
+// The template's plan, made at its first copy (or ahead, see PlanTemplate); null when the template cannot be read that way
 // (a value of the wrong kind), and it is then built from its JSON each time.
 const PrefabPlan* PlanOf(const Prefab& prefab) {
     if (!prefab.plan) {
@@ -339,6 +339,10 @@ const PrefabPlan* PlanOf(const Prefab& prefab) {
     return prefab.plan->usable ? prefab.plan.get() : nullptr;
 }
 }  // namespace
+
+void Engine::PlanTemplate(const Prefab& prefab) {
+    PlanOf(prefab);
+}
 
 GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent, RefContext& refs,
                                   bool isRoot) {

@@ -79,6 +79,9 @@ public:
                             bool worldPositionStays = false);
     GameObject* Instantiate(GameObject* original, Transform* parent = nullptr,
                             bool worldPositionStays = false);
+    // Reads a template into the plan its copies are built from, if its first copy has not done so
+    // yet; a frame with time to spare calls it so that the frame of the first copy does not.
+    static void PlanTemplate(const Prefab& prefab);
     void Destroy(GameObject* go);           // removed at the end of the frame
     void Destroy(Component* c);             // a component alone
     void DestroyImmediate(GameObject* go);  // removed now

@@ -8,6 +8,8 @@
 #include "game/core/launch.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
+#include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/over/game_over_window.hpp"
 
 namespace {
 
@@ -300,6 +302,44 @@ TEST_F(MatchStartEggs, TheCountdownMakesTheEggsAFewEachFrameAndAllBeforePlay) {
     EXPECT_GT(framesMaking, 1);
     // Made long before play: none was left for the last frame of the wait.
     EXPECT_GE(static_cast<size_t>(framesMaking) * MatchMgr::kEggsPerWaitFrame, laidOut);
+}
+
+}  // namespace
+
+namespace {
+
+// The home screen makes the in-match and result screens ahead, hidden; the start press and the
+// game over show those same windows and make no other.
+class MatchWindowsAhead : public matchtest::BootedGameTest {};
+
+TEST_F(MatchWindowsAhead, TheHomeScreenMakesTheMatchsWindowsHiddenAndTheMatchShowsThoseSame) {
+    Boot();
+    auto& windows = game::ui::WindowMgr::Instance();
+    ASSERT_EQ(windows.windows.count("GameOverWindow"), 0u) << "made before the home screen";
+    // Making the result screen hidden draws no random number: the match to come is the same.
+    engine::Random expected = E().random;
+    auto* over = dynamic_cast<game::ui::GameOverWindow*>(windows.GetWindow("GameOverWindow"));
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(E().random.Range(0, 1 << 30), expected.Range(0, 1 << 30));
+    EXPECT_FALSE(over->hasOpen);
+    EXPECT_FALSE(over->gameObject()->activeSelf());
+    EXPECT_EQ(over->rankRows.size(), static_cast<size_t>(game::ui::GameOverWindow::TopRowCount));
+
+    // The home screen's own frames make the in-match screen.
+    ASSERT_TRUE(backend_.RunUntil([&] { return windows.windows.count("BattleWindow") > 0; }, 120));
+    game::ui::BaseWindow* battle = windows.GetWindow("BattleWindow");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(battle->hasOpen);
+    EXPECT_FALSE(battle->gameObject()->activeSelf());
+
+    StartAndPlay(GameMode::Classic);
+    EXPECT_EQ(windows.GetWindow("BattleWindow"), battle);
+    EXPECT_TRUE(battle->hasOpen);
+    ASSERT_TRUE(driver_.RunToGameOver());
+    EXPECT_EQ(windows.GetWindow("GameOverWindow"), over);
+    EXPECT_TRUE(over->hasOpen);
+    EXPECT_EQ(over->rankRows.size(), static_cast<size_t>(game::ui::GameOverWindow::TopRowCount));
+    EXPECT_EQ(windows.windows.size(), 4u) << "loading, home, in-match and result screens";
 }
 
 }  // namespace

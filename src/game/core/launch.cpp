@@ -28,6 +28,7 @@
 #include "game/progression/tip_mgr.hpp"
 #include "game/refdata/ref_data_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/window_mgr.hpp"
 
 namespace game::core {
 
@@ -88,8 +89,16 @@ void Launch::OnFrame() {
     arena::BubbleMgr::Instance().Tick();
     platform::BackKeyMgr::Instance().CheckBackKey();
     // Frames outside play (loading, the home screen, the countdown) parse the match's templates
-    // ahead, so that its start and its end do not.
-    if (arena::MatchMgr::Instance().state != arena::MatchState::Game) ResMgr::Instance().ParseAhead();
+    // ahead, then the home screen makes the match's windows, so that its start and its end do not.
+    const arena::MatchState match = arena::MatchMgr::Instance().state;
+    if (match != arena::MatchState::Game) {
+        auto& res = ResMgr::Instance();
+        if (!res.ParsedAhead()) {
+            res.ParseAhead();
+        } else if (match == arena::MatchState::Main && GameStateMgr::Instance().curState == GameState::Main) {
+            ui::WindowMgr::Instance().MakeAhead();
+        }
+    }
     if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
         arena::BattleTimeMgr::Instance().Tick();
         // The clock may just have ended the match: no radar lists after the game over.

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kSkinCount = 19;         // fish skins: templates Prefab/Fish/0 to 18
 constexpr int kFirstSkinItem = 1001;  // shop item of skin 0: templates Prefab/Skin/1001 to 1019
+// Templates read ahead a frame: the whole list is read in 14 frames, before the home screen's
+// opening is over, and no frame takes more than about a millisecond for it.
+constexpr int kAheadPerCall = 4;
 
 }  // namespace
 
@@ -49,8 +52,10 @@ const std::vector<std::string>& ResMgr::AheadList() {
 
 void ResMgr::ParseAhead() {
     const auto& list = AheadList();
-    if (parsedAhead_ >= list.size()) return;
-    engine::Engine::Current()->resources.LoadPrefab(list[parsedAhead_++]);
+    for (int i = 0; i < kAheadPerCall && parsedAhead_ < list.size(); ++i) {
+        if (auto t = engine::Engine::Current()->resources.LoadPrefab(list[parsedAhead_++]))
+            engine::Engine::PlanTemplate(*t);
+    }
 }
 
 void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callback) {

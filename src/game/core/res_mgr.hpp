@@ -30,11 +30,11 @@ public:
     // The clip "Sound/" + name; null and an error line when missing.
     std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& name);
 
-    // Parses ahead, one template a call, the templates that the start frame of a match and its
-    // end make objects from (the in-match and result screens, the bots, the hazards, the skins,
-    // the effects), so that those frames find them parsed. Called once a frame outside play.
-    // Parsing has no effect but the time it takes: a missing template is left for its use to
-    // report.
+    // Parses ahead and reads into their plans, a few a call, the templates that the start frame
+    // of a match and its end make objects from (the in-match and result screens, the bots, the
+    // hazards, the skins, the effects), so that those frames find them ready. Called once a frame
+    // outside play. This has no effect but the time it takes: a missing template is left for its
+    // use to report.
     void ParseAhead();
     bool ParsedAhead() const { return parsedAhead_ >= AheadList().size(); }
 

@@ -1,6 +1,7 @@
 #include "game/ui/framework/window_mgr.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine.hpp"
 #include "game/core/res_mgr.hpp"
@@ -74,6 +75,13 @@ void WindowMgr::CloseGroup(int group) {
         BaseWindow* window = GetWindow(name);
         if (window && window->windowInfo()->group == group) window->CloseWindow();
     }
+}
+
+bool WindowMgr::MakeAhead() {
+    static constexpr const char* kAhead[] = {"BattleWindow", "GameOverWindow"};
+    if (madeAhead_ >= std::size(kAhead)) return false;
+    GetWindow(kAhead[madeAhead_++]);
+    return true;
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {

@@ -38,6 +38,15 @@ public:
     void SortWindow(BaseWindow* window);
     void CloseGroup(int group);
     bool IsOpen(const std::string& name) const;
+
+    // Makes, one a call and hidden, the windows a match opens (the in-match and result screens)
+    // that are not made yet, so that the frames of the start press and of the game over only show
+    // them. A window made ahead is in the state of one opened and closed before. False once every
+    // one has been asked for.
+    bool MakeAhead();
+
+private:
+    size_t madeAhead_ = 0;
 };
 
 }  // namespace game::ui

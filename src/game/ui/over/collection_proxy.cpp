@@ -12,6 +12,7 @@
 #include "game/core/object_util_ui.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/base_window.hpp"
 
 namespace game::ui {
 
@@ -42,7 +43,10 @@ void CollectionProxy::OnCreate() {
 
 void CollectionProxy::OnActivate() {
     used = false;
-    RefreshDoubleButton();
+    // The offer is drawn when the result screen shows, not when the screen is made hidden ahead
+    // of the game over (WindowMgr::MakeAhead): that draw would only shift the match's random numbers.
+    auto* window = gameObject()->GetComponentInParent<BaseWindow>();
+    if (!window || window->hasOpen) RefreshDoubleButton();
     if (auto* b = collectButton.Get()) b->onClick.AddListener(this, &CollectionProxy::OnCollectClick);
     if (auto* b = doubleButton.Get()) {
         b->gameObject()->SetActive(true);

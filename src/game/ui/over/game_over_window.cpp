@@ -1,5 +1,6 @@
 #include "game/ui/over/game_over_window.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/component_registry.hpp"
@@ -58,6 +59,18 @@ void GameOverWindow::OnInit() {
         skin->Init();
         skin->gameObject()->SetActive(false);
     }
+    // The rows are made with the window (ahead of the game over, see WindowMgr::MakeAhead).
+    while (rankRows.size() < TopRowCount && MakeRow()) {
+    }
+}
+
+bool GameOverWindow::MakeRow() {
+    engine::GameObject* tmpl = rowTemplate.Get();
+    engine::Transform* parent = normalPanel.Get();
+    if (!tmpl || !parent) return false;
+    engine::GameObject* clone = engine::Engine::Current()->Instantiate(tmpl, parent);
+    rankRows.push_back(std::make_unique<OverRankItem>(clone));
+    return true;
 }
 
 void GameOverWindow::OnOpenBegin() {
@@ -86,16 +99,11 @@ void GameOverWindow::OnClose() {
 void GameOverWindow::ShowRanking() {
     const auto& ranking = arena::RankMgr::Instance().rankList;
     for (size_t i = 0; i < TopRowCount && i < ranking.size(); ++i) {
-        if (i >= rankRows.size()) {
-            engine::GameObject* tmpl = rowTemplate.Get();
-            engine::Transform* parent = normalPanel.Get();
-            if (!tmpl || !parent) break;
-            engine::GameObject* clone = engine::Engine::Current()->Instantiate(tmpl, parent);
-            rankRows.push_back(std::make_unique<OverRankItem>(clone));
-        }
+        if (i >= rankRows.size() && !MakeRow()) break;
         rankRows[i]->SetData(ranking[i].get());
     }
-    for (size_t i = TopRowCount; i < rankRows.size(); ++i) rankRows[i]->Clear();
+    // Rows without a fish this time (a short ranking) are cleared.
+    for (size_t i = std::min<size_t>(TopRowCount, ranking.size()); i < rankRows.size(); ++i) rankRows[i]->Clear();
     ownEntry = nullptr;
     for (const auto& entry : ranking) {
         arena::BasePlayer* fish = entry->player.Get();

@@ -55,6 +55,7 @@ public:
     std::unique_ptr<OverRankItem> ownItem;
 
     void ShowRanking();
+    bool MakeRow();  // one more row copied from the row template; false without the template
     void ShowSkinProgress();
     void ShowNormalResult();
     void ShowBattleRoyaleResult();
