@@ -1,6 +1,8 @@
 #include "engine/platform/prefs_store.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -339,6 +341,12 @@ struct FilePrefsStore::Writer {
     std::thread thread;
 
     void Run(const std::string& dir, const std::string& path) {
+#ifdef __linux__
+        // Saving never competes with a frame for a core: the writer runs when the game does not
+        // (a frame's wait for the display, or another core). Flush still waits for it.
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stop || pending.has_value(); });

@@ -31,13 +31,17 @@ std::shared_ptr<const Sprite> SpriteStore::Load(const std::string& atlas, const 
 }
 
 std::shared_ptr<const Sprite> SpriteStore::Load(const std::string& path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     // The resource path "Atlas/UI/btnClassic", or the short form "UI/btnClassic" that UI
     // components and effects write.
     const std::string prefix = "Atlas/";
     size_t start = path.compare(0, prefix.size(), prefix) == 0 ? prefix.size() : 0;
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash <= start) return nullptr;
-    return Load(path.substr(start, slash - start), path.substr(slash + 1));
+    std::shared_ptr<const Sprite> sprite;
+    if (slash != std::string::npos && slash > start)
+        sprite = Load(path.substr(start, slash - start), path.substr(slash + 1));
+    byPath_.emplace(path, sprite);
+    return sprite;
 }
 
 std::shared_ptr<const Sprite> LoadSprite(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/engine_service.hpp"
 #include "engine/render/sprite.hpp"
@@ -21,11 +22,16 @@ public:
     std::shared_ptr<const Sprite> Load(const std::string& path);
     std::shared_ptr<const Sprite> Load(const std::string& atlas, const std::string& spriteName);
     std::shared_ptr<const Atlas> LoadAtlas(const std::string& atlas);
-    void ClearCache() { atlases_.clear(); }
+    void ClearCache() {
+        atlases_.clear();
+        byPath_.clear();
+    }
 
 private:
     Engine& engine_;
     std::map<std::string, std::shared_ptr<const Atlas>> atlases_;  // null: missing or unreadable
+    // Load(path) answers by path: many objects of one template ask for the same few sprites.
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> byPath_;  // null: none
 };
 
 // The current engine's sprite by path, or null.

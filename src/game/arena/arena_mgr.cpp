@@ -440,10 +440,14 @@ bool EggPlaces::AnyWithin(engine::Vector3 p, float reach) const {
     for (const engine::Vector3& at : odd_) {
         if (engine::Vector3::Distance(at, p) <= reach) return true;
     }
-    const std::int32_t cx = Cell(p.x), cy = Cell(p.y);
-    for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-            auto it = buckets_.find(Key(cx + dx, cy + dy));
+    // A place within reach lies in a bucket the square p ± reach touches (a hair wider, for the
+    // rounding of the sums): one or two a side.
+    const float r = reach + kBucket / 64;
+    const std::int32_t x0 = Cell(p.x - r), x1 = Cell(p.x + r);
+    const std::int32_t y0 = Cell(p.y - r), y1 = Cell(p.y + r);
+    for (std::int32_t by = y0; by <= y1; ++by) {
+        for (std::int32_t bx = x0; bx <= x1; ++bx) {
+            auto it = buckets_.find(Key(bx, by));
             if (it == buckets_.end()) continue;
             for (const engine::Vector3& at : it->second) {
                 if (engine::Vector3::Distance(at, p) <= reach) return true;
@@ -644,12 +648,13 @@ void ArenaMgr::UpdateCrowns() {
     }
     Player* ownFish = player_.Get();
     int own = ownFish ? ownFish->GetFishCount() : 0;
+    // The scores SortByScore has just read lie in scoreKeys_, in the list's new order.
     for (size_t i = 1; i < fishList_.size(); ++i) {
         BasePlayer* f = fishList_[i].Get();
         if (!f) continue;
         ui::FishInfoProxy* tag = f->fishInfoProxy.Get();
         if (!tag) continue;
-        int count = f->GetFishCount();
+        int count = f->GetMoveState() == MoveState::Death ? 0 : scoreKeys_[i];
         tag->SetTarget(count);
         tag->SetProtectState(own < count ? ui::InfoState::Danger : ui::InfoState::None);
     }

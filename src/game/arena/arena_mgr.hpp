@@ -191,7 +191,7 @@ public:
     void OnSortScore(const core::EventArgs& args);
     // Highest score first (stable): equal scores keep the distance order of the last radar step.
     void SortByScore();
-    void UpdateCrowns();
+    void UpdateCrowns();  // right after the sort in SortByScore, from its keys
     // 0-based place in the fish list, -1 when absent: the rank only right after a score sort.
     int GetRankIndex(const BasePlayer* fish) const;
     void OnPlayerDie(const core::EventArgs& args);

@@ -1,6 +1,7 @@
 #include "game/arena/base_player.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -42,11 +43,23 @@ BasePlayer::~BasePlayer() = default;
 
 // --- queries ------------------------------------------------------------------------------
 
+namespace {
+
+// Whether a follower is active in the scene. A follower directly under its fish (as they are)
+// is when it is itself and its fish is, read once for all of them by the caller.
+bool FollowerActive(const engine::GameObject* follower, const engine::GameObject* fish, bool fishActive) {
+    return follower->parent() == fish ? fishActive && follower->activeSelf() : follower->activeInHierarchy();
+}
+
+}  // namespace
+
 int BasePlayer::GetScore() const {
+    const engine::GameObject* self = gameObject();
+    const bool selfActive = self->activeInHierarchy();
     int score = 0;
     for (const auto& h : partnerList) {
         Partner* p = h.Get();
-        if (!p || !p->gameObject()->activeInHierarchy()) continue;
+        if (!p || !FollowerActive(p->gameObject(), self, selfActive)) continue;
         score += p->type == PartnerType::middle ? kMidScore : 1;
     }
     return score;
@@ -62,10 +75,12 @@ int BasePlayer::GetChildLv() const {
 }
 
 int BasePlayer::GetMidSizeCount() const {
+    const engine::GameObject* self = gameObject();
+    const bool selfActive = self->activeInHierarchy();
     int n = 0;
     for (const auto& h : partnerList) {
         Partner* p = h.Get();
-        if (p && p->gameObject()->activeInHierarchy() && p->type == PartnerType::middle) ++n;
+        if (p && p->type == PartnerType::middle && FollowerActive(p->gameObject(), self, selfActive)) ++n;
     }
     return n;
 }
@@ -317,14 +332,18 @@ std::vector<Partner*> BasePlayer::MergeCandidates() const {
     // Only followers that really follow this fish may merge: one already shrinking away (taken by
     // a hazard, or merged before) is still a child for a moment, and taking it again would free a
     // slot it no longer holds, pool it twice and raise the score out of nothing.
+    std::vector<Partner*> listed;
+    listed.reserve(partnerList.size());
+    for (const auto& h : partnerList) {
+        if (Partner* p = h.Get()) listed.push_back(p);
+    }
+    std::sort(listed.begin(), listed.end(), std::less<Partner*>());
     std::vector<Partner*> out;
     for (const auto& child : gameObject()->children()) {
         auto* p = child->GetComponent<Partner>();
         if (!p || p->type != PartnerType::Low || p->state != PartnerState::Join) continue;
         if (!child->activeInHierarchy()) continue;
-        bool listed = std::any_of(partnerList.begin(), partnerList.end(),
-                                  [p](const engine::Handle<Partner>& h) { return h.Get() == p; });
-        if (listed) out.push_back(p);
+        if (std::binary_search(listed.begin(), listed.end(), p, std::less<Partner*>())) out.push_back(p);
     }
     return out;
 }
@@ -415,13 +434,8 @@ void BasePlayer::OnCreate() {
         leadCollider = head->gameObject()->GetComponent<engine::CircleCollider2D>();
     if (auto* info = fishInfoProxy.Get()) info->Init();
     eatCount = 0;
-    const auto& mgr = PlayerMgr::Instance();
-    // The table's slots are numbered from 0 without gaps; a gap would read as a free slot at the
-    // origin.
-    slotPos.assign(mgr.slotPos.empty() ? 0 : static_cast<size_t>(mgr.slotPos.rbegin()->first) + 1, {});
-    for (const auto& [index, at] : mgr.slotPos) {
-        if (index >= 0) slotPos[static_cast<size_t>(index)] = at;
-    }
+    auto& mgr = PlayerMgr::Instance();
+    slotPos = mgr.DenseSlotPos();
     slotOccupant.assign(slotPos.size(), {});
     ringEnd = mgr.ringEnd;
     if (auto* circle = circleRenderer.Get()) circle->gameObject()->SetActive(false);

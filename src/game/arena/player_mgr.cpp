@@ -39,6 +39,7 @@ void PlayerMgr::BuildSlots() {
     // Built once; a second call rebuilds the same table instead of doubling the rings.
     slotOccupant.clear();
     slotPos.clear();
+    denseSlotPosStale_ = true;
     ringEnd.clear();
     AddSlot(0, 0, 0);
     int next = 1;
@@ -61,6 +62,20 @@ void PlayerMgr::BuildSlots() {
 void PlayerMgr::AddSlot(float x, float y, int index) {
     slotOccupant[index].Reset();
     slotPos[index] = engine::Vector3{x, y, 0};
+    denseSlotPosStale_ = true;
+}
+
+const std::vector<engine::Vector3>& PlayerMgr::DenseSlotPos() {
+    if (denseSlotPosStale_) {
+        // The table's slots are numbered from 0 without gaps; a gap would read as a free slot at
+        // the origin.
+        denseSlotPos_.assign(slotPos.empty() ? 0 : static_cast<size_t>(slotPos.rbegin()->first) + 1, {});
+        for (const auto& [index, at] : slotPos) {
+            if (index >= 0) denseSlotPos_[static_cast<size_t>(index)] = at;
+        }
+        denseSlotPosStale_ = false;
+    }
+    return denseSlotPos_;
 }
 
 void PlayerMgr::AddListeners() {

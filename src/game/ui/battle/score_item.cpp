@@ -33,7 +33,12 @@ void ScoreItem::SetData(arena::BasePlayer* f) {
     if (!f) return;
     const bool own = f->baseType == arena::BaseType::Player;
     const engine::Color color = own ? engine::Color::black() : strColor;
-    core::GameUtil::SetSprite(background.Get(), own ? "scorePlayer" : "score", "UI", false);
+    engine::ui::Image* bg = background.Get();
+    if (bg && (shownOwn_ != static_cast<int>(own) || bg->sprite != shownBackground_)) {
+        core::GameUtil::SetSprite(bg, own ? "scorePlayer" : "score", "UI", false);
+        shownOwn_ = static_cast<int>(own);
+        shownBackground_ = bg->sprite;
+    }
     if (auto* t = nameText.Get()) t->SetText(f->GetName());
     if (auto* t = scoreText.Get()) t->SetText(std::to_string(f->GetScore()));
     for (auto* t : {scoreText.Get(), nameText.Get(), rankingText.Get()}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/vector.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
@@ -33,6 +35,11 @@ public:
 
     // A null fish changes nothing shown. A row never active yet finds its parts first.
     virtual void SetData(arena::BasePlayer* f);
+
+private:
+    // The background last set and the path it gave (the rows are set many times a frame).
+    int shownOwn_ = -1;
+    std::string shownBackground_;
 };
 
 }  // namespace game::ui
