@@ -356,6 +356,8 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
     raw->transform_.SetLocalScale(node.scale);
     AttachNew(std::move(go), parent);
     if (isRoot) refs.SetRoot(raw);
+    raw->components_.reserve(raw->components_.size() + node.components.size());
+    raw->children_.reserve(node.children.size());
     for (const PrefabPlanComponent& c : node.components) {
         if (c.kind == PrefabPlanComponent::Kind::NotAnObject) {
             LogError("component entry that is not an object in template object {0}", node.name);
@@ -408,10 +410,14 @@ nlohmann::json Engine::ToJson(GameObject* go, RefContext& refs) {
 
 void Engine::RunCreationHooks(GameObject* root) {
     if (!root->activeInHierarchy()) return;
+    // Sized for a template's copy (a fish is some thirty objects), so that they grow rarely.
     std::vector<Handle<Component>> comps;
+    comps.reserve(64);
     std::vector<GameObject*> stack{root};
+    stack.reserve(16);
     // Pre-order walk over the active part of the tree.
     std::vector<GameObject*> order;
+    order.reserve(32);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();

@@ -216,16 +216,18 @@ void ArenaMgr::LayOutEggs() {
 }
 
 void ArenaMgr::PlanPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count) {
-    std::vector<engine::Vector3> offsets;
+    static const std::vector<engine::Vector3> kPoint = {{}};
+    const std::vector<engine::Vector3>* offsets = nullptr;
+    size_t next = 0;
     engine::Vector3 base{};
     for (int i = 0; i < count; ++i) {
-        if (offsets.empty()) {
-            offsets = RandomFormation()->GetOffsets();
+        if (!offsets || next == offsets->size()) {
+            offsets = &RandomFormationOffsets();
+            next = 0;
             base = FindFreePosition(xmin, xmax, ymin, ymax, false);
-            if (offsets.empty()) offsets.push_back({});  // a formation always yields its point
+            if (offsets->empty()) offsets = &kPoint;  // a formation always yields its point
         }
-        engine::Vector3 pos = base + offsets.front();
-        offsets.erase(offsets.begin());
+        engine::Vector3 pos = base + (*offsets)[next++];
         pendingEggs_.push_back(pos);
         if (layout_.active) layout_.eggs.Add(pos);
     }
@@ -260,17 +262,12 @@ size_t ArenaMgr::LayPendingEggs(size_t most) {
     return made;
 }
 
-std::unique_ptr<PartnerFormation> ArenaMgr::RandomFormation() {
-    switch (Rnd().Range(0, 4)) {
-        case 1:
-            return std::make_unique<VerticalLineFormation>();
-        case 2:
-            return std::make_unique<GridFormation>();
-        case 3:
-            return std::make_unique<SquareFormation>();
-        default:
-            return std::make_unique<PartnerFormation>();
-    }
+const std::vector<engine::Vector3>& ArenaMgr::RandomFormationOffsets() {
+    static const std::vector<engine::Vector3> kOffsets[] = {
+        PartnerFormation().GetOffsets(), VerticalLineFormation().GetOffsets(), GridFormation().GetOffsets(),
+        SquareFormation().GetOffsets()};
+    const int kind = Rnd().Range(0, 4);
+    return kOffsets[kind >= 1 && kind <= 3 ? kind : 0];
 }
 
 void ArenaMgr::SpawnDecor() {
@@ -419,7 +416,9 @@ void EggPlaces::Add(engine::Vector3 at) {
         odd_.push_back(at);
         return;
     }
-    buckets_[Key(Cell(at.x), Cell(at.y))].push_back(at);
+    std::vector<engine::Vector3>& bucket = buckets_[Key(Cell(at.x), Cell(at.y))];
+    if (bucket.empty()) bucket.reserve(8);  // a bucket holds a few eggs: grown once, not four times
+    bucket.push_back(at);
 }
 
 bool EggPlaces::AnyWithinAll(engine::Vector3 p, float reach) const {

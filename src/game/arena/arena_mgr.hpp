@@ -140,7 +140,8 @@ public:
     size_t pendingEggCount() const { return pendingEggs_.size() - nextPendingEgg_; }
     // Eggs in a formation at a free place of the box, made now.
     void SpawnPartnerCluster(float xmin, float xmax, float ymin, float ymax, int count);
-    std::unique_ptr<PartnerFormation> RandomFormation();
+    // The offsets of a formation drawn at random (one draw), from tables made once.
+    const std::vector<engine::Vector3>& RandomFormationOffsets();
     // The hazard kind for a weighted draw: 0 shark, 1 puffer; a failed draw (-1) counts as a puffer.
     static int TrapKindFromDraw(int draw);
     void SpawnDecor();

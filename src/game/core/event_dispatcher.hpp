@@ -24,9 +24,7 @@ public:
 
     template <typename T>
     EventCallback(T* target, void (T::*method)(const EventArgs&))
-        : target_(target),
-          type_(typeid(T)),
-          fn_([target, method](const EventArgs& a) { (target->*method)(a); }) {
+        : target_(target), type_(typeid(T)), invoke_(&CallMethod<T>) {
         static_assert(sizeof(method) <= sizeof(methodBytes_));
         std::memcpy(methodBytes_.data(), &method, sizeof(method));
         if constexpr (std::is_base_of_v<engine::Object, T>) {
@@ -34,7 +32,7 @@ public:
             bound_ = true;
         }
     }
-    explicit EventCallback(void (*fn)(const EventArgs&)) : type_(typeid(void)), fn_(fn) {
+    explicit EventCallback(void (*fn)(const EventArgs&)) : type_(typeid(void)), invoke_(fn ? &CallFunction : nullptr) {
         std::memcpy(methodBytes_.data(), &fn, sizeof(fn));
     }
 
@@ -43,14 +41,29 @@ public:
     }
     bool Gone() const { return bound_ && token_.expired(); }
     void operator()(const EventArgs& a) const {
-        if (!Gone() && fn_) fn_(a);
+        if (!Gone() && invoke_) invoke_(*this, a);
     }
 
 private:
+    // The call goes through a plain function that reads the operation back from methodBytes_, so
+    // that copying a callback (a dispatch copies its list) allocates nothing.
+    using Invoker = void (*)(const EventCallback&, const EventArgs&);
+    template <typename T>
+    static void CallMethod(const EventCallback& self, const EventArgs& a) {
+        void (T::*method)(const EventArgs&);
+        std::memcpy(&method, self.methodBytes_.data(), sizeof(method));
+        (static_cast<T*>(const_cast<void*>(self.target_))->*method)(a);
+    }
+    static void CallFunction(const EventCallback& self, const EventArgs& a) {
+        void (*fn)(const EventArgs&);
+        std::memcpy(&fn, self.methodBytes_.data(), sizeof(fn));
+        fn(a);
+    }
+
     const void* target_ = nullptr;
     std::type_index type_ = typeid(void);
     std::array<unsigned char, 16> methodBytes_{};
-    std::function<void(const EventArgs&)> fn_;
+    Invoker invoke_ = nullptr;
     std::weak_ptr<char> token_;
     bool bound_ = false;
 };
