@@ -411,6 +411,7 @@ std::int64_t EggPlaces::Key(std::int32_t bx, std::int32_t by) {
 }
 
 void EggPlaces::Add(engine::Vector3 at) {
+    if (buckets_.empty()) buckets_.reserve(1024);  // an arena's eggs fill some six hundred buckets
     ++count_;
     if (!Bucketed(at)) {
         odd_.push_back(at);
