@@ -164,7 +164,7 @@ Engine::ComponentTrack& Engine::StartTrack(size_t slot, std::unique_ptr<Componen
 }
 
 const std::vector<size_t>& Engine::TrackSlots(Component* c) const {
-    auto [it, added] = trackSlots_.try_emplace(std::type_index(typeid(*c)));
+    auto [it, added] = trackSlots_.try_emplace(&typeid(*c));
     if (added) {
         for (size_t i = 0; i < tracks_.size(); ++i) {
             if (tracks_[i] && tracks_[i]->Matches(c)) it->second.push_back(i);

@@ -203,7 +203,9 @@ private:
     uint64_t componentStamp_ = NextComponentStamp();
     static uint64_t NextComponentStamp();
     mutable std::vector<std::unique_ptr<ComponentTrack>> tracks_;  // by slot; null until asked for
-    mutable std::unordered_map<std::type_index, std::vector<size_t>> trackSlots_;
+    // By the address of the dynamic type's type_info: a pointer is hashed, not the type's name (a
+    // type with two type_info objects would only be matched twice).
+    mutable std::unordered_map<const std::type_info*, std::vector<size_t>> trackSlots_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -13,6 +16,25 @@
 namespace engine {
 
 class Engine;
+
+// The component as a T, or null: dynamic_cast's answer, which depends on the component's dynamic
+// type alone, kept per type in a small table so that most lookups do not walk the class tree.
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        struct Seen {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        static thread_local std::array<Seen, 32> seen;
+        const std::type_info& type = typeid(*c);
+        Seen& s = seen[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 31];
+        if (s.type != &type) s = {&type, dynamic_cast<T*>(c) != nullptr};
+        return s.is ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 // A scene object: name, tag, layer, active flag, ordered children, components and a transform.
 // Owned by its parent, or by the engine's scene when it sits at the top level.
@@ -60,7 +82,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_) {
             if (!c->IsAlive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -69,7 +91,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_) {
             if (!c->IsAlive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
         return out;
     }

@@ -102,7 +102,7 @@ void Walk(GameObject* g, std::vector<Graphic*>& out) {
     if (!g->IsAlive() || !g->activeSelf()) return;
     for (auto& c : g->components()) {
         if (!c->IsAlive() || !c->enabled()) continue;
-        if (auto* gr = dynamic_cast<Graphic*>(c.get())) out.push_back(gr);
+        if (auto* gr = ComponentAs<Graphic>(c.get())) out.push_back(gr);
     }
     for (auto& ch : g->children()) Walk(ch.get(), out);
 }
