@@ -205,58 +205,10 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     return raw;
 }
 
-GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs,
-                                  bool isRoot) {
-    std::string name = node.value("name", std::string("GameObject"));
-    auto go = std::make_unique<GameObject>(name);
-    GameObject* raw = go.get();
-    raw->activeSelf_ = node.value("active", true);
-    raw->tag_ = node.value("tag", std::string("Untagged"));
-    if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_string()) {
-            int l = Layers::NameToLayer(it->get<std::string>());
-            raw->SetLayer(l < 0 ? 0 : l);
-        } else if (it->is_number_integer()) {
-            raw->SetLayer(it->get<int>());
-        }
-    }
-    raw->transform_.SetLocalPosition(ReadVec(node, "position", {}));
-    raw->transform_.SetLocalEulerAngles(ReadVec(node, "rotation", {}));
-    raw->transform_.SetLocalScale(ReadVec(node, "scale", {1, 1, 1}));
-    AttachNew(std::move(go), parent);
-    if (isRoot) refs.SetRoot(raw);
-    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (auto& cj : *it) {
-            if (!cj.is_object()) {
-                LogError("component entry that is not an object in template object {0}", name);
-                continue;
-            }
-            auto typeIt = cj.find("type");
-            std::string type =
-                typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
-            auto comp = ComponentRegistry::Get().Create(type);
-            if (!comp) {
-                LogError("unknown component type {0} in template object {1}", type, name);
-                continue;
-            }
-            // Reading only looks fields up: the template's own tree is read in place, not copied.
-            FieldIO io(true, const_cast<nlohmann::json&>(cj), refs);
-            comp->Serialize(io);
-            if (cj.contains("enabled")) comp->enabled_ = cj.value("enabled", true);
-            raw->AttachComponent(std::move(comp), false);
-        }
-    }
-    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-        for (auto& ch : *it) {
-            if (ch.is_object()) BuildFromJson(ch, raw->transform(), refs, false);
-        }
-    }
-    return raw;
-}
-
 // A template read once into what building a copy needs: every object's values, and for every
-// component its factory and where its fields lie (found at the first copy). Building from the plan
-// makes the same tree, with the same log lines, as building from the template's JSON.
+// component its factory and where its fields lie (found at the first copy). Every tree is built
+// from one: a template's is kept with it, other JSON (a scene, a copied object) is read into one
+// for the one build.
 struct PrefabPlanComponent {
     enum class Kind { Made, NotAnObject, UnknownType } kind = Kind::Made;
     std::string type;
@@ -282,7 +234,7 @@ struct PrefabPlan {
 };
 
 namespace {
-// Reads one template object as BuildFromJson does; throws where reading the JSON would.
+// Reads one template object; throws on a value of the wrong kind (nlohmann::json's reads do).
 void PlanNode(const nlohmann::json& node, PrefabPlanNode& out) {
     out.name = node.value("name", std::string("GameObject"));
     out.active = node.value("active", true);
@@ -339,6 +291,13 @@ const PrefabPlan* PlanOf(const Prefab& prefab) {
     return prefab.plan->usable ? prefab.plan.get() : nullptr;
 }
 }  // namespace
+
+GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs,
+                                  bool isRoot) {
+    PrefabPlanNode plan;
+    PlanNode(node, plan);
+    return BuildFromPlan(plan, parent, refs, isRoot);
+}
 
 void Engine::PlanTemplate(const Prefab& prefab) {
     PlanOf(prefab);
@@ -410,7 +369,7 @@ nlohmann::json Engine::ToJson(GameObject* go, RefContext& refs) {
 
 void Engine::RunCreationHooks(GameObject* root) {
     if (!root->activeInHierarchy()) return;
-    // Sized for a template's copy (a fish is some thirty objects), so that they grow rarely.
+    // Sized for a template's copy, so that they rarely grow.
     std::vector<Handle<Component>> comps;
     comps.reserve(64);
     std::vector<GameObject*> stack{root};

@@ -353,24 +353,20 @@ bool ArenaMgr::IsFreePosition(engine::Vector3 p, bool ignorePlayer) {
     if (engine::Vector2::Distance(lobbyCenter, engine::Vector2(p)) <= kCentreClearance) return false;
     if (layout_.active) {
         if (layout_.eggs.AnyWithin(p, kEggSpacing)) return false;
-    } else {
-        for (const auto& h : freePartners_) {
-            if (Partner* e = h.Get();
-                e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
-                return false;
-            }
-        }
-        // Eggs planned by the start and not made yet lie there already.
-        for (size_t i = nextPendingEgg_; i < pendingEggs_.size(); ++i) {
-            if (engine::Vector3::Distance(pendingEggs_[i], p) <= kEggSpacing) return false;
-        }
-    }
-    if (layout_.active) {
         for (const engine::Vector3& at : layout_.hazards) {
             if (engine::Vector3::Distance(at, p) <= kTrapSpacing) return false;
         }
-        if (ignorePlayer || !layout_.hasOwn) return true;
-        return !NearOwn(p, layout_.own);
+        return ignorePlayer || !layout_.hasOwn || !NearOwn(p, layout_.own);
+    }
+    for (const auto& h : freePartners_) {
+        if (Partner* e = h.Get();
+            e && engine::Vector3::Distance(e->transform()->position(), p) <= kEggSpacing) {
+            return false;
+        }
+    }
+    // Eggs planned by the start and not made yet lie there already.
+    for (size_t i = nextPendingEgg_; i < pendingEggs_.size(); ++i) {
+        if (engine::Vector3::Distance(pendingEggs_[i], p) <= kEggSpacing) return false;
     }
     for (const auto& h : trapObjects_) {
         if (engine::GameObject* t = h.Get();

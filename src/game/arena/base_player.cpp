@@ -434,7 +434,7 @@ void BasePlayer::OnCreate() {
         leadCollider = head->gameObject()->GetComponent<engine::CircleCollider2D>();
     if (auto* info = fishInfoProxy.Get()) info->Init();
     eatCount = 0;
-    auto& mgr = PlayerMgr::Instance();
+    const auto& mgr = PlayerMgr::Instance();
     slotPos = mgr.DenseSlotPos();
     slotOccupant.assign(slotPos.size(), {});
     ringEnd = mgr.ringEnd;

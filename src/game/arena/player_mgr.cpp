@@ -39,7 +39,7 @@ void PlayerMgr::BuildSlots() {
     // Built once; a second call rebuilds the same table instead of doubling the rings.
     slotOccupant.clear();
     slotPos.clear();
-    denseSlotPosStale_ = true;
+    denseSlotPos_.clear();
     ringEnd.clear();
     AddSlot(0, 0, 0);
     int next = 1;
@@ -62,20 +62,10 @@ void PlayerMgr::BuildSlots() {
 void PlayerMgr::AddSlot(float x, float y, int index) {
     slotOccupant[index].Reset();
     slotPos[index] = engine::Vector3{x, y, 0};
-    denseSlotPosStale_ = true;
-}
-
-const std::vector<engine::Vector3>& PlayerMgr::DenseSlotPos() {
-    if (denseSlotPosStale_) {
-        // The table's slots are numbered from 0 without gaps; a gap would read as a free slot at
-        // the origin.
-        denseSlotPos_.assign(slotPos.empty() ? 0 : static_cast<size_t>(slotPos.rbegin()->first) + 1, {});
-        for (const auto& [index, at] : slotPos) {
-            if (index >= 0) denseSlotPos_[static_cast<size_t>(index)] = at;
-        }
-        denseSlotPosStale_ = false;
+    if (index >= 0) {
+        if (static_cast<size_t>(index) >= denseSlotPos_.size()) denseSlotPos_.resize(static_cast<size_t>(index) + 1);
+        denseSlotPos_[static_cast<size_t>(index)] = slotPos[index];
     }
-    return denseSlotPos_;
 }
 
 void PlayerMgr::AddListeners() {

@@ -61,9 +61,8 @@ public:
     // Slot index -> follower in it; all free here (each fish keeps its own copy).
     std::map<int, engine::Handle<engine::GameObject>> slotOccupant;
     std::map<int, engine::Vector3> slotPos;
-    // slotPos as a vector indexed by slot (a gap reads as the origin), made once from it for the
-    // fish that copy it.
-    const std::vector<engine::Vector3>& DenseSlotPos();
+    // slotPos as a vector indexed by slot (a gap reads as the origin), for the fish that copy it.
+    const std::vector<engine::Vector3>& DenseSlotPos() const { return denseSlotPos_; }
     // Slots after each ring, the centre not counted: 10, 30, 60, ...
     std::vector<int> ringEnd;
 
@@ -77,7 +76,6 @@ private:
     // The final score goes out once per match, however many game overs arrive.
     bool scoreSent = false;
     std::vector<engine::Vector3> denseSlotPos_;
-    bool denseSlotPosStale_ = true;
 };
 
 }  // namespace game::arena

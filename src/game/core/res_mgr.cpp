@@ -12,7 +12,7 @@ namespace {
 constexpr int kSkinCount = 19;         // fish skins: templates Prefab/Fish/0 to 18
 constexpr int kFirstSkinItem = 1001;  // shop item of skin 0: templates Prefab/Skin/1001 to 1019
 // Templates read ahead a frame: the whole list is read in 14 frames, before the home screen's
-// opening is over, and no frame takes more than about a millisecond for it.
+// opening is over.
 constexpr int kAheadPerCall = 4;
 
 }  // namespace

@@ -77,11 +77,9 @@ void WindowMgr::CloseGroup(int group) {
     }
 }
 
-bool WindowMgr::MakeAhead() {
+void WindowMgr::MakeAhead() {
     static constexpr const char* kAhead[] = {"BattleWindow", "GameOverWindow"};
-    if (madeAhead_ >= std::size(kAhead)) return false;
-    GetWindow(kAhead[madeAhead_++]);
-    return true;
+    if (madeAhead_ < std::size(kAhead)) GetWindow(kAhead[madeAhead_++]);
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {

@@ -41,9 +41,8 @@ public:
 
     // Makes, one a call and hidden, the windows a match opens (the in-match and result screens)
     // that are not made yet, so that the frames of the start press and of the game over only show
-    // them. A window made ahead is in the state of one opened and closed before. False once every
-    // one has been asked for.
-    bool MakeAhead();
+    // them. A window made ahead is in the state of one opened and closed before.
+    void MakeAhead();
 
 private:
     size_t madeAhead_ = 0;
