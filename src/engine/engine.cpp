@@ -230,7 +230,7 @@ struct PrefabPlanNode {
 
 struct PrefabPlan {
     PrefabPlanNode root;
-    bool usable = false;  // false: a value of the wrong kind; the template is built from its JSON
+    bool usable = false;  // false: a value of the wrong kind; no copy can be made
 };
 
 namespace {
@@ -275,8 +275,8 @@ void PlanNode(const nlohmann::json& node, PrefabPlanNode& out) {
     }
 }
 
-// The template's plan, made at its first copy (or ahead, see PlanTemplate); null when the template cannot be read that way
-// (a value of the wrong kind), and it is then built from its JSON each time.
+// The template's plan, made at its first copy (or ahead, see PlanTemplate); null when the
+// template holds a value of the wrong kind.
 const PrefabPlan* PlanOf(const Prefab& prefab) {
     if (!prefab.plan) {
         auto plan = std::make_shared<PrefabPlan>();
@@ -295,7 +295,13 @@ const PrefabPlan* PlanOf(const Prefab& prefab) {
 GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs,
                                   bool isRoot) {
     PrefabPlanNode plan;
-    PlanNode(node, plan);
+    try {
+        PlanNode(node, plan);
+    } catch (const nlohmann::json::exception&) {
+        const nlohmann::json name = node.is_object() ? node.value("name", nlohmann::json()) : node;
+        LogError("object {0} holds a value of the wrong kind; it is not made", name.dump());
+        return nullptr;
+    }
     return BuildFromPlan(plan, parent, refs, isRoot);
 }
 
@@ -406,10 +412,14 @@ void Engine::RunCreationHooks(GameObject* root) {
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
     Engine* saved = g_current;
     g_current = this;
-    RefContext refs(nullptr);
     const PrefabPlan* plan = PlanOf(prefab);
-    GameObject* go = plan ? BuildFromPlan(plan->root, parent, refs, true)
-                          : BuildFromJson(prefab.tree, parent, refs, true);
+    if (!plan) {
+        LogError("template {0} holds a value of the wrong kind; no copy is made", prefab.path);
+        g_current = saved;
+        return nullptr;
+    }
+    RefContext refs(nullptr);
+    GameObject* go = BuildFromPlan(plan->root, parent, refs, true);
     if (worldPositionStays && parent) {
         // The template's values are world values: convert them into the parent's space.
         Vector3 p = go->transform_.localPosition();
@@ -437,6 +447,10 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
         tree["scale"] = {s.x, s.y, s.z};
     }
     GameObject* go = BuildFromJson(tree, parent, writeRefs, true);
+    if (!go) {
+        g_current = saved;
+        return nullptr;
+    }
     if (worldPositionStays && parent) go->transform_.SetPosition(original->transform()->position());
     writeRefs.RunDeferred();
     Handle<GameObject> h(go);

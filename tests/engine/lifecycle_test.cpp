@@ -208,6 +208,23 @@ TEST_F(LifecycleTest, CopyingAFilledImageKeepsItsKindAndBadFieldValuesLeaveDefau
     EXPECT_FLOAT_EQ(copyImg->fillAmount(), 0.25f);
 }
 
+// A name, tag or flag of the wrong kind is not something a copy can be made from: the template
+// gives a log line and no object, and the game goes on.
+TEST_F(LifecycleTest, ATemplateWithAValueOfTheWrongKindMakesNothingAndSaysSo) {
+    for (const char* text : {R"({"name": 5})", R"({"name": "Ok", "children": [{"name": "Kid", "active": "yes"}]})",
+                             R"({"name": "Ok", "tag": ["t"]})"}) {
+        engine::Prefab p;
+        p.path = "Prefab/Broken";
+        p.tree = nlohmann::json::parse(text);
+        const size_t roots = E().roots().size();
+        for (int copy = 0; copy < 2; ++copy) {
+            EXPECT_EQ(E().Instantiate(p), nullptr) << text;
+            EXPECT_EQ(E().roots().size(), roots) << text << ": nothing half made is left";
+        }
+        EXPECT_TRUE(Logged("template Prefab/Broken holds a value of the wrong kind")) << text;
+    }
+}
+
 class SelfDestroyer : public engine::Component {
 public:
     void OnCreate() override { engine::Engine::Current()->DestroyImmediate(gameObject()); }
