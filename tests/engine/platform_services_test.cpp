@@ -10,24 +10,19 @@
 #include "engine/platform/host_activity.hpp"
 #include "engine/platform/http_client.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
 
 class AppSettingsTest : public EngineTest {
 protected:
-    AppSettingsTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("fish_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~AppSettingsTest() override { std::filesystem::remove_all(dir); }
     engine::AppSettings Open(const std::string& text) {
         std::ofstream(dir / engine::AppSettings::kFileName, std::ios::binary) << text;
         return engine::OpenAppSettings(dir.string());
     }
-    std::filesystem::path dir;
+    ScratchDir scratch_{"fish_settings"};
+    std::filesystem::path dir = scratch_.path();
 };
 
 TEST_F(AppSettingsTest, TextsAreReadFromTheDataFolderAndBadFilesGiveEmptySettings) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/log/log.hpp"
 #include "game/refdata/ref_table_parser.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 // An engine for table tests. CopyTables makes the design tables come from a private copy of the
@@ -17,22 +19,14 @@ class RefDataTest : public EngineTest {
 protected:
     void CopyTables() {
         namespace fs = std::filesystem;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("fish_refdata_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::remove_all(root_);
+        scratch_.emplace("fish_refdata");
+        root_ = scratch_->path();
         fs::create_directories(root_ / "refdata");
         fs::path shipped = fs::path(E().resources.root()) / "refdata";
         for (const auto& f : fs::directory_iterator(shipped))
             fs::copy_file(f.path(), root_ / "refdata" / f.path().filename());
         E().resources.SetRoot(root_.string());
     }
-    ~RefDataTest() override {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
-
     void WriteTable(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "refdata" / (name + ".txt"), std::ios::binary) << text;
     }
@@ -65,5 +59,6 @@ protected:
         game::refdata::RefTableParser::FillTable<T>(T::Table(), rows);
     }
 
+    std::optional<ScratchDir> scratch_;
     std::filesystem::path root_;
 };

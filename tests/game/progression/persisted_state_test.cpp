@@ -15,6 +15,7 @@
 #include "game/progression/task_mgr.hpp"
 #include "game/refdata/ref_shop.hpp"
 #include "game/refdata/ref_task.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::GameState;
@@ -37,16 +38,6 @@ namespace {
 // Boots the shipped game from the scene "Main" on a preference file in a folder of its own.
 class PersistedStateTest : public ::testing::Test {
 protected:
-    PersistedStateTest() {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("fish_prefs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-    }
-    ~PersistedStateTest() override {
-        engine_.reset();
-        std::filesystem::remove_all(dir);
-    }
-
     void Boot(engine::LocalDate today, std::function<engine::LocalDate()> clock = nullptr) {
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 7});
@@ -66,8 +57,9 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Engine> engine_;
+    ScratchDir scratch_{"fish_prefs"};
+    std::filesystem::path dir = scratch_.path();
+    std::unique_ptr<engine::Engine> engine_;  // goes, with its store's last save, before the folder
 };
 
 // The counters as a fresh install leaves them once the home screen is entered: one counted day.

@@ -8,14 +8,15 @@
 #include "engine/platform/device_info.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "game/progression/date_util.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 
 // The headless runner started twice on one data folder: the second start reads back a player's
 // saved progress and changes none of it (a same-day start counts no new day).
 TEST(RunnerRestartTest, ASecondRunOnTheSameFolderKeepsEverySavedValue) {
-    auto dir = std::filesystem::path(::testing::TempDir()) / "fish_runner_restart";
-    std::filesystem::remove_all(dir);
+    const ScratchDir scratch("fish_runner_restart");
+    const std::filesystem::path& dir = scratch.path();
     std::string run = std::string(FISHSIM_PATH) + " --frames 30 --log-level error --data-dir " + dir.string();
     ASSERT_EQ(std::system(run.c_str()), 0);
 
@@ -50,7 +51,6 @@ TEST(RunnerRestartTest, ASecondRunOnTheSameFolderKeepsEverySavedValue) {
         }
         EXPECT_EQ(after.at(key), value);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/progression/remote_config_mgr.hpp"
 #include "game/progression/setting_mgr.hpp"
 #include "progression_fixture.hpp"
+#include "support/scratch_dir.hpp"
 
 using game::platform::SoundMgr;
 using game::platform::SoundType;
@@ -74,14 +75,6 @@ TEST_F(SettingTest, VibrationRequestsMapToTheDeviceOnlyWhileTheSwitchIsOn) {
 
 class RemoteConfigTest : public ProgressionTest {
 protected:
-    RemoteConfigTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("fish_remote_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~RemoteConfigTest() override { std::filesystem::remove_all(dir); }
     void WriteFile(const std::string& text) {
         std::ofstream(dir / engine::FileRemoteSettings::kFileName) << text;
     }
@@ -90,7 +83,8 @@ protected:
         RemoteConfigMgr::Instance().Init();
         return RemoteConfigMgr::Instance();
     }
-    std::filesystem::path dir;
+    ScratchDir scratch_{"fish_remote"};
+    std::filesystem::path dir = scratch_.path();
 };
 
 TEST_F(RemoteConfigTest, WithoutAFileEveryValueStaysZeroAndTheDefaultsApply) {
