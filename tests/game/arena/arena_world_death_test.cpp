@@ -57,18 +57,23 @@ TEST_F(ArenaWorldDeathTest, ClassicOwnFishComesBackAfterThreeSecondsOnce) {
     EXPECT_EQ(relive.count, 1);
 }
 
-TEST_F(ArenaWorldDeathTest, ClassicBotRespawnsWithoutACountdown) {
-    BuildMatch(GameMode::SoloMode);
-    Enemy* bot = Bots().front();
-    std::string name = bot->UserName();
-    EventTap countdown(GameEvent::ReliveTimeChange);
-    Kill(bot);
-    EXPECT_EQ(Arena().fishList().size(), 11u);
-    Frames(182);
-    EXPECT_EQ(countdown.count, 0);
-    EXPECT_EQ(Arena().fishList().size(), 12u);
-    EXPECT_TRUE(bot->gameObject()->activeSelf());
-    EXPECT_EQ(bot->UserName(), name);
+TEST_F(ArenaWorldDeathTest, ClassicAndSoloBotsRespawnWithoutACountdown) {
+    for (GameMode mode : {GameMode::Classic, GameMode::SoloMode}) {
+        SCOPED_TRACE(game::arena::GameModeName(mode));
+        Arena().Clear();
+        PoolMgr::Instance().Clear();
+        BuildMatch(mode);
+        Enemy* bot = Bots().front();
+        std::string name = bot->UserName();
+        EventTap countdown(GameEvent::ReliveTimeChange);
+        Kill(bot);
+        EXPECT_EQ(Arena().fishList().size(), 11u);
+        Frames(182);
+        EXPECT_EQ(countdown.count, 0);
+        EXPECT_EQ(Arena().fishList().size(), 12u);
+        EXPECT_TRUE(bot->gameObject()->activeSelf());
+        EXPECT_EQ(bot->UserName(), name);
+    }
 }
 
 TEST_F(ArenaWorldDeathTest, BattleRoyaleEliminatesAndEndsOnceWithTheLastBot) {
