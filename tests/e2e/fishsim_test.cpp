@@ -7,11 +7,45 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/rank_reward.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/prefs_store.hpp"
+#include "support/log_lines.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// What fails a run: exception lines, and error lines but the designed ones and those provoked.
+TEST(FishsimRunner, TheLogCheckKeepsExceptionsAndUnexpectedErrorsOnly) {
+    const std::string stderrText =
+        "[warning] slow frame\n"
+        "[error] OnAdRequest------Type: Reward Param: 1\n"
+        "[error] ===>>>101\n"
+        "[error] a line naming OnAdRequest------ later\n"
+        "fishsim: [error] is not a log line here\n"
+        "[exception] no object\n"
+        "[error] 表\"RefShop\"：第3行第Price列数据填写错误: x\n"
+        "[error] template Fish: a number expected\n"
+        "[bogus] left out";
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(stderrText), {"数据填写错误"}),
+              (std::vector<std::string>{"[error] a line naming OnAdRequest------ later", "[exception] no object",
+                                        "[error] template Fish: a number expected"}));
+}
+
 TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
     // A private data folder, so that a test run never touches the player's own saved state.
-    auto dataDir = std::filesystem::path(::testing::TempDir()) / "fishsim_runs_data";
+    const ScratchDir scratch("fishsim_runs");
     std::string cmd =
-        std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + dataDir.string();
+        std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + (scratch / "data").string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
@@ -24,11 +58,12 @@ TEST(FishsimRunner, RejectsUnknownOptions) {
 
 namespace {
 
-// A runner started in the background; its standard output is read when asked.
+// A runner started in the background; its standard output is read when asked, its standard
+// error goes to `errors`.
 class RunnerProcess {
 public:
-    explicit RunnerProcess(const std::string& args)
-        : pipe_(popen((std::string(FISHSIM_PATH) + " " + args + " 2>/dev/null").c_str(), "r")) {}
+    explicit RunnerProcess(const std::string& args, const std::string& errors = "/dev/null")
+        : pipe_(popen((std::string(FISHSIM_PATH) + " " + args + " 2>" + errors).c_str(), "r")) {}
     ~RunnerProcess() {
         if (pipe_) pclose(pipe_);
     }
@@ -57,19 +92,22 @@ class FishsimMatch : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     const ModeCase c = GetParam();
-    const std::string args = std::string("--match ") + c.mode + " --seed 11 --log-level exception";
+    const std::string args = std::string("--match ") + c.mode + " --seed 11 --log-level error";
     // Both at once: the same seed must not depend on anything else running.
-    RunnerProcess a(args), b(args);
+    const ScratchDir scratch("fishsim_match");
+    RunnerProcess a(args, (scratch / "a.err").string()), b(args, (scratch / "b.err").string());
     int s1 = -1, s2 = -1;
     const std::string first = a.Output(&s1);
     const std::string second = b.Output(&s2);
     EXPECT_EQ(s1, 0);
     EXPECT_EQ(s2, 0);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadText(scratch / "a.err"))), std::vector<std::string>{})
+        << "exception or error lines in the log";
     // Twelve rows: rank, name, score, eaten, deaths; ranks 1 to 12, scores falling.
     std::istringstream lines(first);
     std::string line;
-    int rows = 0;
+    int rows = 0, ownRank = 0;
     int lastScore = 1 << 30;
     int level = 0, exp = -1, need = 0, gold = -1;
     while (std::getline(lines, line)) {
@@ -85,21 +123,22 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
         std::string name;
         ASSERT_TRUE(cols >> rank >> name >> score >> eat >> deaths) << line;
         EXPECT_EQ(rank, ++rows);
+        if (name == "_player") ownRank = rank;
         EXPECT_LE(score, lastScore);
         EXPECT_GE(eat, 0);
         EXPECT_GE(deaths, 0);
         lastScore = score;
     }
     EXPECT_EQ(rows, 12);
-    // A fresh player (at the mode's unlock level) earns at least the 50 points of the lowest
-    // ranks, at most 200, and stays on its level.
+    ASSERT_GT(ownRank, 0) << "no row of the own fish:\n" << first;
+    // A fresh player (at the mode's unlock level) earns its rank's reward as experience and stays
+    // on its level; the result screen's collect paid the same reward in gold on top of the gold
+    // picked up during the match.
+    const int reward = matchtest::RankReward(ownRank);
     EXPECT_EQ(level, c.level);
-    EXPECT_GE(exp, 50);
-    EXPECT_LE(exp, 200);
+    EXPECT_EQ(exp, reward) << "rank " << ownRank;
     EXPECT_EQ(need, 100 * c.level + 100);
-    // The result screen's collect paid the rank reward (the match's experience is the same amount)
-    // on top of the gold picked up during the match.
-    EXPECT_GE(gold, exp);
+    EXPECT_GE(gold, reward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch,
@@ -118,26 +157,19 @@ TEST(FishsimRunner, RejectsAnUnknownMode) {
 
 TEST(FishsimRunner, RefusesAModeThePlayersOwnSaveHasNotUnlocked) {
     // A new player's own data folder: level 1, so SoloMode is locked and stays so.
-    auto dataDir = std::filesystem::path(::testing::TempDir()) / "fishsim_locked_data";
-    std::filesystem::remove_all(dataDir);
-    const auto errors = dataDir.string() + ".err";
+    const ScratchDir scratch("fishsim_locked");
+    const auto dataDir = scratch / "data";
+    const auto errors = scratch / "errors.txt";
     const std::string cmd = std::string(FISHSIM_PATH) + " --match SoloMode --log-level exception --data-dir " +
-                            dataDir.string() + " 2>" + errors;
+                            dataDir.string() + " 2>" + errors.string();
     const int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 1);
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("SoloMode is locked until level 5; this player is level 1"), std::string::npos)
-        << text.str();
-    std::filesystem::remove(errors);
-    // Whatever was saved, the level was not raised.
-    if (!std::filesystem::exists(dataDir)) return;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
-        std::ifstream saved(entry.path());
-        std::stringstream body;
-        body << saved.rdbuf();
-        EXPECT_EQ(body.str().find("\"GainRank\": 5"), std::string::npos) << entry.path();
-    }
+    const std::string text = ReadText(errors);
+    EXPECT_NE(text.find("SoloMode is locked until level 5; this player is level 1"), std::string::npos) << text;
+    // Whatever was saved, read as the game reads it, the level was not raised.
+    engine::Engine e;  // the store logs through the current engine
+    e.log.SetCapture(true);
+    EXPECT_LT(engine::OpenPrefsStore(dataDir.string())->GetInt("GainRank", 1), 5);
+    EXPECT_EQ(testlog::Unexpected(e.log.Captured()), std::vector<std::string>{}) << "the save reads cleanly";
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "e2e/match_harness.hpp"
+#include "e2e/rank_reward.hpp"
 #include "engine/render/camera.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
 #include "game/arena/partner.hpp"
 #include "game/core/launch.hpp"
 #include "game/core/particle_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/over/game_over_window.hpp"
@@ -266,6 +268,33 @@ TEST_F(BattleRoyaleEnd, TheLastBotStandingEndsTheMatch) {
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
     EXPECT_EQ(RankMgr::Instance().GetPlayerRank(), 1);
     EXPECT_EQ(RankMgr::Instance().rankList.size(), 12u) << "eliminated bots keep their entries";
+}
+
+// The rank's reward from the table, paid once in experience at the game over and once in gold by
+// the collect: a match won by outliving the bots, then one lost by the own fish's death.
+TEST_F(BattleRoyaleEnd, TheRewardOfTheOwnRankIsPaidInExperienceAndByTheCollect) {
+    auto& grade = game::progression::GradeMgr::Instance();
+    auto& gold = game::progression::GoldMgr::Instance();
+    for (const int rank : {1, 12}) {
+        SCOPED_TRACE(rank);
+        if (rank != 1) {
+            ASSERT_TRUE(driver_.BootToMain(120));
+            ASSERT_NO_FATAL_FAILURE(StartAndPlay(GameMode::BattleRoyale));
+            Frames(120);
+        }
+        const int expBefore = grade.GetExp();
+        if (rank == 1) {
+            for (auto* bot : Bots()) TakeOut(bot);
+        } else {
+            TakeOut(PlayerMgr::Instance().player().Get());
+        }
+        ASSERT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
+        ASSERT_EQ(RankMgr::Instance().GetPlayerRank(), rank);
+        EXPECT_EQ(grade.GetExp() - expBefore, matchtest::RankReward(rank));
+        const int goldBefore = gold.GetGold();
+        ASSERT_TRUE(driver_.LeaveResult()) << driver_.error;
+        EXPECT_EQ(gold.GetGold() - goldBefore, matchtest::RankReward(rank));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The game booted on the headless backend to its home screen, with the runner's match driver.
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "autopilot/match_driver.hpp"
@@ -17,6 +18,7 @@
 #include "game/arena/rank_mgr.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/game_state_mgr.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_engine.hpp"
 
 namespace matchtest {
@@ -72,9 +74,15 @@ private:
     std::deque<Tap> taps_;
 };
 
+// A whole game run fails on any exception line and on error lines other than the designed ones.
 class BootedGameTest : public EngineTest {
 protected:
     BootedGameTest() : driver_(E(), backend_) {}
+
+    void TearDown() override {
+        EXPECT_EQ(testlog::Unexpected(E().log.Captured()), std::vector<std::string>{})
+            << "exception or error lines in the log";
+    }
 
     void Boot() {
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
