@@ -8,10 +8,10 @@ namespace soak {
 HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long long bound, double slopeBound) {
     HeapVerdict v;
     char text[320];
-    if (warmup == 0 || figures.size() < warmup + 3) {
+    if (warmup == 0 || figures.size() < warmup + kLeastFit) {
         std::snprintf(text, sizeof text,
-                      "heap not judged: %zu figures, %zu of warm-up and three after it needed",
-                      figures.size(), warmup == 0 ? 1 : warmup);
+                      "heap not judged: %zu figures, %zu of warm-up and %zu after it needed",
+                      figures.size(), warmup == 0 ? 1 : warmup, kLeastFit);
         v.text = text;
         return v;
     }
@@ -34,14 +34,14 @@ HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long lo
         sxy += x * y;
     }
     v.slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    const bool slopeCounts = n >= 4;
-    v.grows = v.lastMedian - v.baseline > bound || (slopeCounts && v.slope > slopeBound);
+    v.slopeLimit = std::max(slopeBound, static_cast<double>(bound) / static_cast<double>(n));
+    v.grows = v.lastMedian - v.baseline > bound || v.slope > v.slopeLimit;
     std::snprintf(text, sizeof text,
                   "heap %s: baseline (the highest of the first %zu) %lld bytes, median of the last three "
                   "%lld (%+lld, bound %lld), "
-                  "slope over the %zu figures after the warm-up %+.0f bytes per match (bound %.0f%s)",
+                  "slope over the %zu figures after the warm-up %+.0f bytes per match (bound %.0f)",
                   v.grows ? "GROWS" : "steady", early, v.baseline, v.lastMedian, v.lastMedian - v.baseline,
-                  bound, n, v.slope, slopeBound, slopeCounts ? "" : ", not judged under four");
+                  bound, n, v.slope, v.slopeLimit);
     v.text = text;
     return v;
 }

@@ -57,16 +57,22 @@ inline const char* HeapMeterName() {
 // Whether the heap kept growing over a run, measured at the same point of every loop. The first
 // `warmup` figures create what lives once (every window, the pools, the tables); the baseline is
 // the highest of them, or of the first half of the figures when that is longer. The heap grows
-// when the median of the last three figures stands more than
-// `bound` bytes above the baseline, or when, over four figures after the warm-up or more, the
-// least-squares slope passes `slopeBound` bytes per loop. What is left are high-water marks: a
-// skin's template and pooled model the first time a bot wears it, a scratch list's capacity.
+// when the median of the last three figures stands more than `bound` bytes above the baseline,
+// or when the least-squares slope over the figures after the warm-up passes its bound. What is
+// left are high-water marks: a skin's template and pooled model the first time a bot wears it, a
+// scratch list's capacity. They fill over the first ten matches or so, up to `bound` in all, so
+// over a short fit they may climb faster than `slopeBound`: the slope's bound is the larger of
+// `slopeBound` and `bound` spread over the fit's figures. A run needs kLeastFit figures after the
+// warm-up to be judged.
+constexpr size_t kLeastFit = 4;
+
 struct HeapVerdict {
-    bool judged = false;  // enough figures after the warm-up (three at least)
+    bool judged = false;  // warmup + kLeastFit figures at least
     bool grows = false;
     long long baseline = 0;
     long long lastMedian = 0;
-    double slope = 0;  // least-squares bytes per loop over the figures after the warm-up
+    double slope = 0;       // least-squares bytes per loop over the figures after the warm-up
+    double slopeLimit = 0;  // its bound over this many figures
     std::string text;
 };
 

@@ -7,8 +7,9 @@
 // host to quit (one comes after the last loop) ends that engine, and the player opens the game
 // again: a fresh engine on the same preferences, whose home screen takes a few more presses. The run fails,
 // with the figures, on a screen that does not come within its frame budget, a payload fault, a button seen
-// and never pressed, a back key that did not reach the host, or a heap that keeps growing; the sanitizers
-// stop it on their own reports, and the leak check runs at its exit.
+// and never pressed, a back key that did not reach the host, a heap that keeps growing, or an exception
+// line or an error line other than the designed ones in the game's log; the sanitizers stop it on
+// their own reports, and the leak check runs at its exit.
 //
 //   fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] [--seed S] [--warmup N]
 //             [--heap-bound BYTES] [--fps N] [--verbose]
@@ -43,6 +44,7 @@
 #include "game/ui/menus/main_window.hpp"
 #include "soak/button_tour.hpp"
 #include "soak/heap_meter.hpp"
+#include "support/log_lines.hpp"
 
 namespace {
 
@@ -119,12 +121,16 @@ void CountPayloadFault(const std::string& fault) {
     if (++g_payloadFaults <= 10) std::fprintf(stderr, "fish_soak: payload fault: %s\n", fault.c_str());
 }
 
-// Warnings and errors of the game's log, by text (a few dozen distinct texts kept).
+// Warnings and errors of the game's log, by text (a few dozen distinct texts kept), and the lines
+// that fail the run: exceptions, and errors other than the designed ones (the first few kept).
 struct LogTally {
     std::map<std::string, int> texts;
-    int warnings = 0, errors = 0, exceptions = 0, dropped = 0;
+    std::vector<std::string> unexpected;
+    int warnings = 0, errors = 0, exceptions = 0, dropped = 0, unexpectedCount = 0;
 
     void Note(const engine::LogEntry& entry) {
+        if (testlog::IsUnexpected(entry) && ++unexpectedCount <= 10)
+            unexpected.push_back(testlog::LineText(entry));
         switch (entry.level) {
             case engine::LogLevel::Warning:
                 ++warnings;
@@ -534,6 +540,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
                 if (n < 10 || n > 240) return "--fps needs a rate from 10 to 240, not " + std::string(v);
                 o.fps = static_cast<int>(n);
             } else if (a == "--warmup") {
+                if (n < 1) return std::string("--warmup needs 1 or more, not ") + v;
                 o.warmup = static_cast<size_t>(n);
             } else {
                 o.heapBound = n;
@@ -542,6 +549,12 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             return "unknown option " + a;
         }
     }
+    // Fewer matches would leave the heap unjudged.
+    const size_t least = o.warmup + soak::kLeastFit;
+    if (static_cast<size_t>(o.matches) < least)
+        return "--matches " + std::to_string(o.matches) + " is too few for the heap check: it needs " +
+               std::to_string(least) + " a mode at least (" + std::to_string(o.warmup) + " of warm-up and " +
+               std::to_string(soak::kLeastFit) + " to fit the slope over)";
     return std::nullopt;
 }
 
@@ -591,7 +604,12 @@ int main(int argc, char** argv) {
         const soak::HeapVerdict verdict =
             soak::JudgeHeap(first, opts.warmup, opts.heapBound, opts.slopeBound);
         std::printf("  %s\n", verdict.text.c_str());
-        if (verdict.grows) {
+        if (!verdict.judged) {
+            // A fresh engine came up before the last match: its figures start from a smaller heap.
+            std::fprintf(stderr, "fish_soak: FAILED: %s: %s of the first engine\n", game::arena::GameModeName(mode),
+                         verdict.text.c_str());
+            failed = true;
+        } else if (verdict.grows) {
             std::fprintf(stderr, "fish_soak: FAILED: %s: the heap keeps growing: %s\n",
                          game::arena::GameModeName(mode), verdict.text.c_str());
             failed = true;
@@ -609,6 +627,12 @@ int main(int argc, char** argv) {
                 log.exceptions);
     for (const auto& [text, n] : log.texts) std::printf("  %6d  %.150s\n", n, text.c_str());
     if (log.dropped) std::printf("  (%d lines of other texts)\n", log.dropped);
+    if (log.unexpectedCount) {
+        std::fprintf(stderr, "fish_soak: FAILED: %d exception or unexpected error lines in the log, the first:\n",
+                     log.unexpectedCount);
+        for (const std::string& line : log.unexpected) std::fprintf(stderr, "  %.300s\n", line.c_str());
+        failed = true;
+    }
     if (g_payloadFaults) {
         std::fprintf(stderr, "fish_soak: FAILED: %d payload faults\n", g_payloadFaults);
         failed = true;
