@@ -1,6 +1,7 @@
 // The headless runner: boots the game from the scene "Main" and runs frames without a window.
 // With --match MODE it plays one whole match on autopilot and prints the final ranking.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "autopilot/match_driver.hpp"
@@ -67,16 +68,22 @@ int main(int argc, char** argv) {
     engine::Engine e({.seed = opts.seed});
     e.log.SetThreshold(opts.logLevel);
     e.platform.device.clock = engine::SystemToday;
-    if (mode && opts.dataDir.empty()) {
-        // A match on autopilot starts from a fresh player unless a data folder is named, so the
-        // same seed always plays the same match.
-        e.platform.device.clock = nullptr;
-        e.platform.device.today = engine::LocalDate{2026, 1, 1};
+    if (opts.dataDir.empty()) {
+        // Without a data folder the runner plays on preferences in memory: a headless run never
+        // reads or changes the desktop game's save.
         e.platform.prefs = std::make_shared<engine::MemoryPrefsStore>();
+        if (mode) {
+            // A match on autopilot starts from a fresh player on a fixed day, so the same seed
+            // always plays the same match.
+            e.platform.device.clock = nullptr;
+            e.platform.device.today = engine::LocalDate{2026, 1, 1};
+        }
     } else {
-        const std::string dataDir = DataDir(opts);
-        e.platform.prefs = engine::OpenPrefsStore(dataDir);
-        e.platform.remote = engine::OpenRemoteSettings(dataDir);
+        engine::FilePrefsStore::Options store;
+        // A test hook of the save crash test (scripts/save-crash-test).
+        if (const char* kill = std::getenv("FISH_SAVE_KILL_AT")) store.beforeStep = engine::KillAtSaveStep(kill);
+        e.platform.prefs = engine::OpenPrefsStore(opts.dataDir, std::move(store));
+        e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
     }
     if (!e.LoadSceneImmediate("Main")) return 1;
     engine::HeadlessBackend backend(e);

@@ -30,6 +30,7 @@ struct RunnerOptions {
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out);
 const char* RunnerUsage();
 
-// The folder of the player's data: --data-dir when given, else the game's folder in the user's
-// data home; empty when neither is known (then nothing is saved).
+// The desktop game's folder of the player's data: --data-dir when given, else the game's folder
+// in the user's data home; empty when neither is known (then nothing is saved). The headless
+// runner never falls back on the user's folder.
 std::string DataDir(const RunnerOptions& opts);

@@ -7,17 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "engine/log/log.hpp"
 
@@ -90,7 +94,7 @@ std::string ErrnoText(int err) {
 }
 
 // Writes the whole buffer, riding out short writes and interrupted calls.
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -126,11 +130,14 @@ bool ReadAll(const std::string& path, std::string& out, int& err) {
     return true;
 }
 
+// On failure errno tells why.
 bool FsyncDir(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+    const int err = errno;
     ::close(fd);
+    errno = err;
     return ok;
 }
 
@@ -245,24 +252,53 @@ std::optional<PrefsStore::Values> FilePrefsStore::Parse(const std::string& text,
 
 namespace {
 
-// Writes `data` as the file `path` in the folder `dir` atomically; the failure, or "" when the
-// file is in place.
-std::string WriteAtomically(const std::string& dir, const std::string& path, const std::string& data) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return "open " + tmp + ": " + ErrnoText(errno);
+using SaveStep = FilePrefsStore::SaveStep;
+
+// The steps of one write: each runs only while the ones before it succeeded, and the test hook
+// may fail it first. `failure` names the first step that failed.
+struct SaveSteps {
+    const FilePrefsStore::StepHook& hook;
+    int save;
     std::string failure;
-    if (!WriteAll(fd, data) || ::fsync(fd) != 0) failure = "write " + tmp + ": " + ErrnoText(errno);
-    if (::close(fd) != 0 && failure.empty()) failure = "close " + tmp + ": " + ErrnoText(errno);
-    if (failure.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
-        failure = "rename to " + path + ": " + ErrnoText(errno);
-    if (!failure.empty()) {
+
+    template <typename Call>
+    bool Run(SaveStep step, const std::string& what, Call&& call) {
+        if (!failure.empty()) return false;
+        int err = hook ? hook(save, step) : 0;
+        if (err == 0 && !call()) err = errno;
+        if (err == 0) return true;
+        failure = what + ": " + ErrnoText(err);
+        return false;
+    }
+};
+
+// Writes `data` as the file `path` in the folder `dir` atomically; the failure, or "" when the
+// file is in place and the folder flushed.
+std::string WriteAtomically(const std::string& dir, const std::string& path, const std::string& data,
+                            SaveSteps steps) {
+    const std::string tmp = path + ".tmp";
+    int fd = -1;
+    if (!steps.Run(SaveStep::Open, "open " + tmp, [&] {
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            return fd >= 0;
+        }))
+        return steps.failure;
+    // Two parts, so that a crash test can stop the writer with half of the bytes in the file.
+    const std::string_view bytes(data);
+    const bool firstHalf = WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+    steps.Run(SaveStep::Write, "write " + tmp,
+              [&] { return firstHalf && WriteAll(fd, bytes.substr(bytes.size() / 2)); });
+    steps.Run(SaveStep::Sync, "flush " + tmp, [&] { return ::fsync(fd) == 0; });
+    if (::close(fd) != 0 && steps.failure.empty()) steps.failure = "close " + tmp + ": " + ErrnoText(errno);
+    steps.Run(SaveStep::Rename, "rename to " + path,
+              [&] { return ::rename(tmp.c_str(), path.c_str()) == 0; });
+    if (!steps.failure.empty()) {
         ::unlink(tmp.c_str());
-        return failure;
+        return steps.failure;
     }
     // The rename only lasts through a power cut once the folder itself is on disk.
-    FsyncDir(dir);
-    return "";
+    steps.Run(SaveStep::FolderFlush, "flush folder " + dir, [&] { return FsyncDir(dir); });
+    return steps.failure;
 }
 
 }  // namespace
@@ -273,13 +309,24 @@ FilePrefsStore::FilePrefsStore(std::string dir, Options options)
     : dir_(std::move(dir)), options_(std::move(options)) {
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
     path_ = dir_ + "/" + kFileName;
+    if (MakeFolder()) Load();
+}
+
+bool FilePrefsStore::MakeFolder() {
     int err = 0;
-    if (!MakeDirs(dir_, err)) {
-        LogError("Cannot use the data folder {0}: {1}; progress will not be saved", dir_, ErrnoText(err));
-        writable_ = false;
-        return;
-    }
-    Load();
+    if (MakeDirs(dir_, err)) return true;
+    writable_ = false;
+    SaveFailed("cannot use the data folder " + dir_ + ": " + ErrnoText(err));
+    return false;
+}
+
+bool FilePrefsStore::RetryOpening() {
+    if (!MakeFolder()) return false;
+    // A file found now was never read: it is kept aside, not written over.
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) == 0 && !SetAside("was not read at start-up")) return false;
+    writable_ = true;
+    return true;
 }
 
 void FilePrefsStore::Load() {
@@ -319,10 +366,8 @@ bool FilePrefsStore::SetAside(const std::string& reason) {
     }
     // The bad file stays where it is, so nothing may be written over it.
     writable_ = false;
-    LogError(
-        "Preference file {0} {1} and cannot be moved aside ({2}); starting with {3}, progress will not "
-        "be saved",
-        path_, reason, ErrnoText(err), values_.empty() ? "defaults" : "the entries that read");
+    SaveFailed("preference file " + path_ + " " + reason + " and cannot be moved aside (" + ErrnoText(err) +
+               "); going on with " + (values_.empty() ? "defaults" : "the entries that read"));
     return false;
 }
 
@@ -336,11 +381,12 @@ struct FilePrefsStore::Writer {
     uint64_t queued = 0;            // snapshots handed over
     uint64_t finished = 0;          // the newest snapshot written (or failed)
     bool stop = false;
+    int saves = 0;  // writes begun, for the step hook
     WriterStats stats;
     std::deque<std::string> outcomes;  // per write: the failure, or "" (reported on the main thread)
     std::thread thread;
 
-    void Run(const std::string& dir, const std::string& path) {
+    void Run(const std::string& dir, const std::string& path, const StepHook& hook) {
 #ifdef __linux__
         // Saving never competes with a frame for a core: the writer runs when the game does not
         // (a frame's wait for the display, or another core). Flush still waits for it.
@@ -354,8 +400,9 @@ struct FilePrefsStore::Writer {
             Values snapshot = std::move(*pending);
             pending.reset();
             const uint64_t generation = queued;
+            const int save = ++saves;
             lock.unlock();
-            std::string failure = WriteAtomically(dir, path, Serialize(snapshot));
+            std::string failure = WriteAtomically(dir, path, Serialize(snapshot), {hook, save, {}});
             lock.lock();
             finished = generation;
             ++stats.writes;
@@ -383,10 +430,10 @@ void FilePrefsStore::EndFrame() {
         soon_ = false;
         return;
     }
-    const double now = options_.clock ? options_.clock()
-                                      : std::chrono::duration<double>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                            .count();
+    const double now =
+        options_.clock
+            ? options_.clock()
+            : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (!soon_ && lastQueued_ && now - *lastQueued_ < options_.minInterval) return;
     lastQueued_ = now;
     Queue();
@@ -395,10 +442,14 @@ void FilePrefsStore::EndFrame() {
 void FilePrefsStore::Queue() {
     dirty_ = false;
     soon_ = false;
-    if (!writable_) return;
+    if (!writable_ && !RetryOpening()) {
+        dirty_ = true;  // tried again at the next save
+        return;
+    }
     if (!writer_) {
         writer_ = std::make_unique<Writer>();
-        writer_->thread = std::thread([w = writer_.get(), dir = dir_, path = path_] { w->Run(dir, path); });
+        writer_->thread = std::thread([w = writer_.get(), dir = dir_, path = path_,
+                                       hook = options_.beforeStep] { w->Run(dir, path, hook); });
     }
     Values snapshot = values_;
     {
@@ -433,14 +484,20 @@ void FilePrefsStore::ReportWriteResults() {
     }
     for (const std::string& failure : outcomes) {
         if (!failure.empty()) {
-            // One line per run of failures, not one per write.
-            if (!failing_) LogError("Cannot save preferences ({0}); changes are kept for this session", failure);
-            failing_ = true;
+            SaveFailed(failure);
+            dirty_ = true;  // the next save tries again, with the newest values
         } else if (failing_) {
             failing_ = false;
             LogInfo("Preferences saved again to {0}", path_);
         }
     }
+}
+
+void FilePrefsStore::SaveFailed(const std::string& failure) {
+    ++failedSaves_;
+    // One line per run of failures, not one per write.
+    if (!failing_) LogError("Cannot save preferences ({0}); changes are kept for this session", failure);
+    failing_ = true;
 }
 
 // --- opening ---------------------------------------------------------------------------------
@@ -454,12 +511,36 @@ std::string DefaultDataDir(const std::string& appFolder) {
     return "";
 }
 
-std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir) {
+std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir, FilePrefsStore::Options options) {
     if (dir.empty()) {
         LogWarning("No data folder (set HOME, XDG_DATA_HOME or --data-dir); progress will not be saved");
         return std::make_shared<MemoryPrefsStore>();
     }
-    return std::make_shared<FilePrefsStore>(dir);
+    return std::make_shared<FilePrefsStore>(dir, std::move(options));
+}
+
+FilePrefsStore::StepHook KillAtSaveStep(const std::string& spec) {
+    static constexpr std::pair<const char*, FilePrefsStore::SaveStep> kSteps[] = {
+        {"open", SaveStep::Open},     {"write", SaveStep::Write},        {"sync", SaveStep::Sync},
+        {"rename", SaveStep::Rename}, {"folder", SaveStep::FolderFlush},
+    };
+    const size_t colon = spec.find(':');
+    int save = 0;
+    const char* first = spec.data();
+    const char* end = first + (colon == std::string::npos ? spec.size() : colon);
+    auto [p, ec] = std::from_chars(first, end, save);
+    const std::string stepName = colon == std::string::npos ? "" : spec.substr(colon + 1);
+    for (const auto& [name, step] : kSteps) {
+        if (ec != std::errc() || p != end || save < 1 || stepName != name) continue;
+        return [save, step = step](int n, SaveStep at) {
+            if (n == save && at == step) ::raise(SIGKILL);
+            return 0;
+        };
+    }
+    LogError(
+        "Save kill point \"{0}\" is not N:STEP (N from 1; STEP open, write, sync, rename or folder); ignored",
+        spec);
+    return {};
 }
 
 }  // namespace engine

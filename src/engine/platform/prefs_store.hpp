@@ -37,6 +37,9 @@ public:
     const Values& values() const { return values_; }
     // True while a change has not yet been handed to the writer.
     bool dirty() const { return dirty_; }
+    // Saves that failed in this run, a data folder that could not be opened at start-up counted
+    // as one: the game tells the player that progress is not being kept.
+    int failedSaves() const { return failedSaves_; }
 
     // Called by the engine between frames: the place where a store takes the snapshot it saves,
     // so a saved file never holds part of a frame's changes.
@@ -50,6 +53,7 @@ public:
 protected:
     Values values_;
     bool dirty_ = false;
+    int failedSaves_ = 0;
 
 private:
     void Put(const std::string& key, Value v);
@@ -65,7 +69,11 @@ class MemoryPrefsStore : public PrefsStore {};
 // - the writer always writes the newest snapshot, skipping older ones it has not reached;
 // - every write is atomic (a temporary file in the same folder, flushed to disk, renamed over the
 //   old one, and the folder flushed), so a kill at any moment leaves the last or an earlier
-//   complete file.
+//   complete file;
+// - a save that fails (any of those steps) is logged once per run of failures and counted
+//   (failedSaves); the values stay marked to be saved, so the next end of frame past the pacing
+//   tries again. A data folder that cannot be made at start-up, or a bad file that cannot be
+//   moved aside, is tried again at each of those saves.
 // A file that cannot be read or parsed, or that holds an entry of the wrong kind or out of range,
 // is reported, moved aside under a new name and kept; the store goes on with the entries that
 // read (none for an unparseable file) and saves them to a fresh file.
@@ -73,11 +81,20 @@ class FilePrefsStore : public PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.json";
 
+    // The steps of one write, in order: open the temporary file, write its bytes (the hook runs
+    // with half of them written), flush it to disk, rename it over the file, flush the folder.
+    enum class SaveStep { Open, Write, Sync, Rename, FolderFlush };
+    // A test hook, run on the writer thread before each step of the `save`-th write of the
+    // store (1 for the first): a nonzero errno value fails that step with that error.
+    using StepHook = std::function<int(int save, SaveStep step)>;
+
     struct Options {
         // Shortest time between two snapshots handed to the writer, in seconds.
         double minInterval = 0.25;
         // Seconds on a monotonic clock; the steady clock when empty (tests pin it).
-        std::function<double()> clock;
+        std::function<double()> clock{};
+        // Empty in the game; tests fail or stop a write at a chosen step.
+        StepHook beforeStep{};
     };
 
     // Opens (and creates when missing) the folder `dir` and reads its preference file.
@@ -91,8 +108,9 @@ public:
     const std::string& path() const { return path_; }
     // Where an unreadable file was moved, when that happened while opening.
     const std::string& setAsidePath() const { return setAside_; }
-    // False when the folder cannot be written or a bad file could not be moved out of the way:
-    // changes are then kept in memory only, so the file on disk is never overwritten.
+    // False while the folder cannot be made or a bad file could not be moved out of the way:
+    // changes are then kept in memory only, so the file on disk is never overwritten; each save
+    // tries again.
     bool writable() const { return writable_; }
 
     void EndFrame() override;
@@ -116,10 +134,13 @@ public:
 private:
     struct Writer;
 
+    bool MakeFolder();
     void Load();
     bool SetAside(const std::string& reason);
+    bool RetryOpening();
     void Queue();
     void ReportWriteResults();
+    void SaveFailed(const std::string& failure);
 
     std::string dir_;
     std::string path_;
@@ -138,6 +159,11 @@ private:
 std::string DefaultDataDir(const std::string& appFolder);
 
 // The file store in `dir`; a memory store, with a warning, when `dir` is empty (no folder known).
-std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir);
+std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir, FilePrefsStore::Options options = {});
+
+// A test hook for crash tests, from a text "N:STEP" (STEP one of open, write, sync, rename,
+// folder): the process kills itself with SIGKILL just before that step of the N-th write. Empty,
+// with an error line, for any other text.
+FilePrefsStore::StepHook KillAtSaveStep(const std::string& spec);
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "game/core/res_mgr.hpp"
+#include "game/core/save_notice.hpp"
 #include "game/platform/back_key_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
@@ -88,6 +89,7 @@ void Launch::OnFrame() {
     arena::MatchMgr::Instance().Tick();
     arena::BubbleMgr::Instance().Tick();
     platform::BackKeyMgr::Instance().CheckBackKey();
+    SaveNotice::Instance().Tick();
     // Frames outside play (loading, the home screen, the countdown) parse the match's templates
     // ahead, then the home screen makes the match's windows, so that its start and its end do not.
     const arena::MatchState match = arena::MatchMgr::Instance().state;
