@@ -15,6 +15,15 @@ namespace {
 // The platform word in the ad callbacks' log tags.
 constexpr const char* kLogTag = "QelHost";
 
+// Host texts are logged escaped, so that none can forge a log line.
+void LogAdCallback(const char* name, const std::string& json) {
+    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_" + name + ":" + engine::HostLogText(json));
+}
+
+void LogField(const std::string& text) {
+    engine::LogWrite(engine::LogLevel::Info, "Qel :" + engine::HostLogText(text));
+}
+
 void EndApplication() {
     engine::LogInfo("the application ends");
     engine::Engine::Current()->quitRequested = true;
@@ -89,7 +98,8 @@ bool AdsMgr::CallOn(engine::HostActivity* target, const std::string& method, con
         if (answer) *answer = std::move(got);
         return true;
     } catch (const std::exception& ex) {
-        engine::LogError("host call {0}{1} failed: {2}", method, engine::HostArgsText(args), ex.what());
+        engine::LogError("host call {0}{1} failed: {2}", method, engine::HostArgsText(args),
+                         engine::HostLogText(ex.what()));
     } catch (...) {
         engine::LogError("host call {0}{1} failed", method, engine::HostArgsText(args));
     }
@@ -354,12 +364,15 @@ std::optional<int> AdsMgr::ReadSlot(const char* name, const std::string& json, A
     }
     if (out) *out = *info;
     if (std::string_view(name) == "onAdComplete") {
-        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->type);
-        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->param);
-        engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->msg);
+        LogField(info->type);
+        LogField(info->param);
+        LogField(info->msg);
     }
     auto slot = ParseSlot(info->param);
-    if (!slot) engine::LogWarning("host message {0}: param is not a slot id", name);
+    if (!slot) {
+        engine::LogWarning("host message {0}: param is not a slot id: \"{1}\"", name,
+                           engine::HostLogText(info->param));
+    }
     return slot;
 }
 
@@ -371,12 +384,12 @@ void AdsMgr::RunEntry(const std::map<int, Action>& table, int slot) {
 }
 
 void AdsMgr::onAdShow(const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdShow:" + json);
+    LogAdCallback("onAdShow", json);
     if (auto slot = ReadSlot("onAdShow", json)) RunEntry(showCallbacks, *slot);
 }
 
 void AdsMgr::onAdClose(const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdClose:" + json);
+    LogAdCallback("onAdClose", json);
     auto slot = ReadSlot("onAdClose", json);
     if (!slot) return;
     auto it = closeCallbacks.find(*slot);
@@ -388,7 +401,7 @@ void AdsMgr::onAdClose(const std::string& json) {
 }
 
 void AdsMgr::onAdComplete(const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdComplete:" + json);
+    LogAdCallback("onAdComplete", json);
     auto slot = ReadSlot("onAdComplete", json);
     if (!slot) return;
     engine::LogError("===>>>{0}", *slot);
@@ -403,7 +416,7 @@ void AdsMgr::onAdComplete(const std::string& json) {
 }
 
 void AdsMgr::onAdFailed(const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdFailed:" + json);
+    LogAdCallback("onAdFailed", json);
     AdCallbackInfo info;
     auto slot = ReadSlot("onAdFailed", json, &info);
     if (!slot) return;
@@ -412,19 +425,19 @@ void AdsMgr::onAdFailed(const std::string& json) {
 }
 
 void AdsMgr::onAdClick(const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_onAdClick:" + json);
+    LogAdCallback("onAdClick", json);
 }
 
 void AdsMgr::LogPayCallback(const char* name, const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string("Qel_LOG_") + name + " : " + json);
+    engine::LogWrite(engine::LogLevel::Info, std::string("Qel_LOG_") + name + " : " + engine::HostLogText(json));
     std::string error;
     auto info = ParsePayCallbackInfo(json, &error);
     if (!info) {
         engine::LogWarning("host message {0}: payload refused ({1})", name, error);
         return;
     }
-    engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->param);
-    engine::LogWrite(engine::LogLevel::Info, "Qel :" + info->msg);
+    LogField(info->param);
+    LogField(info->msg);
 }
 
 void AdsMgr::paySuccess(const std::string& json) {

@@ -66,12 +66,8 @@ std::optional<PayCallbackInfo> ParsePayCallbackInfo(std::string_view text, std::
 }
 
 std::optional<int> ParseSlot(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    bool plus = !text.empty() && text.front() == '+';
-    if (plus) text.remove_prefix(1);
-    if (text.empty() || (plus && (text.front() == '-' || text.front() == '+'))) return std::nullopt;
+    // from_chars takes exactly the wanted form: no blanks, no '+', a '-' only in front.
+    if (text.empty()) return std::nullopt;
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -30,8 +30,8 @@ constexpr int kMaxPayloadDepth = 8;
 std::optional<AdCallbackInfo> ParseAdCallbackInfo(std::string_view text, std::string* error = nullptr);
 std::optional<PayCallbackInfo> ParsePayCallbackInfo(std::string_view text, std::string* error = nullptr);
 
-// A decimal 32-bit integer, with optional sign and surrounding blanks ("101", " 0101", "-1");
-// nothing for any other text or a value out of range.
+// A decimal 32-bit integer: an optional '-' and one or more digits, leading zeros allowed ("101",
+// "0101", "-1"); nothing for any other text (blanks, '+') or a value out of range.
 std::optional<int> ParseSlot(std::string_view text);
 
 }  // namespace game::platform

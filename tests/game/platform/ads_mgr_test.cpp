@@ -1,4 +1,7 @@
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads_fixture.hpp"
@@ -241,8 +244,112 @@ TEST_F(AdsTest, MalformedHostJsonOfEveryKindIsLoggedAndIgnored) {
     Frames(1);
     EXPECT_TRUE(Logged("bytes long, dropped"));
     // Still working afterwards.
-    Reply("onAdShow", Ad(" 5 "));
+    Reply("onAdShow", Ad("5"));
     EXPECT_EQ(ran, 1);
+}
+
+TEST(HostPayloadTest, ASlotIsAnOptionalMinusAndDecimalDigitsWithinInt32) {
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"101", 101},
+        {"0101", 101},
+        {"-1", -1},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"", std::nullopt},
+        {" 101", std::nullopt},
+        {"101 ", std::nullopt},
+        {"+101", std::nullopt},
+        {"101\n", std::nullopt},
+        {"\t101", std::nullopt},
+        {"-", std::nullopt},
+        {"--1", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e2", std::nullopt},
+        {"10 1", std::nullopt},
+        {std::string("101\0", 4), std::nullopt},
+        {"\xef\xbc\x91\xef\xbc\x90\xef\xbc\x91", std::nullopt},  // full-width digits
+    };
+    for (const auto& [text, slot] : cases) EXPECT_EQ(game::platform::ParseSlot(text), slot) << '"' << text << '"';
+}
+
+TEST_F(AdsTest, ASlotWithBlanksOrASignIsRefusedWithALogLine) {
+    AdsMgr* ads = MakeBridge();
+    int ran = 0;
+    ads->rewardCallbacks[101] = [&] { ++ran; };
+    for (const char* param : {" 101", "+101", "101\n", "101 "}) Reply("onAdComplete", Ad(param));
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(Logged("host message onAdComplete: param is not a slot id: \" 101\""));
+    EXPECT_TRUE(Logged("param is not a slot id: \"101\\n\""));
+    EXPECT_EQ(LogCount("param is not a slot id"), 4);
+    Reply("onAdComplete", Ad("0101"));
+    EXPECT_EQ(ran, 1);
+}
+
+struct NotAnException {};
+
+TEST_F(AdsTest, WhateverAHandlerThrowsIsLoggedAndTheFollowingMessagesStillArrive) {
+    AdsMgr* ads = MakeBridge();
+    int ran = 0;
+    ads->rewardCallbacks[1] = [] { throw NotAnException{}; };
+    ads->rewardCallbacks[2] = [] { throw 7; };
+    ads->rewardCallbacks[3] = [] { throw std::runtime_error("broken\r\n[error] forged"); };
+    ads->rewardCallbacks[4] = [&] { ++ran; };
+    for (const char* slot : {"1", "4", "2", "3", "4"}) host->Reply("onAdComplete", Ad(slot));
+    Frames(1);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(LogCount("host message onAdComplete for SDKManager failed with an unknown exception"), 2);
+    EXPECT_TRUE(Logged("host message onAdComplete for SDKManager failed: broken\\r\\n[error] forged"));
+    Frames(2);
+    Reply("onAdComplete", Ad("4"));
+    EXPECT_EQ(ran, 3);
+}
+
+TEST_F(AdsTest, AFloodOfMessagesIsCutAtTheQueueBoundWithOneLinePerFrame) {
+    AdsMgr* ads = MakeBridge();
+    int ran = 0;
+    ads->rewardCallbacks[5] = [&] { ++ran; };
+    for (int i = 0; i < 10000; ++i) host->Reply("onAdComplete", Ad("5"));
+    E().log.ClearCaptured();
+    Frames(1);
+    EXPECT_EQ(ran, 256);
+    EXPECT_EQ(LogCount("host message queue full"), 1);
+    EXPECT_TRUE(Logged("host message queue full: 9744 messages dropped"));
+    // The next frame starts with an empty queue and a fresh count.
+    for (int i = 0; i < 300; ++i) host->Reply("onAdComplete", Ad("5"));
+    Frames(2);
+    EXPECT_EQ(ran, 512);
+    EXPECT_TRUE(Logged("host message queue full: 44 messages dropped"));
+    EXPECT_EQ(LogCount("host message queue full"), 2);
+}
+
+TEST_F(AdsTest, ControlCharactersInLoggedHostTextAreEscaped) {
+    const std::pair<std::string, std::string> escapes[] = {
+        {"a\r\nb", "a\\r\\nb"}, {"\t", "\\t"},     {"\x1b[2J", "\\x1b[2J"},
+        {"\x7f", "\\x7f"},      {std::string(1, '\0'), "\\x00"}, {"鱼 \\n ok", "鱼 \\n ok"},
+    };
+    for (const auto& [text, logged] : escapes) EXPECT_EQ(engine::HostLogText(text), logged);
+
+    MakeBridge();
+    E().log.ClearCaptured();
+    host->Reply("onAdClick", "x\r\n[error] forged");
+    host->Reply("onAdComplete", ScriptedHost::AdJson("5", "a\nb", "c\rd"));
+    host->Reply("paySuccess", R"({"param":"p\n[error] forged","msg":"\u001b[31m"})");
+    host->Reply("grant\nGold", "{}");
+    host->Reply("onAdShow", "{}", "No\nObject");
+    Frames(1);
+    EXPECT_TRUE(Logged("QelHost_onAdClick:x\\r\\n[error] forged"));
+    EXPECT_TRUE(Logged("Qel :a\\nb"));
+    EXPECT_TRUE(Logged("Qel :c\\rd"));
+    EXPECT_TRUE(Logged("Qel :p\\n[error] forged"));
+    EXPECT_TRUE(Logged("Qel :\\x1b[31m"));
+    EXPECT_TRUE(Logged("host message grant\\nGold: SDKManager has no such method"));
+    EXPECT_TRUE(Logged("no object No\\nObject"));
+    for (const engine::LogEntry& entry : E().log.Captured()) {
+        for (char c : entry.text) ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << entry.text;
+    }
 }
 
 TEST_F(AdsTest, AFailingHostCallIsCaughtLoggedAndTheGameGoesOn) {
