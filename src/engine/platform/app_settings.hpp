@@ -13,9 +13,12 @@ class AppSettings {
 public:
     static constexpr const char* kFileName = "app_settings.json";
     static constexpr size_t kMaxFileSize = 64 * 1024;
+    // "1" lets downloads and opened links use plain http beyond this machine's hosts.
+    static constexpr const char* kAllowPlainHttp = "allowPlainHttp";
 
     std::string Text(const std::string& key, const std::string& defaultValue = "") const;
     void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+    bool AllowsPlainHttp() const { return Text(kAllowPlainHttp) == "1"; }
 
     // The texts of a settings text: a JSON object whose members are texts. Nothing, and a reason,
     // when the text is not such an object; members that are not texts are logged and skipped.

@@ -1,13 +1,13 @@
 #include "engine/platform/url_opener.hpp"
 
 #include "engine/log/log.hpp"
-#include "engine/platform/http_client.hpp"
 
 namespace engine {
 
-bool UrlOpener::Open(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        LogWarning("open address: {0} is not an http or https address, not opened", url);
+bool UrlOpener::Open(const std::string& url, const UrlOrigin& origin) {
+    std::string refusal = UrlRefusal(url, origin);
+    if (!refusal.empty()) {
+        LogWarning("open address: {0} {1}, not opened", url, refusal);
         return false;
     }
     return OpenChecked(url);

@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/url_policy.hpp"
+
 namespace engine {
 
 // Hands a web or store address to the system, which opens it in the browser or the store
-// application. Only http and https addresses are opened; others are refused with a log line.
+// application. Only addresses the address rules allow from `origin` (UrlRefusal) are opened;
+// others are refused with a log line.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     // False when the address was refused or the system could not open it.
-    bool Open(const std::string& url);
+    bool Open(const std::string& url, const UrlOrigin& origin = {});
 
 protected:
     virtual bool OpenChecked(const std::string& url) = 0;

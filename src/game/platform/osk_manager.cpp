@@ -55,7 +55,8 @@ void OskManager::OnFirstFrame() {
 
 // --- downloads --------------------------------------------------------------------------------
 
-engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, Action onFail, size_t maxBytes) {
+engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, Action onFail, size_t maxBytes,
+                                     engine::UrlOrigin origin) {
     std::uniform_int_distribution<int> query(kQueryMin, kQueryEnd - 1);
     // An address that already has a query gets the number as one more part of it.
     std::string url = address + (address.find('?') == std::string::npos ? "?" : "&") +
@@ -64,7 +65,7 @@ engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, 
     engine::HttpLimits limits;
     limits.maxBytes = maxBytes;
     limits.timeoutMs = kDownloadTimeoutMs;
-    std::shared_ptr<const engine::HttpRequest> request = http->Get(url, limits);
+    std::shared_ptr<const engine::HttpRequest> request = http->Get(url, limits, origin);
     engine::LogWrite(engine::LogLevel::Info, "Download Start :" + address);
     for (;;) {
         co_await engine::NextFrame{};
@@ -84,13 +85,23 @@ engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, 
     }
 }
 
-void OskManager::Start(const std::string& address, size_t maxBytes, OnResponse onSuccess, Action onFail) {
+engine::UrlOrigin OskManager::Origin(engine::UrlSource source, std::string from) {
+    return {source, std::move(from), engine::Engine::Current()->platform.settings.AllowsPlainHttp()};
+}
+
+// A refused address is not tried again: no later try would be allowed either.
+void OskManager::Start(const std::string& address, const engine::UrlOrigin& origin, size_t maxBytes,
+                       OnResponse onSuccess, Action onFail) {
     engine::Engine* e = engine::Engine::Current();
+    if (std::string refusal = engine::UrlRefusal(address, origin); !refusal.empty()) {
+        engine::LogError("download: {0} {1}, not downloaded", address, refusal);
+        return;
+    }
     if (!e->platform.http) {
         engine::LogInfo("no network service: {0} is not downloaded", address);
         return;
     }
-    e->routines.Start(this, Download(address, std::move(onSuccess), std::move(onFail), maxBytes));
+    e->routines.Start(this, Download(address, std::move(onSuccess), std::move(onFail), maxBytes, origin));
 }
 
 void OskManager::FetchList() {
@@ -99,7 +110,9 @@ void OskManager::FetchList() {
         return;
     }
     ++attempts;
-    Start(listUrl, kMaxListBytes, [this](const engine::HttpRequest& r) { OnListLoaded(r); }, [this] { OnListFailed(); });
+    Start(
+        listUrl, Origin(engine::UrlSource::Settings), kMaxListBytes,
+        [this](const engine::HttpRequest& r) { OnListLoaded(r); }, [this] { OnListFailed(); });
 }
 
 void OskManager::OnListLoaded(const engine::HttpRequest& response) {
@@ -107,6 +120,7 @@ void OskManager::OnListLoaded(const engine::HttpRequest& response) {
         engine::LogWarning("url is null");
         return;
     }
+    listFrom = response.finalUrl.empty() ? response.url : response.finalUrl;
     for (const PromoLine& line : ParsePromoList(response.body, appId)) {
         if (line.kind == PromoLine::Kind::TooFewFields) {
             engine::LogError("param is not enough:{0}", line.fieldCount);
@@ -134,14 +148,10 @@ void OskManager::FetchImage() {
         engine::LogWarning("url is null , dont download image");
         return;
     }
-    if (!engine::IsWebAddress(adImageUrl)) {
-        engine::LogWrite(engine::LogLevel::Error,
-                         "the promotion picture address is not an http or https address, not downloaded: " +
-                             adImageUrl);
-        return;
-    }
     ++attempts;
-    Start(adImageUrl, engine::PictureLimits{}.maxBytes, [this](const engine::HttpRequest& r) { OnImageLoaded(r); }, [this] { OnImageFailed(); });
+    Start(
+        adImageUrl, Origin(engine::UrlSource::Downloaded, listFrom), engine::PictureLimits{}.maxBytes,
+        [this](const engine::HttpRequest& r) { OnImageLoaded(r); }, [this] { OnImageFailed(); });
 }
 
 void OskManager::OnImageLoaded(const engine::HttpRequest& response) {
@@ -173,15 +183,15 @@ void OskManager::ShowSelfAd(bool show) {
     if (auto* c = canvas.Get()) c->SetActive(show);
 }
 
-void OskManager::OpenAddress(const std::string& url) {
+void OskManager::OpenAddress(const std::string& url, const engine::UrlOrigin& origin) {
     if (auto& urls = engine::Engine::Current()->platform.urls)
-        urls->Open(url);
+        urls->Open(url, origin);
     else
         engine::LogWrite(engine::LogLevel::Info, "no way to open addresses here: " + url);
 }
 
 void OskManager::OnAdClick() {
-    OpenAddress(adLink);
+    OpenAddress(adLink, Origin(engine::UrlSource::Downloaded, listFrom));
     ShowSelfAd(false);
 }
 
@@ -190,13 +200,13 @@ void OskManager::OnCloseClick() {
 }
 
 void OskManager::OpenRateUrl() {
-    OpenAddress(rateUrl);
+    OpenAddress(rateUrl, Origin(engine::UrlSource::Settings));
 }
 void OskManager::OpenMoreUrl() {
-    OpenAddress(moreUrl);
+    OpenAddress(moreUrl, Origin(engine::UrlSource::Settings));
 }
 void OskManager::OpenPrivacyUrl() {
-    OpenAddress(privacyUrl);
+    OpenAddress(privacyUrl, Origin(engine::UrlSource::Settings));
 }
 
 void OskManager::OnOpenRankFail() {

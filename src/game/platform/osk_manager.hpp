@@ -45,6 +45,7 @@ public:
     int attempts = 0;
     std::string adLink;
     std::string adImageUrl;
+    std::string listFrom;  // the address that gave the list; its link and picture are judged by it
     std::shared_ptr<const engine::Picture> adTexture;
     engine::Handle<engine::GameObject> canvas;
     engine::Handle<engine::ui::Button> goButton;
@@ -59,7 +60,7 @@ public:
     // One GET of `address` with a random query number, polled once per frame: `onSuccess` with
     // the finished response, or `onFail`. Started on the manager by the caller.
     engine::Routine Download(std::string address, OnResponse onSuccess, Action onFail,
-                             size_t maxBytes = kMaxListBytes);
+                             size_t maxBytes = kMaxListBytes, engine::UrlOrigin origin = {});
     void FetchList();
     void OnListLoaded(const engine::HttpRequest& response);
     void OnListFailed();
@@ -78,8 +79,11 @@ public:
 
 private:
     void ReadSettings();
-    void Start(const std::string& address, size_t maxBytes, OnResponse onSuccess, Action onFail);
-    static void OpenAddress(const std::string& url);
+    // The origin of an address from `source`, under this build's plain-http setting.
+    static engine::UrlOrigin Origin(engine::UrlSource source, std::string from = {});
+    void Start(const std::string& address, const engine::UrlOrigin& origin, size_t maxBytes,
+               OnResponse onSuccess, Action onFail);
+    static void OpenAddress(const std::string& url, const engine::UrlOrigin& origin);
     // The query numbers come from a generator of their own, so downloads never shift the seeded
     // game generator.
     std::mt19937 queryRandom_{std::random_device{}()};

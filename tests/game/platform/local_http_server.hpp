@@ -20,7 +20,8 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
-        bool hangUp = false;  // close the connection without answering
+        bool hangUp = false;   // close the connection without answering
+        std::string location = {};  // sent as the Location header when set
     };
     using Handler = std::function<Answer(const std::string& path)>;
 
@@ -56,6 +57,7 @@ public:
 
     bool ok() const { return ok_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int port() const { return port_; }
     std::vector<std::string> Paths() const {
         std::lock_guard lock(mutex_);
         return paths_;
@@ -94,7 +96,8 @@ private:
         }
         Answer a = handler_(path);
         if (!a.hangUp) {
-            std::string out = "HTTP/1.1 " + std::to_string(a.status) + " X\r\nContent-Length: " +
+            std::string location = a.location.empty() ? "" : "Location: " + a.location + "\r\n";
+            std::string out = "HTTP/1.1 " + std::to_string(a.status) + " X\r\n" + location + "Content-Length: " +
                               std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
             size_t sent = 0;
             while (sent < out.size()) {

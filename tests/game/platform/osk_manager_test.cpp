@@ -1,68 +1,20 @@
 #include <atomic>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/platform/curl_http_client.hpp"
 #include "engine/platform/picture.hpp"
-#include "engine/platform/url_opener.hpp"
 #include "engine/random/random.hpp"
 #include "game/platform/ad_manager.hpp"
-#include "game/platform/osk_manager.hpp"
 #include "game/platform/promo_list.hpp"
 #include "local_http_server.hpp"
-#include "support/test_engine.hpp"
+#include "osk_fixture.hpp"
 
-using game::platform::OskManager;
 using game::platform::ParsePromoList;
 using game::platform::PromoLine;
 using Answer = LocalHttpServer::Answer;
 
 namespace {
-
-// The smallest PNG header of a w x h picture (the manager reads no further).
-std::string PngHeader(uint32_t w, uint32_t h) {
-    std::string s = "\x89PNG\r\n\x1a\n";
-    s += std::string("\0\0\0\x0dIHDR", 8);
-    for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
-    return s + std::string(5, '\0');
-}
-
-// The cross-promotion manager as the scene "Main" places it, with a real HTTP client.
-class OskTest : public EngineTest {
-protected:
-    OskTest() {
-        E().log.SetThreshold(engine::LogLevel::Debug);
-        E().platform.http = std::make_shared<engine::CurlHttpClient>();
-        urls = std::make_shared<engine::RecordingUrlOpener>();
-        E().platform.urls = urls;
-        E().platform.settings.Set("appId", "app1");
-    }
-    OskManager* Place(const std::string& listUrl) {
-        E().platform.settings.Set("promoListUrl", listUrl);
-        std::ifstream in(E().resources.FullPath("scenes/Main", ".json"));
-        auto scene = nlohmann::json::parse(in);
-        for (auto& obj : scene["objects"]) {
-            if (obj.value("name", "") == "OskManager") {
-                engine::Prefab prefab{"scenes/Main#OskManager", obj};
-                return E().Instantiate(prefab)->GetComponent<OskManager>();
-            }
-        }
-        ADD_FAILURE() << "no OskManager in the scene Main";
-        return nullptr;
-    }
-    // Frames until `done` holds; each frame polls the client once.
-    template <typename Pred>
-    bool Until(Pred done) {
-        return backend_.RunUntil(done, 2'000'000);
-    }
-    bool Idle() { return E().platform.http->Pending() == 0 && E().routines.Count() == 0; }
-
-    std::shared_ptr<engine::RecordingUrlOpener> urls;
-};
 
 TEST_F(OskTest, TheListIsTriedFourTimesThenGivenUpForGood) {
     LocalHttpServer server([](const std::string&) { return Answer{500, "down"}; });
