@@ -64,6 +64,12 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         return;
     }
     LogDebugLine("window: SDL video driver " + driver);
+    if (opts_.width < opts_.minWidth || opts_.height < opts_.minHeight) {
+        LogWarning("window: {0}x{1} is below the smallest window, {2}x{3}; opened at least that large", opts_.width,
+                   opts_.height, opts_.minWidth, opts_.minHeight);
+        opts_.width = std::max(opts_.width, opts_.minWidth);
+        opts_.height = std::max(opts_.height, opts_.minHeight);
+    }
     SDL_Window* w = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      opts_.width, opts_.height, SDL_WINDOW_RESIZABLE);
     if (!w) {
@@ -71,7 +77,7 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         return;
     }
     window_ = w;
-    SDL_SetWindowMinimumSize(w, 200, 300);
+    SDL_SetWindowMinimumSize(w, opts_.minWidth, opts_.minHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaled and turned texts
     if (!opts_.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, opts_.renderDriver.c_str());
     // The software renderer's picture goes to the window as it is, not through a second, GL
@@ -121,20 +127,53 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::UpdateScreenSize() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(R(renderer_), &w, &h) == 0 && w > 0 && h > 0) {
-        engine_.platform.device.screenWidth = w;
-        engine_.platform.device.screenHeight = h;
-    }
+    if (!renderer_ || SDL_GetRendererOutputSize(R(renderer_), &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const PixelRect area = FitGameArea(w, h, opts_.shapes);
+    if (w == outputW_ && h == outputH_ && area == area_) return;
+    outputW_ = w;
+    outputH_ = h;
+    area_ = area;
+    // Every canvas lays itself out again for the new size on the next frame; the screen class
+    // the game took at start-up stays.
+    engine_.platform.device.screenWidth = area.width;
+    engine_.platform.device.screenHeight = area.height;
+    LogDebugLine(Format("window: {0}x{1} pixels, the game drawn in {2}x{3} at {4},{5}", w, h, area.width,
+                        area.height, area.x, area.y));
 }
 
-Vector2 SdlBackend::ToPointer(float wx, float wy) const {
-    // Window points to renderer pixels (they differ on high-density screens), then y up.
+void SdlBackend::ResizeWindow(int width, int height) {
+    if (window_) SDL_SetWindowSize(W(window_), width, height);
+}
+
+void SdlBackend::WindowSize(int& width, int& height) const {
+    width = height = 0;
+    if (window_) SDL_GetWindowSize(W(window_), &width, &height);
+}
+
+bool SdlBackend::ToPointer(float wx, float wy, Vector2& out) const {
+    // Window points to renderer pixels (they differ on high-density screens), then into the game
+    // area with y up.
     int ww = 1, wh = 1;
-    SDL_GetWindowSize(W(window_), &ww, &wh);
-    const auto& d = engine_.platform.device;
-    float sx = static_cast<float>(d.screenWidth) / static_cast<float>(std::max(ww, 1));
-    float sy = static_cast<float>(d.screenHeight) / static_cast<float>(std::max(wh, 1));
-    return {wx * sx, static_cast<float>(d.screenHeight) - wy * sy};
+    WindowSize(ww, wh);
+    const float px = wx * static_cast<float>(outputW_) / static_cast<float>(std::max(ww, 1));
+    const float py = wy * static_cast<float>(outputH_) / static_cast<float>(std::max(wh, 1));
+    out = {px - static_cast<float>(area_.x), static_cast<float>(area_.y + area_.height) - py};
+    return area_.Contains(px, py);
+}
+
+void SdlBackend::PushPointer(PointerEvent::Kind kind, float wx, float wy) {
+    Vector2 p;
+    const bool inside = ToPointer(wx, wy, p);
+    // The bars take no tap: a press there is dropped, and so is its release. A press in the game
+    // is followed wherever it goes, as a finger would be.
+    if (kind == PointerEvent::Kind::Down) {
+        if (!inside) return;
+        pressed_ = true;
+    } else if (kind == PointerEvent::Kind::Up) {
+        if (!pressed_) return;
+        pressed_ = false;
+    }
+    engine_.input.PushPointer({kind, p});
 }
 
 void SdlBackend::PumpEvents() {
@@ -146,31 +185,30 @@ void SdlBackend::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-                    auto kind =
-                        ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-                    engine_.input.PushPointer({kind, ToPointer(float(ev.button.x), float(ev.button.y))});
-                }
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+                    PushPointer(ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                                float(ev.button.x), float(ev.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                    engine_.input.PushPointer(
-                        {PointerEvent::Kind::Move, ToPointer(float(ev.motion.x), float(ev.motion.y))});
+                    PushPointer(PointerEvent::Kind::Move, float(ev.motion.x), float(ev.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                // The first finger down is the pointer until it lifts; other fingers are ignored.
-                if (ev.type == SDL_FINGERDOWN && finger_ < 0)
+                int ww = 1, wh = 1;
+                WindowSize(ww, wh);
+                const float wx = ev.tfinger.x * float(ww), wy = ev.tfinger.y * float(wh);
+                // The first finger down in the game is the pointer until it lifts; other fingers
+                // are ignored.
+                Vector2 unused;
+                if (ev.type == SDL_FINGERDOWN && finger_ < 0 && ToPointer(wx, wy, unused))
                     finger_ = static_cast<long long>(ev.tfinger.fingerId);
                 if (static_cast<long long>(ev.tfinger.fingerId) != finger_) break;
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(W(window_), &ww, &wh);
-                Vector2 p = ToPointer(ev.tfinger.x * float(ww), ev.tfinger.y * float(wh));
-                auto kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                PushPointer(ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                             : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
-                                                      : PointerEvent::Kind::Move;
-                engine_.input.PushPointer({kind, p});
+                                                      : PointerEvent::Kind::Move,
+                            wx, wy);
                 if (ev.type == SDL_FINGERUP) finger_ = -1;
                 break;
             }
@@ -227,30 +265,45 @@ bool SdlBackend::EnsureTarget(int w, int h) {
 
 void SdlBackend::Draw(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
-    const auto& d = engine_.platform.device;
+    const bool bars = area_.width != outputW_ || area_.height != outputH_;
+    if (bars) {
+        SDL_RenderSetViewport(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    const SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
     int k = opts_.supersample;
     // A large window already has fine pixels; do not spend a huge picture on it.
     constexpr long long kMaxTargetPixels = 8'000'000;
-    while (k > 1 && static_cast<long long>(d.screenWidth) * d.screenHeight * k * k > kMaxTargetPixels) --k;
-    if (k > 1 && EnsureTarget(d.screenWidth * k, d.screenHeight * k) &&
+    while (k > 1 && static_cast<long long>(area_.width) * area_.height * k * k > kMaxTargetPixels) --k;
+    if (k > 1 && EnsureTarget(area_.width * k, area_.height * k) &&
         SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
         SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
         if (text_) text_->SetPixelScale(k);
-        DrawItems(list, false);
+        DrawItems(list, false, true);
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderSetViewport(r, &game);
         SDL_RenderCopy(r, static_cast<SDL_Texture*>(target_), nullptr, nullptr);
         return;
     }
     if (text_) text_->SetPixelScale(1);
-    DrawItems(list, opts_.smoothEdges);
+    SDL_RenderSetViewport(r, &game);
+    DrawItems(list, opts_.smoothEdges, !bars);
 }
 
-void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
+void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) {
     SDL_Renderer* r = R(renderer_);
     Color bg = engine_.Get<RenderService>()->clearColor();
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
-    SDL_RenderClear(r);
+    if (wholeTarget) {
+        SDL_RenderClear(r);
+    } else {
+        // A clear would paint the bars too: it ignores the viewport.
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
     int h = engine_.platform.device.screenHeight;
     int w = engine_.platform.device.screenWidth;
     std::vector<SDL_Vertex>& verts = sdlVertices_;
@@ -341,11 +394,11 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth) {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    const auto& d = engine_.platform.device;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, d.screenWidth, d.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The whole window, bars included.
+    SDL_RenderSetViewport(R(renderer_), nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
-        LogError("screenshot: no memory for {0}x{1} pixels", d.screenWidth, d.screenHeight);
+        LogError("screenshot: no memory for {0}x{1} pixels", outputW_, outputH_);
         return false;
     }
     bool ok = SDL_RenderReadPixels(R(renderer_), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;

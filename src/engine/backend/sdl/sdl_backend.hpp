@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/platform/game_area.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/edge_feather.hpp"
 
@@ -27,6 +28,12 @@ struct SdlFrameStats {
 struct SdlOptions {
     int width = 450;
     int height = 800;
+    // The smallest window the player can make.
+    int minWidth = 270;
+    int minHeight = 480;
+    // The shapes the game is drawn at: a window outside them shows the nearest one, centred between
+    // plain bars that take no taps.
+    ShapeRange shapes;
     std::string title;  // the window's title, given by the application
     bool audio = true;
     // Above 0: every frame advances the game by this much (repeatable screenshots), no waiting.
@@ -47,8 +54,9 @@ struct SdlOptions {
     std::function<void(const SdlFrameStats&)> frameStats;
 };
 
-// The desktop front end: a resizable portrait window drawing the render service's list, mouse and
-// touch as the primary pointer, keyboard text for input fields, Escape (and the platform back key)
+// The desktop front end: a resizable window drawing the render service's list in its game area (the
+// engine's screen: the window, or the nearest portrait shape inside it), laid out again whenever the
+// window changes size; mouse and touch in the game area as the primary pointer, keyboard text for input fields, Escape (and the platform back key)
 // as the back key, SDL2_mixer sound, logged vibration and addresses opened by the system.
 class SdlBackend {
 public:
@@ -68,16 +76,27 @@ public:
     // screenshot path, the last frame is written there as PNG; false when that failed.
     bool Run(int maxFrames = -1, const std::string& screenshotPath = {});
 
+    // Where the game is drawn, in renderer pixels of the window (its size is the engine's screen).
+    const PixelRect& gameArea() const { return area_; }
+    // Asks for another window size, as a player dragging its edge would; SDL keeps it at or above
+    // the smallest window, and the next frame lays the screens out for it.
+    void ResizeWindow(int width, int height);
+    // The window's size in its own points, as the mouse reports them.
+    void WindowSize(int& width, int& height) const;
+
 private:
     void PumpEvents();
+    void PushPointer(PointerEvent::Kind kind, float windowX, float windowY);
     void UpdateScreenSize();
     void Draw(const DrawList& list);
-    // `smooth`: shapes get EdgeFeather's soft outlines.
-    void DrawItems(const DrawList& list, bool smooth);
+    // `smooth`: shapes get EdgeFeather's soft outlines; `wholeTarget`: the game fills the target,
+    // no bars to keep.
+    void DrawItems(const DrawList& list, bool smooth, bool wholeTarget);
     // The off-screen picture of supersample times the screen size; false when it cannot be had.
     bool EnsureTarget(int w, int h);
     bool SaveScreenshot(const std::string& path);
-    Vector2 ToPointer(float windowX, float windowY) const;
+    // Window points to the game's pixels (origin bottom left, y up); false outside the game area.
+    bool ToPointer(float windowX, float windowY, Vector2& out) const;
 
     Engine& engine_;
     SdlOptions opts_;
@@ -88,7 +107,10 @@ private:
     std::unique_ptr<SdlText> text_;
     std::string error_;
     bool noDisplay_ = false;
-    long long finger_ = -1;  // the touch that acts as the pointer
+    PixelRect area_;
+    int outputW_ = 0, outputH_ = 0;  // the whole window in renderer pixels, bars included
+    long long finger_ = -1;          // the touch that acts as the pointer
+    bool pressed_ = false;           // a press in the game area is held (its release counts too)
     // Kept between frames so drawing does not allocate.
     EdgeFeather feather_;
     std::vector<DrawVertex> featherVertices_;
