@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "autopilot/tap_check.hpp"
 #include "engine/engine.hpp"
+#include "engine/log/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -29,8 +31,9 @@ public:
     }
 
     // Queues a press and, unless `holdOnly`, a release at the centre of the home screen's child
-    // `path`; the event system delivers them in the next frame. False when there is no such
-    // widget on screen.
+    // `path`; the event system delivers them in the next frame. False, with the reason logged and
+    // kept in `refusal`, when a player could not press there: no such widget, hidden, its centre
+    // off the screen or under another widget.
     static bool Tap(std::string_view path, bool holdOnly = false) {
         return TapIn(game::ui::MainWindow::Instance(), path, holdOnly);
     }
@@ -38,14 +41,21 @@ public:
     // The same on any window's child.
     static bool TapIn(game::ui::BaseWindow* window, std::string_view path, bool holdOnly = false) {
         engine::GameObject* go = window ? window->gameObject()->Find(path) : nullptr;
-        auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
-        if (!rect || !go->activeInHierarchy()) return false;
-        const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
+        engine::Vector2 at;
+        refusal = WhyNotTappable(go, at);
+        if (!refusal.empty()) {
+            if (!go) refusal = std::string(path) + ": " + refusal;
+            engine::LogError("autopilot: no tap on {0}", refusal);
+            return false;
+        }
         auto& input = engine::Engine::Current()->input;
         input.PushPointer({engine::PointerEvent::Kind::Down, at});
         if (!holdOnly) input.PushPointer({engine::PointerEvent::Kind::Up, at});
         return true;
     }
+
+    // Why the last refused tap was refused.
+    static inline std::string refusal;
 
     // The mode panel's card of a mode.
     static const char* CardOf(game::arena::GameMode mode) {
@@ -116,7 +126,7 @@ public:
 
 private:
     Result Next(bool tapped, const char* failure) {
-        if (!tapped) return Fail(failure);
+        if (!tapped) return Fail(std::string(failure) + " (" + HomePilot::refusal + ")");
         ++step_;
         return Result::Running;
     }

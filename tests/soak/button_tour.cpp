@@ -54,10 +54,8 @@ std::string WidgetId(engine::GameObject* go) {
     return id;
 }
 
-std::vector<ButtonTour::Target> ButtonTour::Reachable() {
-    std::vector<Target> out;
-    engine::ui::EventSystem* events = engine::ui::CurrentEventSystem();
-    if (!events) return out;
+std::vector<engine::ui::Button*> ButtonTour::Active() {
+    std::vector<engine::ui::Button*> out;
     auto& windows = game::ui::WindowMgr::Instance();
     for (const std::string& name : windows.openList) {
         auto it = windows.windows.find(name);
@@ -66,13 +64,22 @@ std::vector<ButtonTour::Target> ButtonTour::Reachable() {
         std::vector<engine::ui::Button*> buttons;
         w->gameObject()->GetComponentsInChildren(buttons);
         for (engine::ui::Button* b : buttons) {
-            if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
-            auto* rect = b->gameObject()->GetComponent<engine::ui::RectTransform>();
-            if (!rect) continue;
-            const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
-            if (!OnScreen(at) || ButtonObjectAbove(events->RaycastTop(at)) != b->gameObject()) continue;
-            out.push_back({WidgetId(b->gameObject()), at});
+            if (b->IsActiveAndEnabled() && b->IsInteractable() && b->gameObject()->GetComponent<engine::ui::RectTransform>())
+                out.push_back(b);
         }
+    }
+    return out;
+}
+
+std::vector<ButtonTour::Target> ButtonTour::Reachable() {
+    std::vector<Target> out;
+    engine::ui::EventSystem* events = engine::ui::CurrentEventSystem();
+    if (!events) return out;
+    for (engine::ui::Button* b : Active()) {
+        auto* rect = b->gameObject()->GetComponent<engine::ui::RectTransform>();
+        const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
+        if (!OnScreen(at) || ButtonObjectAbove(events->RaycastTop(at)) != b->gameObject()) continue;
+        out.push_back({WidgetId(b->gameObject()), at});
     }
     return out;
 }
@@ -89,6 +96,13 @@ void ButtonTour::See(const std::vector<Target>& targets) {
     for (const Target& t : targets) {
         if (++seen_[t.id] == 1) opener_[t.id] = lastPressed_;
     }
+    // A button shown but off the screen or under another widget counts as seen too: one that a
+    // finger can never reach is then never pressed, and the tour reports it.
+    for (engine::ui::Button* b : Active()) {
+        const std::string id = WidgetId(b->gameObject());
+        if (!reachable_.count(id) && seen_.emplace(id, 0).second) opener_[id] = lastPressed_;
+    }
+    for (const Target& t : targets) reachable_.insert(t.id);
 }
 
 void ButtonTour::Press(const Target& t) {
@@ -103,7 +117,7 @@ void ButtonTour::PressPoint(engine::Vector2 screen) {
 
 bool ButtonTour::PickOpener(const std::vector<Target>& targets, Target& out) const {
     for (const auto& [id, n] : seen_) {
-        if (WasPressed(id)) continue;
+        if (WasPressed(id) || !reachable_.count(id)) continue;
         auto opener = opener_.find(id);
         if (opener == opener_.end()) continue;
         for (const Target& t : targets) {

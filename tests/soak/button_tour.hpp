@@ -3,10 +3,12 @@
 // Finds the buttons a finger can press on the open windows and remembers which were pressed.
 // A button is reachable when it is active and interactable and a press at its centre lands on it
 // (the topmost raycast target there is the button or one of its children), so a button under a
-// dialog's mask or scrolled off the screen is not.
+// dialog's mask or scrolled off the screen is not. Every active button counts as seen, reachable
+// or not, so one that is shown and can never be pressed is reported as missed.
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+namespace engine::ui {
+class Button;
+}
 
 namespace soak {
 
@@ -27,12 +32,14 @@ public:
         engine::Vector2 at;
     };
 
-    // The reachable buttons of every open window, in window then tree order.
+    // The active, interactable buttons of every open window, in window then tree order.
+    static std::vector<engine::ui::Button*> Active();
+    // Those of them a press can reach.
     static std::vector<Target> Reachable();
     // The id of the button a press at `screen` lands on, or "" when none.
     static std::string ButtonAt(engine::Vector2 screen);
 
-    // Notes every reachable button as seen on its screen.
+    // Notes every reachable button, and every other active one, as seen on its screen.
     void See(const std::vector<Target>& targets);
     // A press and release at the target, queued for the next frame, and noted as pressed.
     void Press(const Target& t);
@@ -63,7 +70,8 @@ public:
 
 private:
     std::map<std::string, int> pressed_;         // presses per button
-    std::map<std::string, int> seen_;            // times seen reachable
+    std::map<std::string, int> seen_;            // times seen reachable (0: only seen out of reach)
+    std::set<std::string> reachable_;            // ever seen reachable
     std::map<std::string, std::string> opener_;  // the press before a button was first seen
     std::string lastPressed_;
 };

@@ -140,8 +140,20 @@ Vector2 RectTransform::ParentPivot() const {
     return {0.5f, 0.5f};
 }
 
+Vector2 RectTransform::ReferenceParentSize() const {
+    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
+    auto* r = p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!r) return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    Vector2 pps = r->ReferenceParentSize();
+    return {pps.x * (r->anchorMax.x - r->anchorMin.x) + r->sizeDelta.x,
+            pps.y * (r->anchorMax.y - r->anchorMin.y) + r->sizeDelta.y};
+}
+
 Vector2 RectTransform::AnchorReference() const {
-    Vector2 ps = ParentSize();
+    // A template rectangle waiting for a canvas still holds its template position, written for
+    // the reference canvas: an anchored position read or set now is measured there, so the first
+    // layout moves it with its anchors like the rest.
+    Vector2 ps = waiting_ && fromTemplate_ && !laidOut_ ? ReferenceParentSize() : ParentSize();
     Vector2 pp = ParentPivot();
     Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
               anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};

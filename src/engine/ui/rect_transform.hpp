@@ -70,6 +70,9 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    // The parent's size on the reference canvas, with no canvas above yet: what a template's
+    // positions were written for.
+    Vector2 ReferenceParentSize() const;
     // The parent's size on the current screen, or on the reference canvas; false when no canvas is
     // above this rectangle (through rectangle parents only).
     bool PlacedParentSize(bool reference, Vector2& out) const;

@@ -111,16 +111,26 @@ SdlText::Cached* SdlText::Piece(const std::string& text, int pointSize) {
     return &(cache_[key] = c);
 }
 
-void SdlText::Draw(const TextDraw& t, int screenHeight) {
-    if (!ok() || t.pixelSize < 1) return;
-    int pt = std::max(
-        4, static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
-    float lineH = t.pixelSize;
+int SdlText::PointSize(const TextDraw& t) const {
+    return std::max(4,
+                    static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
+}
+
+std::vector<TextPiece> SdlText::Layout(const TextDraw& t) {
+    if (!ok() || t.pixelSize < 1) return {};
+    int pt = PointSize(t);
     // Glyph pictures are stretched to the line height; widths are measured at that stretch too.
     TTF_Font* font = Font(pt);
     int fontH = font ? TTF_FontHeight(font) : 0;
-    float k = fontH > 0 ? lineH / static_cast<float>(fontH) : 1.f;
-    auto pieces = LayoutText(t, [&](const std::string& s) { return MeasureWidth(s, pt) * k; });
+    float k = fontH > 0 ? t.pixelSize / static_cast<float>(fontH) : 1.f;
+    return LayoutText(t, [&](const std::string& s) { return MeasureWidth(s, pt) * k; });
+}
+
+void SdlText::Draw(const TextDraw& t, int screenHeight) {
+    if (!ok() || t.pixelSize < 1) return;
+    int pt = PointSize(t);
+    float lineH = t.pixelSize;
+    auto pieces = Layout(t);
     float rad = t.rotation * kDeg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     for (const TextPiece& p : pieces) {

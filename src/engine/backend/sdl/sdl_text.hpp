@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/text_layout.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +25,8 @@ public:
     const std::string& fontFile() const { return fontFile_; }
     // `screenHeight` turns the list's y-up pixels into the window's y-down ones.
     void Draw(const TextDraw& t, int screenHeight);
+    // The text's lines as Draw places them, measured in the font Draw uses (empty without one).
+    std::vector<TextPiece> Layout(const TextDraw& t);
     // Screen pixels per draw-list pixel (a supersampled frame): glyphs are made at that size.
     void SetPixelScale(int k) { pixelScale_ = k > 0 ? k : 1; }
     // Drops textures not used for a while; call once per frame.
@@ -39,6 +42,7 @@ private:
         unsigned lastUsed = 0;
     };
     TTF_Font* Font(int pointSize);
+    int PointSize(const TextDraw& t) const;
     Cached* Piece(const std::string& text, int pointSize);
     float MeasureWidth(const std::string& text, int pointSize);
 
