@@ -108,6 +108,7 @@ void ShopMgr::OnAdClick(const core::EventArgs&) {
     auto* ads = platform::AdsMgr::ins();
     if (!ads || !ads->RequestRewardVideoAd([] { ShopMgr::Instance().OnAdReward(); })) {
         engine::LogWarning("rewarded video refused; no gold paid");
+        if (auto* shop = ExistingShop()) shop->OnVideoRefused();
     }
 }
 
@@ -115,10 +116,13 @@ void ShopMgr::OnAdReward() {
     engine::LogInfo("Reward奖励200");
     GoldMgr::Instance().AddGold(200);
     OnGoldChange({});
-    // Only a shop that exists asks for videos; a late reward must not build one.
-    if (ui::WindowMgr::Instance().windows.count("ShopWindow")) {
-        if (auto* shop = ui::ShopWindow::Instance()) shop->OnCloseAD();
-    }
+    if (auto* shop = ExistingShop()) shop->OnCloseAD();
+}
+
+ui::ShopWindow* ShopMgr::ExistingShop() {
+    // Only a shop that exists asks for videos; a late answer must not build one.
+    if (!ui::WindowMgr::Instance().windows.count("ShopWindow")) return nullptr;
+    return ui::ShopWindow::Instance();
 }
 
 }  // namespace game::progression

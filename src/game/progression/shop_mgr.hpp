@@ -9,6 +9,10 @@
 #include "game/progression/pref_keys.hpp"
 #include "game/progression/shop_item.hpp"
 
+namespace game::ui {
+class ShopWindow;
+}
+
 namespace game::progression {
 
 // The skin shop's model: one item per shop row in file order, built once at start-up and kept for
@@ -36,6 +40,10 @@ public:
 
     static constexpr const char* kUseItemKey = PrefKeys::kUseItemId;
     std::vector<std::unique_ptr<ShopItem>> items;
+
+private:
+    // The shop window when it has been made, else null.
+    static ui::ShopWindow* ExistingShop();
 };
 
 }  // namespace game::progression

@@ -164,6 +164,31 @@ TEST_F(BattleWindowTest, NothingOfTheLastMatchShowsAtTheNextOpening) {
     EXPECT_FLOAT_EQ(ScaleOf(w->tipTimeProxy.Get()), 1.f);
 }
 
+TEST_F(BattleWindowTest, ABannerStillScalingInWhenTheMatchEndsStaysOutOfTheNextMatch) {
+    BattleWindow* w = Open();
+    KillInfoProxy* banner = w->killInfoProxy.Get();
+    Kill("Emma", "First Kill", 0);
+    Frames(3);
+    ASSERT_GT(ScaleOf(banner), 0.f);
+    ASSERT_LT(ScaleOf(banner), 1.f);
+    // The next match opens the window again before the 0.2-s scale-in would have ended.
+    Close();
+    Frames(1);
+    Open();
+    for (int f = 0; f < kFramesPerSecond; ++f) {
+        Frames(1);
+        ASSERT_FALSE(Active(banner) && ScaleOf(banner) > 0) << "frame " << f;
+    }
+    EXPECT_FALSE(banner->anim->isPlaying());
+    // It is gone within the next match's countdown, and a kill after it shows a banner as usual.
+    Frames(2);
+    EXPECT_FALSE(Active(banner));
+    Kill("Zain", "Double kill", 1);
+    Frames(13);
+    EXPECT_FLOAT_EQ(ScaleOf(banner), 1.f);
+    EXPECT_EQ(banner->titleText->text(), "Double kill");
+}
+
 using TeachTest = battletest::BattleWidgetsTest;
 
 TEST_F(TeachTest, TheFingerDrawsAFigureEightOf240FramesWithOneFreshTrail) {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/prefs_util.hpp"
+#include "game/progression/setting_mgr.hpp"
 #include "game/ui/menus/setting_anim.hpp"
 #include "game/ui/menus/setting_window.hpp"
 #include "game/ui/menus/vibrate_proxy.hpp"
@@ -144,6 +145,38 @@ TEST_F(SettingColumnTest, TheVibrationSwitchShowsAndStoresItsState) {
     game::core::PrefsUtil::SetInt("OpenVirate", 0);
     Reactivate();
     EXPECT_EQ(icon->sprite, "Atlas/UI/vibrateOff");
+}
+
+TEST_F(SettingColumnTest, FoldedItsButtonsTakeNoTapSoTheGearsRimFoldsAndUnfoldsIt) {
+    // The folded 80-unit buttons overhang the 64-unit gear inside the 88-unit round toggle.
+    auto* icon = Child<engine::ui::Image>("topPanel/btnSetting/btnPanel/btnVibrate");
+    const Vector2 centre = Pixels(Child(kToggle));
+    const float ppu = engine::ui::Canvas::PixelsPerUnit();
+    auto tapRim = [&](float dx) {
+        const Vector2 at{centre.x + dx * ppu, centre.y};
+        backend_.PointerDown(at);
+        Frames(1);
+        backend_.PointerUp(at);
+        Frames(1);
+    };
+    for (float dx : {36.f, 37.5f, 39.f}) {
+        ASSERT_EQ(column_->state, FoldState::Close);
+        tapRim(dx);
+        EXPECT_TRUE(game::progression::SettingMgr::Instance().IsVibrateOn()) << dx;
+        EXPECT_EQ(icon->sprite, "Atlas/UI/vibrateOn") << dx;
+        EXPECT_EQ(column_->state, FoldState::Open) << dx;
+        Frames(kFoldFrames);
+        tapRim(dx);  // unfolded, the rim is the toggle's alone
+        EXPECT_EQ(column_->state, FoldState::Close) << dx;
+        Frames(kFoldFrames);
+    }
+    // Hidden while unfolded and shown again, it is folded at once and so are its taps.
+    tapRim(38);
+    Frames(kFoldFrames);
+    Reactivate();
+    tapRim(38);
+    EXPECT_TRUE(game::progression::SettingMgr::Instance().IsVibrateOn());
+    EXPECT_EQ(column_->state, FoldState::Open);
 }
 
 TEST_F(SettingColumnTest, TheSettingsWindowOpensAndClosesDoingNothingElse) {

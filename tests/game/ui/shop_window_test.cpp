@@ -15,7 +15,9 @@
 #include "game/progression/pref_keys.hpp"
 #include "game/progression/task_mgr.hpp"
 #include "game/ui/framework/anim_text.hpp"
+#include "game/ui/over/collection_proxy.hpp"
 #include "game/ui/shop/shop_widgets.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "shop_fixture.hpp"
 
 namespace {
@@ -257,6 +259,35 @@ TEST_F(ShopOpenTest, TheVideoPaysOnceAndItsButtonStaysHiddenUntilTheNextOpening)
     Press(home_->shopButton.Get());
     Frames(kSettleFrames);
     EXPECT_TRUE(Shown(Part("btnAD")));
+    EXPECT_EQ(GoldMgr::Instance().GetGold(), 200);
+}
+
+TEST_F(ShopOpenTest, ARefusedVideoSaysSoInAToastOfItsOwnInEitherLanguage) {
+    OpenShop();
+    E().log.SetThreshold(engine::LogLevel::Info);
+    auto* bridge = game::platform::AdsMgr::ins();
+    ASSERT_NE(bridge, nullptr);
+    const std::string resultScreenNotice = game::ui::CollectionProxy::kVideoRefusedKey;
+    const struct {
+        engine::SystemLanguage language;
+        const char* toast;
+    } cases[] = {
+        {engine::SystemLanguage::English, "No video right now. Try again in a moment"},
+        {engine::SystemLanguage::ChineseSimplified, "暂时没有视频，请稍后再试"},
+    };
+    for (const auto& c : cases) {
+        game::refdata::RefLanguage::SetLanguage(c.language);
+        bridge->rewardReady = false;
+        Press(Part<engine::ui::Button>("btnAD"));
+        EXPECT_EQ(LogCount(std::string("ShowToast") + c.toast), 1) << c.toast;
+        // Nothing was collected, so the result screen's notice would be untrue here.
+        EXPECT_FALSE(Logged(game::refdata::RefLanguage::Get(resultScreenNotice))) << c.toast;
+        EXPECT_EQ(GoldMgr::Instance().GetGold(), 0);
+    }
+    // An accepted video shows no such toast.
+    bridge->rewardReady = true;
+    Press(Part<engine::ui::Button>("btnAD"));
+    EXPECT_EQ(LogCount("ShowToast"), 2);
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 200);
 }
 

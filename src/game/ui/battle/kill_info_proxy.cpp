@@ -79,6 +79,9 @@ void KillInfoProxy::OnFrame() {
 }
 
 void KillInfoProxy::OnDeactivate() {
+    // Tweens run on hidden objects too: a scale-in left running would grow the banner of the last
+    // match again once the window shows the next one.
+    scaleTween.Kill();
     SetTitlesActive(false);
 }
 

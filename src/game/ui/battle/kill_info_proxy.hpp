@@ -19,7 +19,8 @@ namespace game::ui {
 
 // The kill banner of the match window: the streak title, coloured by the length of the streak,
 // and the "You killed" line. A hidden banner scales in, then plays its animation; a shown one
-// replays it. It hides itself a second after the animation last started.
+// replays it. It hides itself a second after the animation last started; hiding it, by itself or
+// with its window, stops a running scale-in.
 class KillInfoProxy : public engine::Component {
 public:
     static constexpr float HideDelay = 1.0f;

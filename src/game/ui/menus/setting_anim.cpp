@@ -5,6 +5,7 @@
 #include "engine/log/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/object_util.hpp"
 #include "game/platform/ads_mgr.hpp"
@@ -28,7 +29,11 @@ void SettingAnim::OnCreate() {
     if (auto* bg = background.Get()) fullSize = bg->size();
     if (auto* p = panel.Get()) p->SetActive(true);
     for (auto& h : btnRTList) {
-        if (auto* rect = h.Get()) recordedY_[rect] = rect->anchoredPosition().y;
+        auto* rect = h.Get();
+        if (!rect) continue;
+        recordedY_[rect] = rect->anchoredPosition().y;
+        // A group of its own, so a group the template gave the button keeps its settings.
+        tapGroups_.emplace_back(rect->gameObject()->AddComponent<engine::ui::CanvasGroup>());
     }
 }
 
@@ -60,16 +65,25 @@ void SettingAnim::FoldInstant() {
         if (auto* rect = h.Get()) rect->SetAnchoredPosition(at);
     }
     if (auto* bg = background.Get()) bg->SetSize({fullSize.x, 0});
+    SetButtonsTappable(false);
 }
 
 void SettingAnim::Unfold() {
     KillTweens();
+    SetButtonsTappable(true);
     Move(true);
 }
 
 void SettingAnim::Fold() {
     KillTweens();
+    SetButtonsTappable(false);
     Move(false);
+}
+
+void SettingAnim::SetButtonsTappable(bool on) {
+    for (auto& h : tapGroups_) {
+        if (auto* group = h.Get()) group->blocksRaycasts = on;
+    }
 }
 
 void SettingAnim::Move(bool unfold) {

@@ -10,6 +10,7 @@
 
 namespace engine::ui {
 class Button;
+class CanvasGroup;
 class RectTransform;
 }  // namespace engine::ui
 
@@ -19,7 +20,8 @@ enum class FoldState { Open = 0, Close = 1 };
 
 // A foldable column of buttons under the toggle button it sits on. Folded, the listed buttons
 // sit on the origin point and the column's background has no height; unfolded, they slide back
-// to their places and the background grows to its full size.
+// to their places and the background grows to its full size. Only an unfolded (or unfolding)
+// column's buttons take taps: folded, they lie under the toggle, whose rim they overhang.
 class SettingAnim : public engine::Component {
 public:
     // Seconds every fold movement takes.
@@ -53,8 +55,11 @@ public:
 private:
     // Every listed button's y towards its target, and the background from one height to the other.
     void Move(bool unfold);
+    // Whether the listed buttons catch the pointer, through a canvas group of their own on each.
+    void SetButtonsTappable(bool on);
 
     std::map<const engine::ui::RectTransform*, float> recordedY_;
+    std::vector<engine::Handle<engine::ui::CanvasGroup>> tapGroups_;
 };
 
 }  // namespace game::ui

@@ -18,9 +18,11 @@
 #include "game/core/object_util.hpp"
 #include "game/core/object_util_ui.hpp"
 #include "game/platform/ad_manager.hpp"
+#include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/shop_item.hpp"
 #include "game/progression/shop_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "game/ui/framework/anim_text.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/shop/shop_widgets.hpp"
@@ -265,6 +267,10 @@ void ShopWindow::OnAdClick() {
 
 void ShopWindow::OnCloseAD(const core::EventArgs&) {
     SetActive(adButton.Get(), false);
+}
+
+void ShopWindow::OnVideoRefused() {
+    if (auto* ads = platform::AdsMgr::ins()) ads->ShowToast(refdata::RefLanguage::Get(kVideoRefusedKey));
 }
 
 void ShopWindow::OnJumpOver(const core::EventArgs&) {

@@ -40,6 +40,8 @@ public:
     static constexpr float kSnapSpeed = 30;
     static constexpr float kNotchOffset = 88;
     static constexpr int kClosePlacement = 10570;
+    // The toast of a free-gold video the ad bridge refused (it is cooling down).
+    static constexpr const char* kVideoRefusedKey = "No video right now. Try again in a moment";
 
     std::vector<std::unique_ptr<ShopItemCell>> itemProxyList;
     engine::Handle<engine::GameObject> cellTemplate;
@@ -77,6 +79,8 @@ public:
     void OnActionClick();
     void OnAdClick();
     void OnCloseAD(const core::EventArgs& args = {});
+    // The shop manager's answer to a refused video: no gold, and the player is told so.
+    void OnVideoRefused();
     void OnJumpOver(const core::EventArgs& args);
     void OnGoldChange(const core::EventArgs& args);
     void OnUseItemChange(const core::EventArgs& args);
