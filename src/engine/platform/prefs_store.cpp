@@ -430,10 +430,10 @@ void FilePrefsStore::EndFrame() {
         soon_ = false;
         return;
     }
-    const double now =
-        options_.clock
-            ? options_.clock()
-            : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double now = options_.clock ? options_.clock()
+                                      : std::chrono::duration<double>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count();
     if (!soon_ && lastQueued_ && now - *lastQueued_ < options_.minInterval) return;
     lastQueued_ = now;
     Queue();
