@@ -159,11 +159,11 @@ TEST_F(PrefsStoreFailureTest, AKillPointStopsTheProcessAtItsStepOfItsSaveOnly) {
         {"1:open", SaveStep::Open},      {"3:write", SaveStep::Write},        {"2:sync", SaveStep::Sync},
         {"12:rename", SaveStep::Rename}, {"4:folder", SaveStep::FolderFlush},
     };
-    for (const auto& [spec, step] : good) {
-        SCOPED_TRACE(spec);
-        auto hook = engine::KillAtSaveStep(spec);
+    for (const auto& [point, step] : good) {
+        SCOPED_TRACE(point);
+        auto hook = engine::KillAtSaveStep(point);
         ASSERT_TRUE(hook);
-        const int save = std::atoi(spec);
+        const int save = std::atoi(point);
         EXPECT_EQ(hook(save + 1, step), 0);
         EXPECT_EQ(hook(save, step == SaveStep::Open ? SaveStep::FolderFlush : SaveStep::Open), 0);
         EXPECT_TRUE(KillsTheProcess(hook, save, step));
