@@ -10,9 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/prefs_store.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -21,23 +21,8 @@ using SaveStep = FilePrefsStore::SaveStep;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 class PrefsStoreFailureTest : public EngineTest {
 protected:
-    PrefsStoreFailureTest() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "prefs_failure_XXXXXX").string();
-        root = mkdtemp(tmpl.data());
-    }
-    ~PrefsStoreFailureTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     // A regular file where the data folder should be (tests may run as root, which ignores a
     // read-only folder).
     void BlockWithAFile(const fs::path& where) {
@@ -56,7 +41,8 @@ protected:
     }
     std::atomic<int> failStep{-1};
     std::atomic<int> failErrno{0};
-    fs::path root;
+    ScratchFolder scratch{"prefs_failure"};
+    const fs::path root = scratch.path();
 };
 
 TEST_F(PrefsStoreFailureTest, EachFailedStepIsReportedKeepsAWholeFileAndTheNextSaveTriesAgain) {
@@ -79,7 +65,7 @@ TEST_F(PrefsStoreFailureTest, EachFailedStepIsReportedKeepsAWholeFileAndTheNextS
         s.SetInt("n", ++n);
         s.Flush();
         ASSERT_EQ(s.failedSaves(), 0);
-        const std::string before = ReadFile(File());
+        const std::string before = ReadWholeFile(File());
 
         failStep = static_cast<int>(c.step);
         failErrno = c.err;
@@ -92,9 +78,9 @@ TEST_F(PrefsStoreFailureTest, EachFailedStepIsReportedKeepsAWholeFileAndTheNextS
         EXPECT_TRUE(Logged(std::string(c.logged) + (c.renamed ? Dir().string() : File().string())));
         EXPECT_TRUE(Logged(std::strerror(c.err)));
         EXPECT_FALSE(fs::exists(Dir() / "prefs.json.tmp"));
-        EXPECT_TRUE(FilePrefsStore::Parse(ReadFile(File())).has_value());
+        EXPECT_TRUE(FilePrefsStore::Parse(ReadWholeFile(File())).has_value());
         if (!c.renamed) {
-            EXPECT_EQ(ReadFile(File()), before);
+            EXPECT_EQ(ReadWholeFile(File()), before);
         }
         EXPECT_TRUE(s.dirty()) << "a failed save stays to be saved";
 
@@ -135,7 +121,7 @@ TEST_F(PrefsStoreFailureTest, ADataPathThroughAFileAtStartUpIsTriedAgainAtEveryS
     EXPECT_TRUE(Logged("Preferences saved again"));
     ASSERT_FALSE(s.setAsidePath().empty());
     EXPECT_EQ(FilePrefsStore(nested.string()).GetInt("gold", 0), 6);
-    EXPECT_EQ(ReadFile(s.setAsidePath()), "{\"int\": {\"gold\": 40}}");
+    EXPECT_EQ(ReadWholeFile(s.setAsidePath()), "{\"int\": {\"gold\": 40}}");
 }
 
 TEST_F(PrefsStoreFailureTest, AFolderReplacedByAFileLaterFailsTheSavesUntilItIsBack) {
@@ -173,11 +159,11 @@ TEST_F(PrefsStoreFailureTest, AKillPointStopsTheProcessAtItsStepOfItsSaveOnly) {
         {"1:open", SaveStep::Open},      {"3:write", SaveStep::Write},        {"2:sync", SaveStep::Sync},
         {"12:rename", SaveStep::Rename}, {"4:folder", SaveStep::FolderFlush},
     };
-    for (const auto& [spec, step] : good) {
-        SCOPED_TRACE(spec);
-        auto hook = engine::KillAtSaveStep(spec);
+    for (const auto& [point, step] : good) {
+        SCOPED_TRACE(point);
+        auto hook = engine::KillAtSaveStep(point);
         ASSERT_TRUE(hook);
-        const int save = std::atoi(spec);
+        const int save = std::atoi(point);
         EXPECT_EQ(hook(save + 1, step), 0);
         EXPECT_EQ(hook(save, step == SaveStep::Open ? SaveStep::FolderFlush : SaveStep::Open), 0);
         EXPECT_TRUE(KillsTheProcess(hook, save, step));

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "engine/platform/stop_request.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -22,13 +22,6 @@ using engine::MemoryPrefsStore;
 using engine::PrefsStore;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
@@ -45,16 +38,9 @@ std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
 
 class PrefsStoreTest : public EngineTest {
 protected:
-    PrefsStoreTest() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "prefs_XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-    }
-    ~PrefsStoreTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     fs::path File() const { return dir / FilePrefsStore::kFileName; }
-    fs::path dir;
+    ScratchFolder scratch{"prefs"};
+    const fs::path dir = scratch.path();
 };
 
 // Both back ends keep the same rules for kinds, defaults and deletion.
@@ -140,7 +126,7 @@ TEST_F(PrefsStoreTest, UnparseableFileIsKeptAsideAndTheGameStartsFromDefaults) {
         FilePrefsStore s(dir.string());
         EXPECT_TRUE(s.values().empty());
         ASSERT_FALSE(s.setAsidePath().empty());
-        EXPECT_EQ(ReadFile(s.setAsidePath()), text);  // the player's file is kept byte for byte
+        EXPECT_EQ(ReadWholeFile(s.setAsidePath()), text);  // the player's file is kept byte for byte
         EXPECT_TRUE(Logged("kept as " + s.setAsidePath()));
         EXPECT_TRUE(s.writable());
 
@@ -148,7 +134,7 @@ TEST_F(PrefsStoreTest, UnparseableFileIsKeptAsideAndTheGameStartsFromDefaults) {
         s.SetInt("gold", 9);
         s.Flush();
         EXPECT_EQ(FilePrefsStore(dir.string()).GetInt("gold", 0), 9);
-        EXPECT_EQ(ReadFile(s.setAsidePath()), text);
+        EXPECT_EQ(ReadWholeFile(s.setAsidePath()), text);
         fs::remove(File());
     }
 }
@@ -162,8 +148,8 @@ TEST_F(PrefsStoreTest, SetAsideNeverOverwritesAnEarlierOne) {
     ASSERT_FALSE(a.setAsidePath().empty());
     ASSERT_FALSE(b.setAsidePath().empty());
     EXPECT_NE(a.setAsidePath(), b.setAsidePath());
-    EXPECT_EQ(ReadFile(a.setAsidePath()), "first bad");
-    EXPECT_EQ(ReadFile(b.setAsidePath()), "second bad");
+    EXPECT_EQ(ReadWholeFile(a.setAsidePath()), "first bad");
+    EXPECT_EQ(ReadWholeFile(b.setAsidePath()), "second bad");
     EXPECT_EQ(SetAsideFiles(dir).size(), 2u);
 }
 
@@ -174,7 +160,7 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideToo) {
     FilePrefsStore s(dir.string());
     ASSERT_FALSE(s.setAsidePath().empty());
     EXPECT_TRUE(Logged("cannot be read"));
-    EXPECT_EQ(ReadFile(fs::path(s.setAsidePath()) / "inside"), "keep me");
+    EXPECT_EQ(ReadWholeFile(fs::path(s.setAsidePath()) / "inside"), "keep me");
     s.SetInt("x", 3);
     s.Flush();
     EXPECT_EQ(FilePrefsStore(dir.string()).GetInt("x", 0), 3);
@@ -195,7 +181,7 @@ TEST_F(PrefsStoreTest, BadEntriesAreSkippedAndTheRestKept) {
     EXPECT_TRUE(Logged("unknown section other"));
     // The entries that did not read are not lost with the next save: the whole file is kept.
     ASSERT_FALSE(s.setAsidePath().empty());
-    EXPECT_EQ(ReadFile(s.setAsidePath()), text);
+    EXPECT_EQ(ReadWholeFile(s.setAsidePath()), text);
 }
 
 TEST_F(PrefsStoreTest, ValuesJsonCannotHoldStillSaveTheRest) {
@@ -296,7 +282,7 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesOldOrNewFileNeverATornOne) {
         ::close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
 
-        std::string text = ReadFile(File());
+        std::string text = ReadWholeFile(File());
         std::vector<std::string> problems;
         auto parsed = FilePrefsStore::Parse(text, &problems);
         ASSERT_TRUE(parsed.has_value()) << text;
@@ -380,7 +366,7 @@ TEST_F(PrefsStoreTest, ChangesAreWrittenBehindOffTheMainThreadAtMostOncePerInter
     EXPECT_EQ(stats.writes, 1);
     EXPECT_NE(stats.lastThread, std::this_thread::get_id());
     EXPECT_NE(stats.lastThread, std::thread::id());
-    EXPECT_EQ(ReadFile(File()), FilePrefsStore::Serialize(s.values()));
+    EXPECT_EQ(ReadWholeFile(File()), FilePrefsStore::Serialize(s.values()));
 
     // Frames within the interval hold their changes back; the first frame past it hands them over.
     // (Steps of binary fractions, so the sums are exact.)
@@ -443,7 +429,7 @@ TEST_F(PrefsStoreTest, TheEngineSavesBetweenFramesAtOnceAtASceneLoadAndWaitsAtEx
     }
     // Leaving waits for the last save.
     EXPECT_FALSE(s.dirty());
-    auto onDisk = FilePrefsStore::Parse(ReadFile(File()));
+    auto onDisk = FilePrefsStore::Parse(ReadWholeFile(File()));
     ASSERT_TRUE(onDisk.has_value());
     EXPECT_EQ(onDisk->at("a"), PrefsStore::Value(3));
     EXPECT_LE(s.writerStats().writes, 3);
@@ -513,7 +499,7 @@ TEST_F(PrefsStoreTest, AnIllTypedEntryKeepsTheFileAsideAndTheRestIsSavedAfresh) 
             EXPECT_EQ(s.setAsidePath().empty(), c.fits);
             EXPECT_EQ(Logged("Gold is not a 32-bit integer"), !c.fits);
             if (c.fits) continue;
-            EXPECT_EQ(ReadFile(s.setAsidePath()), text);
+            EXPECT_EQ(ReadWholeFile(s.setAsidePath()), text);
             EXPECT_TRUE(Logged("kept as " + s.setAsidePath()));
         }
         // The entries that read are on disk again, in a file that reads cleanly.

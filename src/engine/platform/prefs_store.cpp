@@ -430,10 +430,10 @@ void FilePrefsStore::EndFrame() {
         soon_ = false;
         return;
     }
-    const double now =
-        options_.clock
-            ? options_.clock()
-            : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double now = options_.clock ? options_.clock()
+                                      : std::chrono::duration<double>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count();
     if (!soon_ && lastQueued_ && now - *lastQueued_ < options_.minInterval) return;
     lastQueued_ = now;
     Queue();
@@ -519,17 +519,17 @@ std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir, FilePrefsStor
     return std::make_shared<FilePrefsStore>(dir, std::move(options));
 }
 
-FilePrefsStore::StepHook KillAtSaveStep(const std::string& spec) {
+FilePrefsStore::StepHook KillAtSaveStep(const std::string& point) {
     static constexpr std::pair<const char*, FilePrefsStore::SaveStep> kSteps[] = {
         {"open", SaveStep::Open},     {"write", SaveStep::Write},        {"sync", SaveStep::Sync},
         {"rename", SaveStep::Rename}, {"folder", SaveStep::FolderFlush},
     };
-    const size_t colon = spec.find(':');
+    const size_t colon = point.find(':');
     int save = 0;
-    const char* first = spec.data();
-    const char* end = first + (colon == std::string::npos ? spec.size() : colon);
+    const char* first = point.data();
+    const char* end = first + (colon == std::string::npos ? point.size() : colon);
     auto [p, ec] = std::from_chars(first, end, save);
-    const std::string stepName = colon == std::string::npos ? "" : spec.substr(colon + 1);
+    const std::string stepName = colon == std::string::npos ? "" : point.substr(colon + 1);
     for (const auto& [name, step] : kSteps) {
         if (ec != std::errc() || p != end || save < 1 || stepName != name) continue;
         return [save, step = step](int n, SaveStep at) {
@@ -539,7 +539,7 @@ FilePrefsStore::StepHook KillAtSaveStep(const std::string& spec) {
     }
     LogError(
         "Save kill point \"{0}\" is not N:STEP (N from 1; STEP open, write, sync, rename or folder); ignored",
-        spec);
+        point);
     return {};
 }
 

@@ -164,6 +164,6 @@ std::shared_ptr<PrefsStore> OpenPrefsStore(const std::string& dir, FilePrefsStor
 // A test hook for crash tests, from a text "N:STEP" (STEP one of open, write, sync, rename,
 // folder): the process kills itself with SIGKILL just before that step of the N-th write. Empty,
 // with an error line, for any other text.
-FilePrefsStore::StepHook KillAtSaveStep(const std::string& spec);
+FilePrefsStore::StepHook KillAtSaveStep(const std::string& point);
 
 }  // namespace engine

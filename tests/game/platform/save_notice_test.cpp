@@ -12,6 +12,7 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/save_notice.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -22,14 +23,6 @@ namespace {
 
 class SaveNoticeTest : public EngineTest {
 protected:
-    SaveNoticeTest() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "save_notice_XXXXXX").string();
-        root = mkdtemp(tmpl.data());
-    }
-    ~SaveNoticeTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     // The whole game on a file store in `dir` whose writer fails the rename while `failRename`.
     void Boot(const fs::path& dir, engine::SystemLanguage language = engine::SystemLanguage::English) {
         FilePrefsStore::Options o{.minInterval = 0, .beforeStep = [this](int, FilePrefsStore::SaveStep step) {
@@ -64,7 +57,8 @@ protected:
         std::ofstream(where) << "not a folder";
     }
 
-    fs::path root;
+    ScratchFolder scratch{"save_notice"};
+    const fs::path root = scratch.path();
     std::atomic<bool> failRename{false};
     std::shared_ptr<FilePrefsStore> store;
     std::shared_ptr<engine::DesktopHost> desktop;
