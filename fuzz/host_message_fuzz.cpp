@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/platform/host_payload.hpp"
+#include "quiet_engine.hpp"
 
 using game::platform::AdsMgr;
 
@@ -36,9 +36,7 @@ AdsMgr* Bridge(engine::Engine& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::Engine* engine = [] {
-        auto* e = new engine::Engine();
-        e->log.SetThreshold(engine::LogLevel::Exception);
-        e->log.SetSink([](const engine::LogEntry&) {});
+        engine::Engine* e = &QuietEngine();
         e->platform.host = std::make_shared<QuietHost>();
         return e;
     }();
