@@ -1,14 +1,17 @@
 // libFuzzer target for the host bridge's messages: any text, addressed to any declared callback
 // (or to an undeclared one), must be routed or dropped, parsed or refused, without a crash or a
-// sanitizer report.
+// sanitizer report; a slot is read only from its one form, and logged host text holds no control
+// character.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "engine/engine.hpp"
 #include "engine/platform/host_activity.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/platform/host_payload.hpp"
+#include "quiet_engine.hpp"
 
 using game::platform::AdsMgr;
 
@@ -32,13 +35,17 @@ AdsMgr* Bridge(engine::Engine& e) {
     return ads;
 }
 
+// An optional '-' and at least one decimal digit, nothing else.
+bool IsSlotShaped(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::Engine* engine = [] {
-        auto* e = new engine::Engine();
-        e->log.SetThreshold(engine::LogLevel::Exception);
-        e->log.SetSink([](const engine::LogEntry&) {});
+        engine::Engine* e = &QuietEngine();
         e->platform.host = std::make_shared<QuietHost>();
         return e;
     }();
@@ -54,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The payload readers on their own, as the fuzzer wrote them.
     game::platform::ParseAdCallbackInfo(text);
     game::platform::ParsePayCallbackInfo(text);
-    game::platform::ParseSlot(text);
+    // A slot is taken only in its one form, and host text never reaches a log line unescaped.
+    if (game::platform::ParseSlot(text) && !IsSlotShaped(text)) std::abort();
+    for (char c : engine::HostLogText(text))
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) std::abort();
     engine->log.ClearCaptured();
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/engine.hpp"
 #include "game/refdata/ref_default_ai.hpp"
 #include "game/refdata/ref_easy_ai.hpp"
 #include "game/refdata/ref_hard_ai.hpp"
@@ -14,6 +13,7 @@
 #include "game/refdata/ref_sign.hpp"
 #include "game/refdata/ref_table_parser.hpp"
 #include "game/refdata/ref_task.hpp"
+#include "quiet_engine.hpp"
 
 using namespace game::refdata;
 
@@ -47,13 +47,7 @@ void FillAndRead(const RefParsedRows& rows) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::Engine* engine = [] {
-        auto* e = new engine::Engine();
-        e->log.SetThreshold(engine::LogLevel::Exception);
-        e->log.SetSink([](const engine::LogEntry&) {});
-        return e;
-    }();
-    (void)engine;
+    engine::Engine& engine = QuietEngine();
     if (size == 0) return 0;
     std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
     unsigned choice = data[0] % 8;
@@ -98,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             break;
     }
-    engine->log.ClearCaptured();
+    engine.log.ClearCaptured();
     return 0;
 }

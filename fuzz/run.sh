@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and runs
 # each for a bounded time: fuzz/run.sh [seconds per target, default 20]. Any crash, sanitizer
 # report or leak makes it fail. The targets: the design-table reader, the host bridge's messages,
-# and the cross-promotion list and picture readers.
+# the cross-promotion list and picture readers, and the readers of the three JSON files (the
+# save file, the build's settings and the remote settings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 4)
-targets=(ref_table host_message promo_list)
+targets=(ref_table host_message promo_list prefs_file app_settings remote_config)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISH_FUZZ=ON \
   -DFISH_SANITIZE=ON -DFISH_WITH_SDL=OFF -DFISH_WITH_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "$jobs"

@@ -225,9 +225,11 @@ std::optional<PrefsStore::Values> FilePrefsStore::Parse(const std::string& text,
         }
         for (const auto& [key, v] : section.items()) {
             if (name == "int") {
-                bool fits = (v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                             v.get<int64_t>() <= std::numeric_limits<int>::max()) ||
-                            (v.is_number_unsigned() && v.get<uint64_t>() <= std::numeric_limits<int>::max());
+                // An unsigned number is also an integer, and above 2^63 it wraps when read as signed.
+                bool fits = v.is_number_unsigned()
+                                ? v.get<uint64_t>() <= std::numeric_limits<int>::max()
+                                : v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                      v.get<int64_t>() <= std::numeric_limits<int>::max();
                 if (fits) {
                     out[key] = static_cast<int>(v.get<int64_t>());
                 } else {
