@@ -48,6 +48,7 @@ TEST(UrlPolicyTest, EachSourceGetsItsRule) {
         {"https://b.example/", Redirect("http://a.example/", true), ""},
         {"http://b.example/", Redirect("http://a.example/", true), ""},
         {"http://b.example/", Redirect("http://a.example/"), "is plain http"},
+        {"http://b.example/", Redirect("", true), "from https to plain http"},
         {"https://127.0.0.1/", Redirect("https://a.example/"), "loopback or private host"},
         {"https://10.0.0.1/", Redirect("https://a.example/"), "loopback or private host"},
         {"http://127.0.0.1:1/b", Redirect("http://127.0.0.1:1/a"), ""},

@@ -259,7 +259,7 @@ std::string UrlRefusal(const std::string& url, const UrlOrigin& origin) {
     if (!address) return why;
     bool https = address->scheme == "https";
     auto from = origin.source == UrlSource::Settings ? std::nullopt : ReadWebAddress(origin.from);
-    if (origin.source == UrlSource::Redirect && from && from->scheme == "https" && !https)
+    if (origin.source == UrlSource::Redirect && (!from || from->scheme == "https") && !https)
         return "is a redirect from https to plain http";
     bool fromPublic = !from || from->scope == HostScope::Public;
     if (origin.source != UrlSource::Settings && address->scope != HostScope::Public && fromPublic)
