@@ -1,5 +1,7 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +50,7 @@ TEST(UrlPolicyTest, EachSourceGetsItsRule) {
         {"https://b.example/", Redirect("http://a.example/", true), ""},
         {"http://b.example/", Redirect("http://a.example/", true), ""},
         {"http://b.example/", Redirect("http://a.example/"), "is plain http"},
+        {"http://b.example/", Redirect("", true), "from https to plain http"},
         {"https://127.0.0.1/", Redirect("https://a.example/"), "loopback or private host"},
         {"https://10.0.0.1/", Redirect("https://a.example/"), "loopback or private host"},
         {"http://127.0.0.1:1/b", Redirect("http://127.0.0.1:1/a"), ""},
@@ -99,6 +102,33 @@ TEST(UrlPolicyTest, EveryWayOfWritingALocalHostIsSeenThrough) {
         EXPECT_EQ(UrlRefusal(url, Listed(kPublicList)).empty(), !local) << url;
         EXPECT_EQ(UrlRefusal(url, Listed(kLocalList)), "") << url;
     }
+}
+
+// The system's own reader of IPv4 texts is the oracle: what it reads as an address is refused, or
+// read as that address; nothing it refuses is read as one (one trailing dot aside).
+TEST(UrlPolicyTest, NumericHostsAreReadAsTheSystemReadsThem) {
+    std::mt19937 random(11);
+    const std::string alphabet = "0123456789012345678901234567890xXaf.....";
+    int agreed = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string host(1 + random() % 14, ' ');
+        for (char& c : host) c = alphabet[random() % alphabet.size()];
+        in_addr system{};
+        bool systemReads = inet_aton(host.c_str(), &system) == 1;
+        auto mine = engine::ReadWebAddress("https://" + host + "/");
+        if (mine && mine->literal) {
+            if (host.back() == '.') continue;
+            ASSERT_TRUE(systemReads) << host;
+            char dotted[INET_ADDRSTRLEN];
+            inet_ntop(AF_INET, &system, dotted, sizeof dotted);
+            EXPECT_EQ(mine->scope, engine::ReadWebAddress(std::string("https://") + dotted + "/")->scope)
+                << host;
+            ++agreed;
+        } else if (systemReads) {
+            EXPECT_FALSE(mine.has_value()) << host << " is an address to the system, a name here";
+        }
+    }
+    EXPECT_GT(agreed, 2000);
 }
 
 TEST(UrlPolicyTest, AddressesReadersCouldTakeApartDifferentlyAreRefusedFromEverySource) {

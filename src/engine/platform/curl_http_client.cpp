@@ -177,6 +177,26 @@ std::string CurlHttpClient::RedirectRefusal(const Transfer& t, const std::string
     return why.empty() ? RefusedHere(to) : why;
 }
 
+// Follows `t`'s answer to `location` when the rules allow it; why not, when it is not followed.
+std::string CurlHttpClient::Follow(std::unique_ptr<Transfer> t, const std::string& location) {
+    std::string why = RedirectRefusal(*t, location);
+    if (!why.empty()) {
+        LogWarning("http: the redirect from {0} to {1} {2}, not followed", t->url, location, why);
+        return why;
+    }
+    ++t->redirects;
+    return Launch(std::move(t), location);
+}
+
+namespace {
+// The error of a finished transfer that is no redirect; empty when it succeeded.
+std::string TransferError(const CurlHttpClient::Transfer& t, int code, long status) {
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return "the answer is larger than the limit";
+    if (code != CURLE_OK) return curl_easy_strerror(static_cast<CURLcode>(code));
+    return status >= 400 ? "HTTP " + std::to_string(status) : "";
+}
+}  // namespace
+
 void CurlHttpClient::Finish(void* handle, int code) {
     auto it = transfers_.find(handle);
     if (it == transfers_.end()) return;
@@ -189,27 +209,16 @@ void CurlHttpClient::Finish(void* handle, int code) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
     curl_easy_cleanup(easy);
     std::shared_ptr<HttpRequest> request = t->request;
-    HttpRequest& r = *request;
-    r.status = status;
-    if (!location.empty()) {
-        std::string why = RedirectRefusal(*t, location);
-        if (why.empty()) {
-            ++t->redirects;
-            why = Launch(std::move(t), location);
-            if (why.empty()) return;
-        } else {
-            LogWarning("http: the redirect from {0} to {1} {2}, not followed", r.finalUrl, location, why);
-        }
-        r.error = "redirect to " + location + " refused: " + why;
-    } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        r.error = "the answer is larger than the limit";
-    } else if (code != CURLE_OK) {
-        r.error = curl_easy_strerror(static_cast<CURLcode>(code));
-    } else if (status >= 400) {
-        r.error = "HTTP " + std::to_string(status);
+    request->status = status;
+    if (location.empty()) {
+        request->error = TransferError(*t, code, status);
+    } else if (std::string why = Follow(std::move(t), location); !why.empty()) {
+        request->error = "redirect to " + location + " not followed: " + why;
+    } else {
+        return;  // the next transfer carries the request on
     }
-    if (r.failed()) r.body.clear();
-    r.isDone = true;
+    if (request->failed()) request->body.clear();
+    request->isDone = true;
 }
 
 void CurlHttpClient::Poll() {

@@ -48,6 +48,7 @@ private:
     std::string Launch(std::unique_ptr<Transfer> t, const std::string& url);
     std::string RefusedHere(const std::string& url) const;
     std::string RedirectRefusal(const Transfer& t, const std::string& to) const;
+    std::string Follow(std::unique_ptr<Transfer> t, const std::string& location);
     void Finish(void* easy, int code);
 
     Options options_;

@@ -47,8 +47,8 @@ protected:
     static std::shared_ptr<HttpRequest> Failed(const std::string& url, std::string why);
 };
 
-// Whether a text is a web address the game may fetch or open: "http://" or "https://" (any case)
-// followed by a host, with no blanks or control characters.
+// Whether a text is a web address at all: "http://" or "https://" (any case) followed by a host,
+// with no blanks or control characters. The first of the address rules (UrlRefusal).
 bool IsWebAddress(const std::string& url);
 
 }  // namespace engine

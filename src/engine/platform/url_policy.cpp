@@ -37,6 +37,7 @@ std::vector<std::string_view> Labels(std::string_view host) {
 }
 
 // One part of an IPv4 literal as inet_aton reads it: "0x" hex, a leading 0 octal, else decimal.
+// A bare "0x" is refused: readers differ on it.
 std::optional<uint64_t> NumberPart(std::string_view s) {
     int base = 10;
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -45,9 +46,8 @@ std::optional<uint64_t> NumberPart(std::string_view s) {
     } else if (s.size() > 1 && s[0] == '0') {
         base = 8;
         s.remove_prefix(1);
-    } else if (s.empty()) {
-        return std::nullopt;
     }
+    if (s.empty()) return std::nullopt;
     uint64_t v = 0;
     for (char c : s) {
         int d = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
@@ -259,7 +259,7 @@ std::string UrlRefusal(const std::string& url, const UrlOrigin& origin) {
     if (!address) return why;
     bool https = address->scheme == "https";
     auto from = origin.source == UrlSource::Settings ? std::nullopt : ReadWebAddress(origin.from);
-    if (origin.source == UrlSource::Redirect && from && from->scheme == "https" && !https)
+    if (origin.source == UrlSource::Redirect && (!from || from->scheme == "https") && !https)
         return "is a redirect from https to plain http";
     bool fromPublic = !from || from->scope == HostScope::Public;
     if (origin.source != UrlSource::Settings && address->scope != HostScope::Public && fromPublic)

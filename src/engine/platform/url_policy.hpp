@@ -45,7 +45,8 @@ struct UrlOrigin {
 // - https only; plain http for a loopback host, or anywhere with `allowPlainHttp`;
 // - a redirect never goes from https to http;
 // - a redirect or a downloaded address never names a loopback or private host, unless it came
-//   from such a host itself (an unknown or unreadable `from` counts as public).
+//   from such a host itself.
+// An unknown or unreadable `from` counts as a public https address.
 std::string UrlRefusal(const std::string& url, const UrlOrigin& origin = {});
 
 }  // namespace engine
