@@ -90,17 +90,19 @@ class ChineseLoopTest : public matchtest::BootedGameTest {
 protected:
     // Frames enough for a window's open or close animation.
     static constexpr int kSettleFrames = 90;
-    static constexpr uint64_t kPlaySampleFrames = 6;
+    static constexpr uint64_t kPlaySampleFrames = 20;
 
     void SetUp() override {
         E().platform.device.language = engine::SystemLanguage::ChineseSimplified;
         Boot();
         ASSERT_EQ(RefLanguage::CurLanguage(), engine::SystemLanguage::ChineseSimplified);
         pieces_.AddTable();
+        // As on a screen: sprites wholly off it are listed without their shapes.
+        E().Get<engine::RenderService>()->SetCullOffScreen(true);
         engine::GameObject* go = E().CreateGameObject("TextSampler");
         E().DontDestroyOnLoad(go);
         // Every frame is looked at but those of play, where every text shows for a second or more
-        // (a look every sixth frame sees it and keeps the run short).
+        // (a look every twentieth frame sees it and keeps the run short).
         go->AddComponent<FrameEnd>()->action = [this] {
             const bool playing = game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game;
             if (!playing || E().time.frameCount % kPlaySampleFrames == 0)
@@ -169,6 +171,8 @@ TEST_F(ChineseLoopTest, EveryTextOfTheLoopIsTheTablesChinese) {
 
     EXPECT_EQ(screens_, (std::set<std::string>{"home", "shop", "match", "result", "result notice"}));
     EXPECT_GT(checked_.size(), 40u);
+    // The looks at play are close enough to catch a notice that shows for a second.
+    EXPECT_EQ(checked_.count("10 " + RefLanguage::Get("seconds")), 1u);
     for (const auto& [text, where] : foreign_) ADD_FAILURE() << "\"" << text << "\" (" << where << ")";
 }
 
