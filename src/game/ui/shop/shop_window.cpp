@@ -75,6 +75,9 @@ void ShopWindow::OnInit() {
     scrollView = ObjectUtil::FindChild<engine::ui::ScrollView>(this, "ItemSR");
     if (auto* sv = scrollView.Get()) sv->SetHorizontalNormalizedPosition(0);
     if (auto* t = cellTemplate.Get()) t->SetActive(false);
+    // Until the first selection the button shows its template text, which must be in the
+    // player's language too.
+    core::ObjectUtilUi::SetLangText(actionText.Get(), "Buy");
     AdaptNotch();
 }
 
