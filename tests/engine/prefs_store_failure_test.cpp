@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "engine/platform/prefs_store.hpp"
-#include "support/scratch_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -41,7 +41,7 @@ protected:
     }
     std::atomic<int> failStep{-1};
     std::atomic<int> failErrno{0};
-    ScratchFolder scratch{"prefs_failure"};
+    ScratchDir scratch{"prefs_failure"};
     const fs::path root = scratch.path();
 };
 

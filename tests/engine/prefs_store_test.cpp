@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/platform/stop_request.hpp"
-#include "support/scratch_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
 class PrefsStoreTest : public EngineTest {
 protected:
     fs::path File() const { return dir / FilePrefsStore::kFileName; }
-    ScratchFolder scratch{"prefs"};
+    ScratchDir scratch{"prefs"};
     const fs::path dir = scratch.path();
 };
 

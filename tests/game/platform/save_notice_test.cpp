@@ -12,7 +12,7 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/save_notice.hpp"
 #include "game/refdata/ref_language.hpp"
-#include "support/scratch_folder.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ protected:
         std::ofstream(where) << "not a folder";
     }
 
-    ScratchFolder scratch{"save_notice"};
+    ScratchDir scratch{"save_notice"};
     const fs::path root = scratch.path();
     std::atomic<bool> failRename{false};
     std::shared_ptr<FilePrefsStore> store;
