@@ -36,6 +36,281 @@
 
 namespace {
 
+using game::arena::GameMode;
+using game::core::EventMgr;
+using game::core::GameEvent;
+using game::ui::WindowMgr;
+
+struct Shape {
+    int width, height;
+};
+
+enum class Screen { Loading, Home, Shop, Notices, Match, ResultClassic, ResultSolo, ResultRoyale, SignIn, Host };
+
+const char* NameOf(Screen s) {
+    static const char* const names[] = {"Loading", "Home",        "Shop",         "Notices", "Match",
+                                        "ResultClassic", "ResultSolo", "ResultRoyale", "SignIn",  "Host"};
+    return names[static_cast<int>(s)];
+}
+
+std::string CaseName(const std::tuple<Shape, Screen, bool>& p) {
+    const auto& [shape, screen, chinese] = p;
+    return std::string(NameOf(screen)) + "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+           (chinese ? "_zh" : "_en");
+}
+
+// The widest name the field takes (its limit is 12 characters) in each language.
+constexpr const char* kLongNameEnglish = "WWWWWWWWWWWW";
+constexpr const char* kLongNameChinese = "鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕";
+constexpr int kMillionsOfGold = 9'999'999;
+
+
+layouttest::TextMeasure Measure() {
+#ifdef FISH_TEST_TEXT_MEASURE
+    static engine::SdlText text(nullptr);
+    if (text.ok()) return [](const engine::TextDraw& d) { return text.Layout(d); };
+#endif
+    return {};
+}
+
+class LayoutTest : public matchtest::BootedGameTest,
+                   public ::testing::WithParamInterface<std::tuple<Shape, Screen, bool>> {
+protected:
+    void SetUp() override {
+        const auto [shape, screen, chinese] = GetParam();
+        E().platform.device.screenWidth = shape.width;
+        E().platform.device.screenHeight = shape.height;
+        if (chinese) E().platform.device.language = engine::SystemLanguage::ChineseSimplified;
+        engine::DesktopHost::Options o;
+        o.translate = [](const std::string& key) { return game::refdata::RefLanguage::Get(key); };
+        host_ = std::make_shared<engine::DesktopHost>(o);
+        E().platform.host = host_;
+        game::core::PrefsUtil::SetString("PlayerName", chinese ? kLongNameChinese : kLongNameEnglish);
+        measure_ = Measure();
+    }
+
+    // The faults of the screen as it stands, each line naming the state and the widget.
+    void Look(const std::string& state) {
+        for (const std::string& f : layouttest::AuditLayout(E(), measure_)) faults_.push_back(state + ": " + f);
+    }
+
+    void BootHome() {
+        Boot();
+        game::progression::GoldMgr::Instance().SetGold(kMillionsOfGold);
+        Frames(60);
+    }
+    bool TapHome(const char* path) {
+        const bool ok = autopilot::HomePilot::Tap(path);
+        Frames(45);
+        return ok;
+    }
+    template <typename W>
+    bool TapIn(const char* path) {
+        const bool ok = autopilot::HomePilot::TapIn(W::Instance(), path);
+        Frames(45);
+        return ok;
+    }
+
+    void Loading() {
+        ASSERT_TRUE(E().LoadSceneImmediate("Main"));
+        ASSERT_TRUE(backend_.RunUntil([] { return WindowMgr::Instance().IsOpen("LoadingWindow"); }, 600));
+        Frames(10);
+        Look("loading");
+    }
+
+    void Home() {
+        BootHome();
+        Look("home");
+        ASSERT_TRUE(TapHome("btnGameModel")) << autopilot::HomePilot::refusal;
+        Look("home with the mode panel");
+        ASSERT_TRUE(TapHome("btnGameModel")) << autopilot::HomePilot::refusal;
+        ASSERT_TRUE(TapHome("topPanel/btnSetting")) << autopilot::HomePilot::refusal;
+        Look("home with the settings column");
+    }
+
+    void Shop() {
+        BootHome();
+        ASSERT_TRUE(TapHome("btnShop")) << autopilot::HomePilot::refusal;
+        Frames(60);
+        Look("shop, gold skins");
+        ASSERT_TRUE(TapIn<game::ui::ShopWindow>("tagPanel/btnTaskSkin")) << autopilot::HomePilot::refusal;
+        Frames(60);
+        Look("shop, task skins");
+    }
+
+    void Notices() {
+        BootHome();
+        auto& tips = game::progression::TipMgr::Instance();
+        tips.gradeTips = {game::progression::GradeMgr::kBattleRoyaleLevel};
+        EventMgr::Dispatch(GameEvent::CheckTip);
+        Frames(60);
+        Look("level-up notice");
+        WindowMgr::Instance().Close<game::progression::PauseWindow>();
+        Frames(30);
+        auto& shop = game::progression::ShopMgr::Instance();
+        tips.skinTips = {LongestSkin(shop)};
+        EventMgr::Dispatch(GameEvent::CheckTip);
+        Frames(60);
+        Look("new-skin notice");
+    }
+
+    static game::progression::ShopItem* LongestSkin(game::progression::ShopMgr& shop) {
+        game::progression::ShopItem* best = nullptr;
+        for (auto& item : shop.items) {
+            if (!best || item->GetDesc().size() > best->GetDesc().size()) best = item.get();
+        }
+        return best;
+    }
+
+    void Match() {
+        BootHome();
+        driver_.StartMatch(GameMode::Classic);
+        ASSERT_TRUE(backend_.RunUntil(
+            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Wait; }, 400));
+        Frames(30);
+        Look("countdown");
+        ASSERT_TRUE(backend_.RunUntil(
+            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game; }, 400));
+        Frames(120);
+        Look("play");
+        EventMgr::Dispatch(GameEvent::TipTimeChange, {30.f, game::arena::TipType::Normal});
+        EventMgr::Dispatch(GameEvent::ShowKillTip, {LongestBotName(), LongestKillTitle(), 9});
+        Frames(20);
+        Look("play with the time tip and the kill banner");
+        game::ui::BattleWindow::Instance()->HideRelivePanel(false);
+        Frames(30);
+        Look("revive panel");
+    }
+
+    static std::string LongestBotName() {
+        std::string best;
+        for (const std::string& n : game::arena::ArenaMgr::Instance().namePool()) {
+            const std::string t = game::refdata::RefLanguage::Get(n);
+            if (t.size() > best.size()) best = n;
+        }
+        return best;
+    }
+    static std::string LongestKillTitle() {
+        std::string best;
+        for (const std::string& k : game::arena::MatchMgr::Instance().killTitles) {
+            if (game::refdata::RefLanguage::Get(k).size() > game::refdata::RefLanguage::Get(best).size()) best = k;
+        }
+        return best;
+    }
+
+    // A won and a lost match of the mode, each offer of the video button on each.
+    void Result(GameMode mode) {
+        BootHome();
+        for (bool win : {true, false}) {
+            StartAndPlay(mode);
+            Lead(win);
+            ASSERT_TRUE(game::arena::MatchMgr::Instance().EndMatch());
+            ASSERT_TRUE(backend_.RunUntil(
+                [] { return autopilot::ResultPilot::Answers(game::ui::GameOverWindow::Instance()); }, 600));
+            Frames(180);
+            const std::string state = std::string(game::arena::GameModeName(mode)) + (win ? " won" : " lost");
+            while (WindowMgr::Instance().IsOpen("PauseWindow")) {
+                Look(state + " with a notice");
+                WindowMgr::Instance().Close<game::progression::PauseWindow>();
+                Frames(30);
+            }
+            Look(state + ", " + OfferName());
+            SwitchOffer();
+            Look(state + ", " + OfferName());
+            ASSERT_TRUE(driver_.LeaveResult()) << driver_.error;
+        }
+    }
+
+    static game::ui::CollectionProxy* Offer() {
+        engine::GameObject* go = game::ui::GameOverWindow::Instance()->gameObject()->Find("Collection");
+        return go ? go->GetComponent<game::ui::CollectionProxy>() : nullptr;
+    }
+    static std::string OfferName() {
+        auto* c = Offer();
+        return c && c->offer == game::progression::DoubleType::Thrice ? "triple offer" : "double offer";
+    }
+    // Shows the panel again until the other offer comes up.
+    void SwitchOffer() {
+        auto* c = Offer();
+        ASSERT_NE(c, nullptr);
+        const auto was = c->offer;
+        for (int i = 0; i < 100 && c->offer == was; ++i) {
+            c->gameObject()->SetActive(false);
+            c->gameObject()->SetActive(true);
+        }
+        Frames(5);
+    }
+
+    // Gives the own fish a clear lead, or every bot one over it.
+    static void Lead(bool own) {
+        auto* player = game::arena::PlayerMgr::Instance().player().Get();
+        for (const auto& h : game::arena::ArenaMgr::Instance().fishList()) {
+            game::arena::BasePlayer* f = h.Get();
+            if (!f || (f == player) != own) continue;
+            for (int i = 0; i < 30; ++i) f->CreatePartner(game::arena::PartnerType::middle, {}, false, true);
+        }
+    }
+
+    void SignIn() {
+        BootHome();
+        WindowMgr::Instance().Open<game::ui::SignWindow>();
+        Frames(60);
+        Look("sign-in");
+    }
+
+    void Host() {
+        BootHome();
+        for (const auto& [method, arg, state] :
+             std::vector<std::tuple<const char*, engine::HostValue, const char*>>{
+                 {"showBanner", int32_t{0}, "banner"},
+                 {"showInterstitialAd", int32_t{1}, "interstitial"},
+                 {"showToast", game::refdata::RefLanguage::Get("The reward has been collected"), "toast"},
+                 {"showRewardVideo", int32_t{2}, "rewarded video"},
+                 {"showPrivacyDialog", int32_t{0}, "privacy dialog"},
+                 {"showPrivacyDialog", int32_t{1}, "age dialog"}}) {
+            host_->Call(method, {arg});
+            Frames(2);
+            Look(state);
+        }
+    }
+
+    void Run(Screen s) {
+        switch (s) {
+            case Screen::Loading: return Loading();
+            case Screen::Home: return Home();
+            case Screen::Shop: return Shop();
+            case Screen::Notices: return Notices();
+            case Screen::Match: return Match();
+            case Screen::ResultClassic: return Result(GameMode::Classic);
+            case Screen::ResultSolo: return Result(GameMode::SoloMode);
+            case Screen::ResultRoyale: return Result(GameMode::BattleRoyale);
+            case Screen::SignIn: return SignIn();
+            case Screen::Host: return Host();
+        }
+    }
+
+    std::shared_ptr<engine::DesktopHost> host_;
+    layouttest::TextMeasure measure_;
+    std::vector<std::string> faults_;
+};
+
+TEST_P(LayoutTest, NothingCutOffCoveredOrOverflowing) {
+    if (!measure_) std::printf("no font covers Chinese here: texts are not measured\n");
+    Run(std::get<1>(GetParam()));
+    std::string all;
+    for (const std::string& f : faults_) all += "\n  " + f;
+    EXPECT_TRUE(faults_.empty()) << faults_.size() << " faults:" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutTest,
+    ::testing::Combine(::testing::Values(Shape{450, 800}, Shape{450, 975}, Shape{600, 800}, Shape{1536, 2048}),
+                       ::testing::Values(Screen::Loading, Screen::Home, Screen::Shop, Screen::Notices, Screen::Match,
+                                         Screen::ResultClassic, Screen::ResultSolo, Screen::ResultRoyale,
+                                         Screen::SignIn, Screen::Host),
+                       ::testing::Bool()),
+    [](const auto& info) { return CaseName(info.param); });
+
 // The tablet's place of the name field holds once the home screen is laid out.
 class TabletHomeTest : public matchtest::BootedGameTest {};
 
