@@ -12,6 +12,7 @@
 #include "e2e/match_harness.hpp"
 #include "engine/platform/desktop_host.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/arena/battle_time_mgr.hpp"
 #include "game/arena/partner.hpp"
@@ -311,10 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Bool()),
     [](const auto& info) { return CaseName(info.param); });
 
-// The tablet's place of the name field holds once the home screen is laid out.
-class TabletHomeTest : public matchtest::BootedGameTest {};
+// The home screen booted on one shape, without the table.
+class HomeLayoutTest : public matchtest::BootedGameTest {};
 
-TEST_F(TabletHomeTest, TheNameFieldTakesItsTabletPlaceClearOfEveryButton) {
+TEST_F(HomeLayoutTest, TheNameFieldTakesItsTabletPlaceClearOfEveryButton) {
     E().platform.device.screenWidth = 1536;
     E().platform.device.screenHeight = 2048;
     Boot();
@@ -328,6 +329,34 @@ TEST_F(TabletHomeTest, TheNameFieldTakesItsTabletPlaceClearOfEveryButton) {
     EXPECT_FLOAT_EQ(field->size().y, 90.7f);
     for (const std::string& f : layouttest::AuditLayout(E(), {}))
         EXPECT_EQ(f.find("inputName"), std::string::npos) << f;
+}
+
+// The autopilot presses only where a finger could: a widget moved off the screen or lying under
+// a dialog is refused with its name and the reason.
+TEST_F(HomeLayoutTest, TheAutopilotRefusesTapsAPlayerCouldNotMake) {
+    auto host = std::make_shared<engine::DesktopHost>(engine::DesktopHost::Options{});
+    E().platform.host = host;
+    Boot();
+    Frames(60);
+    using autopilot::HomePilot;
+    // The host's dialog lies over the home screen.
+    host->Call("showPrivacyDialog", {int32_t{0}});
+    Frames(2);
+    EXPECT_FALSE(HomePilot::Tap("btnGameModel"));
+    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnGameModel: its centre"), std::string::npos) << HomePilot::refusal;
+    EXPECT_NE(HomePilot::refusal.find("is covered by HostOverlay/PrivacyDialog"), std::string::npos)
+        << HomePilot::refusal;
+    host->dialogButton()->GetComponent<engine::ui::Button>()->Press();
+    Frames(2);
+    EXPECT_TRUE(HomePilot::Tap("btnGameModel")) << HomePilot::refusal;
+    Frames(45);
+    engine::Transform* shop = game::ui::MainWindow::Instance()->gameObject()->Find("btnShop")->transform();
+    shop->SetLocalPosition({0, -2000, 0});
+    EXPECT_FALSE(HomePilot::Tap("btnShop"));
+    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnShop: its centre"), std::string::npos) << HomePilot::refusal;
+    EXPECT_NE(HomePilot::refusal.find("is off the 750 x 1334 screen"), std::string::npos) << HomePilot::refusal;
+    EXPECT_FALSE(HomePilot::Tap("noSuchWidget"));
+    EXPECT_NE(HomePilot::refusal.find("noSuchWidget"), std::string::npos) << HomePilot::refusal;
 }
 
 }  // namespace
