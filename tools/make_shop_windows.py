@@ -23,7 +23,7 @@ CELL = 325
 SKINS = 19
 PAD = VIEW_W / 2 - CELL / 2
 # The carousel's middle: its cells stay clear of the tags on a tablet (a 1000-unit-high canvas).
-CAROUSEL_Y = 130
+CAROUSEL_Y = 80
 
 
 def carousel():
