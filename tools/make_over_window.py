@@ -28,7 +28,7 @@ def clearing():
     return node("imgClearing", (0, 549), [rect((600, 220), TOP), image("imgClearing")], [
         label("txtTitle", "Game Over", (0, 72), (560, 64), 50, effect=outline),
         node("txtScore", (0, 14), [rect((560, 56)), text("Score:0", 40, WHITE), shadow()]),
-        node("txtNewRecord", (200, 60), [rect((170, 40)), text("New Record", 26, RED), shadow(), lang("New Record")]),
+        node("txtNewRecord", (215, 62), [rect((170, 40)), text("New Record", 26, RED), shadow(), lang("New Record")]),
         gold,
     ])
 
