@@ -233,8 +233,8 @@ def setting_window():
             ])]}
 
 
-def write(name, doc):
-    path = os.path.join(ROOT, "Win_" + name + ".json")
+def write(name, doc, file_name=None):
+    path = os.path.join(ROOT, file_name or "Win_" + name + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
         f.write("\n")

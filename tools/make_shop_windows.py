@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shop and sign-in window templates assets/ui/Win_ShopWindow.json and
-Win_SignWindow.json, with the helpers of make_menu_windows.py (same canvas and conventions).
+Win_SignWindow.json, and the skin popup Prefab/ItemTip.json, with the helpers of make_menu_windows.py (same canvas and conventions).
 
 The carousel ("ItemSR") is drawn at 0.4 of its size: its 1875 x 1000 rectangle fills the 750-unit
 canvas width, a cell is 325 wide (130 canvas units, so at most one cell lies in the centre band
@@ -140,6 +140,23 @@ def sign_window():
             "children": [panel, close, days]}
 
 
+def item_tip():
+    # A skin's unlock description and progress with an OK button and, for a locked skin, an
+    # unlock button; nothing opens it yet. Room for the longest description in two lines.
+    message = node("Message", (0, 60), [rect((520, 150))], [
+        node("info", (0, 30), [rect((520, 90)), text("", 30, WHITE), shadow()]),
+        node("process", (0, -50), [rect((520, 44)), text("", 28, GOLD), shadow()]),
+    ])
+    buttons = node("Button", (0, -110), [rect((520, 100))], [
+        button("btnOK", (-130, 0), (220, 90), "btnGreen", [
+            label("txtLabel", "OK", (0, 4), (200, 60), 36, effect=outline)]),
+        button("btnUnlock", (130, 0), (220, 90), "btnYellow", [
+            node("imgLock", (0, 4), [rect((56, 66)), image("imgLock")])]),
+    ])
+    return node("ItemTip", (0, 0), [rect((600, 400)), image("panel", raycast=True)], [message, buttons])
+
+
 if __name__ == "__main__":
     write("ShopWindow", shop_window())
     write("SignWindow", sign_window())
+    write("ItemTip", item_tip(), os.path.join("Prefab", "ItemTip.json"))

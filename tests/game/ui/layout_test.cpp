@@ -14,8 +14,10 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/arena/battle_time_mgr.hpp"
 #include "game/arena/partner.hpp"
+#include "game/core/game_util.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -24,6 +26,7 @@
 #include "game/progression/tip_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/battle/battle_window.hpp"
+#include "game/ui/battle/kill_info_proxy.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
 #include "game/ui/menus/sign_window.hpp"
@@ -87,6 +90,7 @@ protected:
         host_ = std::make_shared<engine::DesktopHost>(o);
         E().platform.host = host_;
         game::core::PrefsUtil::SetString("PlayerName", chinese ? kLongNameChinese : kLongNameEnglish);
+        game::core::PrefsUtil::SetInt(game::progression::GoldMgr::Instance().goldKey, kMillionsOfGold);
         measure_ = Measure();
     }
 
@@ -97,8 +101,12 @@ protected:
 
     void BootHome() {
         Boot();
-        game::progression::GoldMgr::Instance().SetGold(kMillionsOfGold);
         Frames(60);
+        // The screens are looked at with their longest content.
+        auto* home = game::ui::MainWindow::Instance();
+        ASSERT_EQ(home->goldText->text(), game::core::GameUtil::FormatBigNumber(kMillionsOfGold));
+        const std::string name = game::arena::PlayerMgr::Instance().player()->GetName();
+        ASSERT_EQ(name, std::get<2>(GetParam()) ? kLongNameChinese : kLongNameEnglish);
     }
     bool TapHome(const char* path) {
         const bool ok = autopilot::HomePilot::Tap(path);
@@ -177,6 +185,7 @@ protected:
         EventMgr::Dispatch(GameEvent::TipTimeChange, {30.f, game::arena::TipType::Normal});
         EventMgr::Dispatch(GameEvent::ShowKillTip, {LongestBotName(), LongestKillTitle(), 9});
         Frames(20);
+        ASSERT_TRUE(game::ui::BattleWindow::Instance()->killInfoProxy->gameObject()->activeInHierarchy());
         Look("play with the time tip and the kill banner");
         game::ui::BattleWindow::Instance()->HideRelivePanel(false);
         Frames(30);
@@ -257,6 +266,14 @@ protected:
         WindowMgr::Instance().Open<game::ui::SignWindow>();
         Frames(60);
         Look("sign-in");
+        // The skin popup, which nothing opens yet, over the window with the longest description.
+        const auto prefab = E().resources.LoadPrefab("ui/Prefab/ItemTip");
+        ASSERT_NE(prefab, nullptr);
+        engine::GameObject* popup = E().Instantiate(*prefab, game::ui::SignWindow::Instance()->transform());
+        game::ui::ItemLockTip tip(popup);
+        tip.Show(LongestSkin(game::progression::ShopMgr::Instance()));
+        Frames(2);
+        Look("skin popup");
     }
 
     void Host() {
