@@ -3,7 +3,6 @@
 // text out of its box. One table: shapes x screens x languages; each screen visits its states.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -68,7 +67,7 @@ constexpr const char* kLongNameEnglish = "WWWWWWWWWWWW";
 constexpr const char* kLongNameChinese = "鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕鳕";
 constexpr int kMillionsOfGold = 9'999'999;
 
-
+// Texts measured in the desktop game's font, where the build has it.
 layouttest::TextMeasure Measure() {
 #ifdef FISH_TEST_TEXT_MEASURE
     static engine::SdlText text(nullptr);
