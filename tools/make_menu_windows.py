@@ -103,8 +103,10 @@ def top_panel():
                                               "topPanel/btnSetting/btnPanel/btnVibrate"]},
     ], [
         node("btnPanel", (0, 0), [rect((88, 88))], column),
-        # Drawn over the folded buttons, so they hide under it.
+        # Drawn over the folded buttons, so they hide under it; the clear cover takes the taps
+        # on the gear's rim, where the folded buttons would show through.
         node("imgGear", (0, 0), [rect((64, 64)), image("iconSetting", raycast=True)]),
+        node("imgCover", (0, 0), [rect((88, 88)), image(color=[1, 1, 1, 0], raycast=True)]),
     ])
     return node("topPanel", (0, 667), [rect((0, 140), (0, 1), TOP, (1, 1))], [setting, gold])
 
@@ -116,8 +118,9 @@ def name_field():
          "placeholder": "inputName/Placeholder"},
         {"type": "TabletProxy", "tabletPos": [0, -140]},
     ], [
-        node("Text", (-14, 0), [rect((330, 64)), text("", 36, WHITE, rich=False), shadow()]),
-        node("Placeholder", (-14, 0), [rect((330, 64)), text("Your name", 36, [1, 1, 1, 0.9], rich=False),
+        # Small enough for a name of the field's 12 characters, wide letters or Chinese.
+        node("Text", (-14, 0), [rect((330, 64)), text("", 26, WHITE, rich=False), shadow()]),
+        node("Placeholder", (-14, 0), [rect((330, 64)), text("Your name", 26, [1, 1, 1, 0.9], rich=False),
                                        shadow()]),
         node("imgEdit", (166, 0), [rect((40, 40)), image("iconEdit")]),
     ])
@@ -230,8 +233,8 @@ def setting_window():
             ])]}
 
 
-def write(name, doc):
-    path = os.path.join(ROOT, "Win_" + name + ".json")
+def write(name, doc, file_name=None):
+    path = os.path.join(ROOT, file_name or "Win_" + name + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
         f.write("\n")

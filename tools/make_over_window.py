@@ -9,22 +9,26 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_windows import (BOTTOM, CENTER, DARK, GOLD, WHITE, button, image, label, lang, node, outline,  # noqa: E402
+from make_menu_windows import (BOTTOM, CENTER, TOP, DARK, GOLD, WHITE, button, image, label, lang, node, outline,  # noqa: E402
                                rect, shadow, stretch, text, write)
 
 LEFT = (0, 0.5)
 RED = [1.0, 0.35, 0.35, 1]
+# The middle of the rows and of the battle-royale block, below the level bar on every shape.
+ROWS_Y = -110
 
 
 def clearing():
-    gold = node("imgGold", (0, -78), [rect((240, 64)), image("score")], [
+    gold = node("imgGold", (0, -70), [rect((240, 64)), image("score")], [
         node("imgIcon", (-80, 0), [rect((52, 52)), image("gold")]),
         node("txtGold", (24, 0), [rect((150, 60)), text("+0", 44, GOLD), shadow()]),
     ])
-    return node("imgClearing", (0, 470), [rect((600, 250)), image("imgClearing")], [
-        label("txtTitle", "Game Over", (0, 82), (560, 64), 50, effect=outline),
-        node("txtScore", (0, 20), [rect((560, 56)), text("Score:0", 40, WHITE), shadow()]),
-        node("txtNewRecord", (200, 66), [rect((170, 40)), text("New Record", 26, RED), shadow(), lang("New Record")]),
+    # At the top edge; with the level bar under it, it leaves the rows, the next skin and the
+    # reward buttons room on a tablet (a 1000-unit-high canvas).
+    return node("imgClearing", (0, 549), [rect((600, 220), TOP), image("imgClearing")], [
+        label("txtTitle", "Game Over", (0, 72), (560, 64), 50, effect=outline),
+        node("txtScore", (0, 14), [rect((560, 56)), text("Score:0", 40, WHITE), shadow()]),
+        node("txtNewRecord", (215, 62), [rect((170, 40)), text("New Record", 26, RED), shadow(), lang("New Record")]),
         gold,
     ])
 
@@ -39,8 +43,8 @@ def level_bar():
             "startLifetime": 0.6, "startSpeed": 1.6, "startSize": 0.24, "endSizeFactor": 0.4,
             "startColor": [1.0, 0.9, 0.35, 1], "endColor": [1.0, 0.9, 0.35, 0], "gravity": [0, 0],
             "sprite": "Particles/Star"}
-    return node("imgLevel", (30, 300), [
-        rect((420, 28)), image("barBg"),
+    return node("imgLevel", (30, 392), [
+        rect((420, 28), TOP), image("barBg"),
         {"type": "Slider", "interactable": False, "fillRect": "imgLevel/Fill Area/Fill", "value": 0},
         {"type": "OverLevelProxy"},
     ], [
@@ -57,7 +61,8 @@ def row(name, y, own):
     return node(name, (0, y), [rect((560, 64))], [
         node("BG", (0, 0), comps),
         node("txtRank", (-245, 0), [rect((50, 50)), text("1", 34, WHITE), shadow()]),
-        node("txtName", (-105, 0), [rect((200, 50)), text("", 30, WHITE, align=3, rich=False)]),
+        # Room for a name of 12 wide letters; a Chinese one takes two lines.
+        node("txtName", (-113, 0), [rect((210, 50)), text("", 20, WHITE, align=3, rich=False)]),
         node("txtScore", (40, 0), [rect((100, 50)), text("0", 30, WHITE)]),
         node("imgEat", (125, 0), [rect((40, 40)), image("infoEat")], [
             node("txtEat", (48, 0), [rect((50, 44)), text("0", 28, WHITE, align=3)]),
@@ -70,7 +75,7 @@ def row(name, y, own):
 
 def normal():
     # The rows slide from y 224 down to 224, 154 and 84; the own row waits below them.
-    return node("Normal", (0, -20), [rect((600, 560))], [
+    return node("Normal", (0, ROWS_Y), [rect((600, 560))], [
         row("rankItem", 224, False),
         row("playerItem", -10, True),
     ])
@@ -90,7 +95,7 @@ def royale_block():
         node("imgEat", (-60, 0), [rect((56, 56)), image("infoEat")]),
         node("txtEat", (30, 0), [rect((120, 60)), text("0", 44, WHITE), shadow()]),
     ])
-    return node("BattleRoyale", (0, -20), [rect((600, 400)), {"type": "BattleRoyaleProxy"}], [first, rank, eat])
+    return node("BattleRoyale", (0, ROWS_Y), [rect((600, 400)), {"type": "BattleRoyaleProxy"}], [first, rank, eat])
 
 
 def next_skin():
@@ -98,7 +103,7 @@ def next_skin():
     # The skin templates are 240 x 160: drawn at the size of this 100 x 70 frame.
     fish = node("fish", (-95, 0), [rect((100, 70))])
     fish["scale"] = [0.42, 0.42, 1]
-    return node("ProcessSkin", (0, -260), [rect((300, 110)), {"type": "ProcessSkinProxy"}], [
+    return node("ProcessSkin", (0, -280), [rect((300, 110)), {"type": "ProcessSkinProxy"}], [
         label("txtTitle", "Next Skin", (0, 66), (300, 30), 20),
         fish,
         node("btnProcess", (50, 0), [rect((190, 90)), image("score", raycast=True), {"type": "Button"},
@@ -119,7 +124,7 @@ def rewards():
         node("img", (-80, 4), [rect((52, 40)), image("iconVideo", [0.2, 0.2, 0.2, 1])]),
         node("txt", (30, 4), [rect((170, 60)), text("Double", 36, WHITE)]),
     ])
-    return node("Collection", (0, -470), [rect((600, 120), BOTTOM), {"type": "CollectionProxy"}], [collect, double])
+    return node("Collection", (0, -587), [rect((600, 120), BOTTOM), {"type": "CollectionProxy"}], [collect, double])
 
 
 def game_over_window():

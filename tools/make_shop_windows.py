@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shop and sign-in window templates assets/ui/Win_ShopWindow.json and
-Win_SignWindow.json, with the helpers of make_menu_windows.py (same canvas and conventions).
+Win_SignWindow.json, and the skin popup Prefab/ItemTip.json, with the helpers of make_menu_windows.py (same canvas and conventions).
 
 The carousel ("ItemSR") is drawn at 0.4 of its size: its 1875 x 1000 rectangle fills the 750-unit
 canvas width, a cell is 325 wide (130 canvas units, so at most one cell lies in the centre band
@@ -22,6 +22,8 @@ VIEW_H = 1000
 CELL = 325
 SKINS = 19
 PAD = VIEW_W / 2 - CELL / 2
+# The carousel's middle: its cells stay clear of the tags on a tablet (a 1000-unit-high canvas).
+CAROUSEL_Y = 80
 
 
 def carousel():
@@ -30,7 +32,7 @@ def carousel():
         rect((PAD * 2 + CELL * SKINS, VIEW_H), (0, 0.5), (0, 0.5)),
         {"type": "HorizontalLayoutGroup", "paddingLeft": PAD, "paddingRight": PAD, "spacing": 0},
     ], [cell])
-    sv = node("ItemSR", (0, 180), [
+    sv = node("ItemSR", (0, CAROUSEL_Y), [
         rect((VIEW_W, VIEW_H)), image(color=[1, 1, 1, 0], raycast=True),
         {"type": "ScrollView", "content": "ItemSR/content", "horizontal": True, "vertical": False,
          "inertia": True},
@@ -68,7 +70,8 @@ def shop_window():
     ], anchor=TOP_LEFT)
     close["components"][0]["pivot"] = list(TOP_LEFT)
     close["children"][0]["position"] = [75, -35, 0]
-    tags = node("tagPanel", (0, 500), [rect((700, 90)), {"type": "ShopTag"}], [
+    # Below the back button and the gold panel even when a tall screen moves those down by 88.
+    tags = node("tagPanel", (0, 417), [rect((700, 90), TOP), {"type": "ShopTag"}], [
         button("btnGoldSkin", (-170, 0), (300, 84), "btnYellow", [
             node("imgIcon", (-110, 2), [rect((48, 48)), image("gold")]),
             label("txtLabel", "Gold", (24, 2), (200, 56), 32, effect=outline),
@@ -85,15 +88,18 @@ def shop_window():
     in_use = node("imgUse", (0, -110), [rect((300, 110)), image("btnGrey")], [
         label("txtLabel", "In use", (0, 4), (280, 80), 40, effect=outline),
     ], active=False)
-    ad = button("btnAD", (0, -540), (340, 100), "btnGreen", [
+    ad = button("btnAD", (0, -602), (340, 100), "btnGreen", [
         node("imgIcon", (-126, 2), [rect((52, 52)), image("gold")]),
         label("txtLabel", "Free Gold", (10, 14), (220, 48), 32, effect=outline),
         node("txtAmount", (10, -24), [rect((220, 36)), text("+200", 28, GOLD), outline()]),
-    ])
+    ], anchor=BOTTOM)
+    # The title sits between the back button and the gold panel.
+    title = label("txtTitle", "Skins", (0, 604), (240, 70), 48, effect=outline)
+    title["components"][0] = rect((240, 70), TOP)
     children = [
         node("imgBG", (0, 0), [stretch(), image("white", [0.05, 0.2, 0.4, 1], raycast=True)]),
-        node("imgSpot", (0, 180), [rect((330, 330)), image("Env/range", [1, 1, 1, 0.35])]),
-        label("txtTitle", "Skins", (0, 600), (300, 70), 48, effect=outline),
+        node("imgSpot", (0, CAROUSEL_Y), [rect((330, 330)), image("Env/range", [1, 1, 1, 0.35])]),
+        title,
         carousel(), tags, gold, close, action, in_use, unlock_panel(), ad,
     ]
     return {"name": "ShopWindow", "layer": "UI",
@@ -134,6 +140,23 @@ def sign_window():
             "children": [panel, close, days]}
 
 
+def item_tip():
+    # A skin's unlock description and progress with an OK button and, for a locked skin, an
+    # unlock button; nothing opens it yet. Room for the longest description in two lines.
+    message = node("Message", (0, 60), [rect((520, 150))], [
+        node("info", (0, 30), [rect((520, 90)), text("", 30, WHITE), shadow()]),
+        node("process", (0, -50), [rect((520, 44)), text("", 28, GOLD), shadow()]),
+    ])
+    buttons = node("Button", (0, -110), [rect((520, 100))], [
+        button("btnOK", (-130, 0), (220, 90), "btnGreen", [
+            label("txtLabel", "OK", (0, 4), (200, 60), 36, effect=outline)]),
+        button("btnUnlock", (130, 0), (220, 90), "btnYellow", [
+            node("imgLock", (0, 4), [rect((56, 66)), image("imgLock")])]),
+    ])
+    return node("ItemTip", (0, 0), [rect((600, 400)), image("panel", raycast=True)], [message, buttons])
+
+
 if __name__ == "__main__":
     write("ShopWindow", shop_window())
     write("SignWindow", sign_window())
+    write("ItemTip", item_tip(), os.path.join("Prefab", "ItemTip.json"))

@@ -141,10 +141,17 @@ TEST_F(UiLayoutTest, AWindowMadeOutsideTheCanvasIsLaidOutOnceItIsPutUnderIt) {
     // Moved down 30 while it had no canvas (as a window does for a notch when it is made).
     auto* top = panel->Find("Top")->GetComponent<RectTransform>();
     top->SetAnchoredPosition(top->anchoredPosition() - Vector2{0, 30});
+    // Given a place of its own then (as a tablet's field is): it keeps that place from its anchor.
+    auto* corner = panel->Find("Corner")->GetComponent<RectTransform>();
+    EXPECT_NEAR(corner->anchoredPosition().y, -20, 1e-3f);
+    corner->SetAnchoredPosition({-15, -140});
     panel->transform()->SetParent(canvas->transform(), false);
     Frames(1);
     const float half = Canvas::Size().y / 2;
     EXPECT_NEAR(half - Y(panel, "Top"), 50, 1e-3f);
+    EXPECT_NEAR(corner->anchoredPosition().x, -15, 1e-3f);
+    EXPECT_NEAR(corner->anchoredPosition().y, -140, 1e-3f);
+    EXPECT_NEAR(half - Y(panel, "Corner"), 140, 1e-3f);
     EXPECT_NEAR(Y(panel, "Bottom") + half, 20, 1e-3f);
     EXPECT_NEAR(Y(panel, "Lower") + Y(panel, "Lower/LowerTop"), -10, 1e-3f);
 }

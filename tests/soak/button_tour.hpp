@@ -57,6 +57,7 @@ public:
         lastPressed_ = id;
     }
     bool WasPressed(const std::string& id) const { return pressed_.count(id) != 0; }
+    bool WasReachable(const std::string& id) const { return reachable_.count(id) != 0; }
     // A reachable button whose press last brought up a button seen and never pressed since (the
     // mode button for the mode cards, the settings button for its switches); false when none.
     bool PickOpener(const std::vector<Target>& targets, Target& out) const;

@@ -615,12 +615,12 @@ int main(int argc, char** argv) {
             failed = true;
         }
     }
-    std::printf("buttons (%zu pressed of %zu seen reachable):\n%s", tour.pressedCount(), tour.seenCount(),
+    std::printf("buttons (%zu pressed of %zu seen):\n%s", tour.pressedCount(), tour.seenCount(),
                 tour.Report().c_str());
     if (auto missed = tour.Missed(); !missed.empty() && !failed) {
         for (const std::string& id : missed)
-            std::fprintf(stderr, "fish_soak: FAILED: the button %s was reachable and never pressed\n",
-                         id.c_str());
+            std::fprintf(stderr, "fish_soak: FAILED: the button %s was %s and never pressed\n", id.c_str(),
+                         tour.WasReachable(id) ? "reachable" : "shown but off the screen or covered");
         failed = true;
     }
     std::printf("log: %d warnings, %d errors, %d exceptions; texts:\n", log.warnings, log.errors,

@@ -56,7 +56,7 @@ TEST_F(ArrowTest, TheIconSitsOnTheScreenEdgeTowardsTheTargetUnmirrored) {
         std::vector<std::pair<float, float>> angleToDistance;
     };
     const Screen screens[] = {
-        {750, 1334, {{0, 617}, {30, 712.446f}, {90, 325}, {150, 650}, {180, 617}, {-45, 459.619f}}},
+        {750, 1334, {{0, 617}, {30, 650}, {90, 325}, {150, 650}, {180, 617}, {-45, 459.619f}}},
         {1080, 1920, {{0, 616.667f}, {45, 459.619f}, {90, 325}, {120, 375.278f}, {170, 626.179f}, {180, 616.667f}}},
     };
     auto* fish = SpawnNamed("Emma", {10, 0, 0});

@@ -82,12 +82,15 @@ void DirProxy::Refresh(const std::vector<arena::NearFishInfo>& list) {
 
 float DirProxy::EdgeDistance(float a) const {
     const float W = halfWidth, H = halfHeight, c = std::fabs(a);
+    // The top edge ends at the rectangle's corner, whatever the screen's shape: a fixed band
+    // limit would put the icon beyond the corner, off a tall screen.
+    const float corner = H > 0 ? std::atan2(W, H) * 180 / kPi : 30;
     float r;
-    if (c <= 30) {
+    if (c <= corner) {
         r = H / Sin(90 - c);
     } else if (c <= 90) {
         r = W / Sin(c);
-    } else if (c <= 150) {
+    } else if (c <= 180 - corner) {
         r = W / std::cos((c - 90) * kPi / 180);
     } else if (c <= 180) {
         r = H / Sin(c - 90);
