@@ -103,10 +103,8 @@ def top_panel():
                                               "topPanel/btnSetting/btnPanel/btnVibrate"]},
     ], [
         node("btnPanel", (0, 0), [rect((88, 88))], column),
-        # Drawn over the folded buttons, so they hide under it; the clear cover takes the taps
-        # on the gear's rim, where the folded buttons would show through.
+        # Drawn over the folded buttons, so they hide under it.
         node("imgGear", (0, 0), [rect((64, 64)), image("iconSetting", raycast=True)]),
-        node("imgCover", (0, 0), [rect((88, 88)), image(color=[1, 1, 1, 0], raycast=True)]),
     ])
     return node("topPanel", (0, 667), [rect((0, 140), (0, 1), TOP, (1, 1))], [setting, gold])
 

@@ -76,13 +76,18 @@ private:
 
 // A whole game run fails on any exception line and on error lines other than the designed ones.
 class BootedGameTest : public EngineTest {
+    std::vector<std::string> provoked_;
+
 protected:
     BootedGameTest() : driver_(E(), backend_) {}
 
     void TearDown() override {
-        EXPECT_EQ(testlog::Unexpected(E().log.Captured()), std::vector<std::string>{})
+        EXPECT_EQ(testlog::Unexpected(E().log.Captured(), provoked_), std::vector<std::string>{})
             << "exception or error lines in the log";
     }
+
+    // An error line the test causes on purpose, named by a part of its text.
+    void ProvokesError(std::string part) { provoked_.push_back(std::move(part)); }
 
     void Boot() {
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));

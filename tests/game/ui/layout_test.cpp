@@ -355,6 +355,7 @@ TEST_F(HomeLayoutTest, TheAutopilotRefusesTapsAPlayerCouldNotMake) {
     Boot();
     Frames(60);
     using autopilot::HomePilot;
+    ProvokesError("autopilot: no tap on ");
     // The host's dialog lies over the home screen.
     host->Call("showPrivacyDialog", {int32_t{0}});
     Frames(2);
