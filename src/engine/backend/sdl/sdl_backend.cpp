@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
 #include "engine/backend/sdl/sdl_url_opener.hpp"
+#include "engine/backend/sdl/soft_blend.hpp"
 #include "engine/platform/haptics.hpp"
 #include "engine/render/render_service.hpp"
 
@@ -91,6 +92,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         return;
     }
     renderer_ = r;
+    // SDL's software renderer draws into the window's picture, where translucent triangles can be
+    // blended straight in.
+    softWindow_ = rendererName() == "software";
+    LogDebugLine("window: renderer " + rendererName());
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlText>(r);
     UpdateScreenSize();
@@ -289,7 +294,24 @@ void SdlBackend::Draw(const DrawList& list) {
     }
     if (text_) text_->SetPixelScale(1);
     SDL_RenderSetViewport(r, &game);
+    softBlend_ = SoftBlendTarget(softTarget_);
     DrawItems(list, opts_.smoothEdges, !bars);
+    softBlend_ = false;
+}
+
+bool SdlBackend::SoftBlendTarget(BlendTarget& out) const {
+    if (!softWindow_) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(W(window_));
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 ||
+        s->format->Bmask != 0xFF || SDL_MUSTLOCK(s) || s->w < area_.x + area_.width || s->h < area_.y + area_.height)
+        return false;
+    out.pixels = static_cast<uint32_t*>(s->pixels);
+    out.pitch = s->pitch / 4;
+    out.clipX0 = area_.x;
+    out.clipY0 = area_.y;
+    out.clipX1 = area_.x + area_.width;
+    out.clipY1 = area_.y + area_.height;
+    return true;
 }
 
 void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) {
@@ -313,7 +335,12 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
         if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
         blend = mode;
     };
+    BlendTarget soft = softTarget_;
     for (const DrawItem& item : list.items()) {
+        soft.clipX0 = softTarget_.clipX0;
+        soft.clipY0 = softTarget_.clipY0;
+        soft.clipX1 = softTarget_.clipX1;
+        soft.clipY1 = softTarget_.clipY1;
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
             int x0 = static_cast<int>(std::floor(item.clipMin.x)),
@@ -324,6 +351,10 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r, &clip);
             clipping = true;
+            soft.clipX0 = std::max(soft.clipX0, area_.x + x0);
+            soft.clipY0 = std::max(soft.clipY0, area_.y + y0);
+            soft.clipX1 = std::min(soft.clipX1, area_.x + x1);
+            soft.clipY1 = std::min(soft.clipY1, area_.y + y1);
         } else if (clipping) {
             SDL_RenderSetClipRect(r, nullptr);
             clipping = false;
@@ -383,8 +414,15 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
             while (end < count && idx[end] >= 0 && idx[end] < nv && idx[end + 1] >= 0 && idx[end + 1] < nv &&
                    idx[end + 2] >= 0 && idx[end + 2] < nv && opaque(end) == solid)
                 end += 3;
-            setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            if (!solid && softBlend_) {
+                // What SDL was given so far goes into the picture first, keeping the order.
+                SDL_RenderFlush(r);
+                BlendTriangles(soft, verts.data(), idx + t, end - t, static_cast<float>(area_.x),
+                               static_cast<float>(area_.y));
+            } else {
+                setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            }
             t = end;
         }
     }
