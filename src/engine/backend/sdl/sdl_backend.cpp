@@ -26,6 +26,16 @@ SDL_Window* W(void* w) {
 void LogDebugLine(std::string text) {
     LogWrite(LogLevel::Debug, std::move(text));
 }
+// The bars beside the game's area, or above and below it, in window pixels.
+void BarRects(const PixelRect& a, int w, int h, SDL_Rect out[2]) {
+    if (a.width < w) {
+        out[0] = {0, 0, a.x, h};
+        out[1] = {a.x + a.width, 0, w - a.x - a.width, h};
+    } else {
+        out[0] = {0, 0, w, a.y};
+        out[1] = {0, a.y + a.height, w, h - a.y - a.height};
+    }
+}
 Uint8 U8(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -272,9 +282,14 @@ void SdlBackend::Draw(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
     const bool bars = area_.width != outputW_ || area_.height != outputH_;
     if (bars) {
+        // The two bars only: the game's area is filled by its own clear.
+        SDL_Rect fill[2];
+        BarRects(area_, outputW_, outputH_, fill);
         SDL_RenderSetViewport(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        SDL_RenderFillRects(r, fill, 2);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
     int k = opts_.supersample;
