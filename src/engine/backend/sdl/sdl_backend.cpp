@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
 #include "engine/backend/sdl/sdl_url_opener.hpp"
+#include "engine/backend/sdl/soft_blend.hpp"
 #include "engine/platform/haptics.hpp"
 #include "engine/render/render_service.hpp"
 
@@ -24,6 +25,16 @@ SDL_Window* W(void* w) {
 }
 void LogDebugLine(std::string text) {
     LogWrite(LogLevel::Debug, std::move(text));
+}
+// The bars beside the game's area, or above and below it, in window pixels.
+void BarRects(const PixelRect& a, int w, int h, SDL_Rect out[2]) {
+    if (a.width < w) {
+        out[0] = {0, 0, a.x, h};
+        out[1] = {a.x + a.width, 0, w - a.x - a.width, h};
+    } else {
+        out[0] = {0, 0, w, a.y};
+        out[1] = {0, a.y + a.height, w, h - a.y - a.height};
+    }
 }
 Uint8 U8(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -91,6 +102,10 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
         return;
     }
     renderer_ = r;
+    // SDL's software renderer draws into the window's picture, where translucent triangles can be
+    // blended straight in.
+    softWindow_ = rendererName() == "software";
+    LogDebugLine("window: renderer " + rendererName());
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlText>(r);
     UpdateScreenSize();
@@ -267,9 +282,14 @@ void SdlBackend::Draw(const DrawList& list) {
     SDL_Renderer* r = R(renderer_);
     const bool bars = area_.width != outputW_ || area_.height != outputH_;
     if (bars) {
+        // The two bars only: the game's area is filled by its own clear.
+        SDL_Rect fill[2];
+        BarRects(area_, outputW_, outputH_, fill);
         SDL_RenderSetViewport(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        SDL_RenderFillRects(r, fill, 2);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect game{area_.x, area_.y, area_.width, area_.height};
     int k = opts_.supersample;
@@ -289,7 +309,24 @@ void SdlBackend::Draw(const DrawList& list) {
     }
     if (text_) text_->SetPixelScale(1);
     SDL_RenderSetViewport(r, &game);
+    softBlend_ = SoftBlendTarget(softTarget_);
     DrawItems(list, opts_.smoothEdges, !bars);
+    softBlend_ = false;
+}
+
+bool SdlBackend::SoftBlendTarget(BlendTarget& out) const {
+    if (!softWindow_) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(W(window_));
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 ||
+        s->format->Bmask != 0xFF || SDL_MUSTLOCK(s) || s->w < area_.x + area_.width || s->h < area_.y + area_.height)
+        return false;
+    out.pixels = static_cast<uint32_t*>(s->pixels);
+    out.pitch = s->pitch / 4;
+    out.clipX0 = area_.x;
+    out.clipY0 = area_.y;
+    out.clipX1 = area_.x + area_.width;
+    out.clipY1 = area_.y + area_.height;
+    return true;
 }
 
 void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) {
@@ -313,7 +350,12 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
         if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
         blend = mode;
     };
+    BlendTarget soft = softTarget_;
     for (const DrawItem& item : list.items()) {
+        soft.clipX0 = softTarget_.clipX0;
+        soft.clipY0 = softTarget_.clipY0;
+        soft.clipX1 = softTarget_.clipX1;
+        soft.clipY1 = softTarget_.clipY1;
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
             int x0 = static_cast<int>(std::floor(item.clipMin.x)),
@@ -324,6 +366,10 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(r, &clip);
             clipping = true;
+            soft.clipX0 = std::max(soft.clipX0, area_.x + x0);
+            soft.clipY0 = std::max(soft.clipY0, area_.y + y0);
+            soft.clipX1 = std::min(soft.clipX1, area_.x + x1);
+            soft.clipY1 = std::min(soft.clipY1, area_.y + y1);
         } else if (clipping) {
             SDL_RenderSetClipRect(r, nullptr);
             clipping = false;
@@ -383,8 +429,15 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
             while (end < count && idx[end] >= 0 && idx[end] < nv && idx[end + 1] >= 0 && idx[end + 1] < nv &&
                    idx[end + 2] >= 0 && idx[end + 2] < nv && opaque(end) == solid)
                 end += 3;
-            setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            if (!solid && softBlend_) {
+                // What SDL was given so far goes into the picture first, keeping the order.
+                SDL_RenderFlush(r);
+                BlendTriangles(soft, verts.data(), idx + t, end - t, static_cast<float>(area_.x),
+                               static_cast<float>(area_.y));
+            } else {
+                setBlend(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(r, nullptr, verts.data(), nv, idx + t, end - t);
+            }
             t = end;
         }
     }

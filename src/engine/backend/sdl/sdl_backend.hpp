@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/game_area.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/backend/sdl/soft_blend.hpp"
 #include "engine/render/edge_feather.hpp"
 
 struct SDL_Vertex;
@@ -95,6 +96,8 @@ private:
     // The off-screen picture of supersample times the screen size; false when it cannot be had.
     bool EnsureTarget(int w, int h);
     bool SaveScreenshot(const std::string& path);
+    // The window's picture, when translucent triangles can be blended into it directly.
+    bool SoftBlendTarget(BlendTarget& out) const;
     // Window points to the game's pixels (origin bottom left, y up); false outside the game area.
     bool ToPointer(float windowX, float windowY, Vector2& out) const;
 
@@ -108,6 +111,9 @@ private:
     std::string error_;
     bool noDisplay_ = false;
     PixelRect area_;
+    bool softWindow_ = false;  // the software renderer draws into the window's picture
+    bool softBlend_ = false;   // this frame's translucent triangles go into softTarget_
+    BlendTarget softTarget_;
     int outputW_ = 0, outputH_ = 0;  // the whole window in renderer pixels, bars included
     long long finger_ = -1;          // the touch that acts as the pointer
     bool pressed_ = false;           // a press in the game area is held (its release counts too)
