@@ -20,12 +20,6 @@
 #include "game/ui/framework/base_window.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 
-// fontconfig keeps its configuration, made at the first font look-up, to the end of the process;
-// the leak checker is told so here, and still reports everything else.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 using engine::PixelRect;
