@@ -8,7 +8,7 @@
 
 #include "engine/ui/button.hpp"
 #include "game/core/game_state_mgr.hpp"
-#include "game/progression/pause_window.hpp"
+#include "game/ui/menus/pause_window.hpp"
 #include "game/ui/over/game_over_window.hpp"
 #include "autopilot/home_pilot.hpp"
 
@@ -41,7 +41,7 @@ public:
             return Result::Running;
         }
         if (state != GameState::GameOver) return Fail("the result screen is not up");
-        auto* notice = game::progression::PauseWindow::Instance();
+        auto* notice = game::ui::PauseWindow::Instance();
         // Until a notice has gone (its close animation too) it takes every press.
         if (notice && notice->gameObject()->activeInHierarchy()) {
             // A notice answers a while after it came up.

@@ -16,9 +16,9 @@
 #include "engine/render/render_service.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/progression/grade_mgr.hpp"
-#include "game/progression/pause_window.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/menus/pause_window.hpp"
 #include "game/ui/shop/shop_window.hpp"
 
 namespace {
@@ -136,7 +136,7 @@ protected:
                             : state == GameState::GameOver ? "result"
                                                            : "match";
         if (game::ui::WindowMgr::Instance().IsOpen("ShopWindow")) where = "shop";
-        auto* notice = game::progression::PauseWindow::Instance();
+        auto* notice = game::ui::PauseWindow::Instance();
         if (notice && notice->gameObject()->activeInHierarchy()) where += " notice";
         return where;
     }

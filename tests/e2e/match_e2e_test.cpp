@@ -6,7 +6,7 @@
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
 #include "game/arena/partner.hpp"
-#include "game/core/launch.hpp"
+#include "game/boot/launch.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
@@ -153,7 +153,7 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     ASSERT_TRUE(driver_.BootToMain(120));
     EXPECT_GT(log_.Count(GameEvent::LoadingProgress), 0);
-    EXPECT_EQ(E().FindObjectsOfType<game::core::Launch>().size(), 1u);
+    EXPECT_EQ(E().FindObjectsOfType<game::boot::Launch>().size(), 1u);
     EXPECT_EQ(E().FindObjectsOfType<CameraMgr>().size(), 1u);
     EXPECT_EQ(E().FindObjectsOfType<engine::Camera>().size(), 1u);
     EXPECT_EQ(CameraMgr::Instance(), camera) << "the camera survives the reload";

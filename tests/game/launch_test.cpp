@@ -1,5 +1,5 @@
-#include "game/core/launch.hpp"
 #include "game/arena/match_mgr.hpp"
+#include "game/boot/launch.hpp"
 #include "game/core/co_delegator.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
@@ -24,7 +24,7 @@ TEST_F(LaunchTest, StartsUpOverFramesInTheFixedOrder) {
     Boot();
     EXPECT_EQ(LogCount(" Launch Awake Begin......"), 1);
     // Created and kept alive across loads, with its routine host and sound manager.
-    auto* launch = E().FindObjectOfType<game::core::Launch>();
+    auto* launch = E().FindObjectOfType<game::boot::Launch>();
     ASSERT_NE(launch, nullptr);
     EXPECT_NE(launch->gameObject()->GetComponent<game::core::CoDelegator>(), nullptr);
     EXPECT_NE(launch->gameObject()->GetComponent<game::platform::SoundMgr>(), nullptr);
@@ -65,7 +65,7 @@ TEST_F(LaunchTest, ASecondStartUpObjectNeverStartsUpOrTicks) {
     EXPECT_EQ(LogCount(" Launch Awake Begin......"), 1);
     EXPECT_EQ(LogCount("has instance destory CoDelegator"), 1);
     Frames(30);
-    EXPECT_EQ(E().FindObjectsOfType<game::core::Launch>().size(), 1u);
+    EXPECT_EQ(E().FindObjectsOfType<game::boot::Launch>().size(), 1u);
     EXPECT_EQ(E().FindObjectsOfType<game::core::CoDelegator>().size(), 1u);
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_FALSE(Logged("The Same State, Please Check Code"));

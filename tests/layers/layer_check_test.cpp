@@ -62,6 +62,10 @@ TEST_F(LayerCheck, RejectsEachIncludeAcrossTheLayersAndNamesTheFile) {
         {"src/game/ui/x.hpp", "#include \"SDL2/SDL_ttf.h\""},
         {"src/game/arena/a.cpp", "#include \"engine/backend/headless/headless_backend.hpp\""},
         {"src/game/arena/a.cpp", "#include \"autopilot/egg_steering.hpp\""},
+        {"src/game/arena/a.cpp", "#include \"game/ui/framework/window_mgr.hpp\""},
+        {"src/game/core/c.hpp", "#include \"game/ui/battle/battle_window.hpp\""},
+        {"src/game/progression/p.cpp", "#include \"game/boot/launch.hpp\""},
+        {"src/game/ui/menus/m.cpp", "#include \"game/boot/launch.hpp\""},
         {"src/autopilot/a.cpp", "#include \"engine/backend/sdl/sdl_backend.hpp\""},
         {"src/autopilot/a.cpp", "#include <SDL2/SDL.h>"},
         {"tests/game/ui/fixture.hpp", "#include \"../ui_test_support.hpp\""},
@@ -88,6 +92,9 @@ TEST_F(LayerCheck, AcceptsIncludesEachLayerMayUse) {
     Write("src/engine/backend/headless/headless_backend.cpp", "#include \"engine/engine.hpp\"\n");
     Write("src/game/core/game_util.cpp",
           "#include \"game/core/game_util.hpp\"\n#include \"engine/log/log.hpp\"\n// #include <SDL2/SDL.h>\n");
+    Write("src/game/ui/menus/main_window.cpp",
+          "#include \"game/ui/framework/window_mgr.hpp\"\n#include \"game/arena/arena_mgr.hpp\"\n");
+    Write("src/game/boot/launch.cpp", "#include \"game/ui/framework/window_mgr.hpp\"\n#include \"game/boot/launch.hpp\"\n");
     Write("src/autopilot/match_driver.cpp",
           "#include \"engine/backend/headless/headless_backend.hpp\"\n#include \"game/arena/arena_mgr.hpp\"\n");
     Write("app/fishgame.cpp",

@@ -39,9 +39,9 @@
 #include "game/core/event_args.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/platform/ads_mgr.hpp"
-#include "game/progression/pause_window.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
+#include "game/ui/menus/pause_window.hpp"
 #include "soak/button_tour.hpp"
 #include "soak/heap_meter.hpp"
 #include "support/log_lines.hpp"
@@ -438,7 +438,7 @@ private:
             }
             // Before the reward: the result screen's other buttons, one not pressed yet at once,
             // and a random press or two.
-            auto* notice = game::progression::PauseWindow::Instance();
+            auto* notice = game::ui::PauseWindow::Instance();
             const bool noticeUp = notice && notice->gameObject()->activeInHierarchy();
             // A notice (a new level, a new skin) is pressed away as the pilot would, and noted.
             if (noticeUp && !pilot.pressed()) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/enemy.hpp"
+#include "game/arena/fish_info_proxy.hpp"
 #include "game/arena/game_hard_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
@@ -23,7 +24,6 @@
 #include "game/progression/remote_config_mgr.hpp"
 #include "game/progression/shop_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
-#include "game/ui/battle/fish_info_proxy.hpp"
 
 namespace game::arena {
 
@@ -640,7 +640,7 @@ void ArenaMgr::SortByScore() {
 void ArenaMgr::UpdateCrowns() {
     if (fishList_.size() < 2) return;
     if (BasePlayer* first = fishList_[0].Get()) {
-        if (ui::FishInfoProxy* tag = first->fishInfoProxy.Get()) tag->SetProtectState(ui::InfoState::Winner);
+        if (FishInfoProxy* tag = first->fishInfoProxy.Get()) tag->SetProtectState(InfoState::Winner);
     }
     Player* ownFish = player_.Get();
     int own = ownFish ? ownFish->GetFishCount() : 0;
@@ -648,11 +648,11 @@ void ArenaMgr::UpdateCrowns() {
     for (size_t i = 1; i < fishList_.size(); ++i) {
         BasePlayer* f = fishList_[i].Get();
         if (!f) continue;
-        ui::FishInfoProxy* tag = f->fishInfoProxy.Get();
+        FishInfoProxy* tag = f->fishInfoProxy.Get();
         if (!tag) continue;
         int count = f->GetMoveState() == MoveState::Death ? 0 : scoreKeys_[i];
         tag->SetTarget(count);
-        tag->SetProtectState(own < count ? ui::InfoState::Danger : ui::InfoState::None);
+        tag->SetProtectState(own < count ? InfoState::Danger : InfoState::None);
     }
 }
 

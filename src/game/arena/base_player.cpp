@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/arena/arena_mgr.hpp"
+#include "game/arena/fish_info_proxy.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
 #include "game/arena/player_mgr.hpp"
@@ -17,7 +18,6 @@
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "game/progression/remote_config_mgr.hpp"
-#include "game/ui/battle/fish_info_proxy.hpp"
 
 namespace game::arena {
 
@@ -283,7 +283,7 @@ void BasePlayer::SetProtectState(ProtectState s) {
         SetProtectActive(1);
         if (info) info->SetTarget(1);
     }
-    if (info) info->SetProtectState(ui::InfoState::None);
+    if (info) info->SetProtectState(InfoState::None);
 }
 
 void BasePlayer::SetTrails(bool on) {
@@ -426,7 +426,7 @@ void BasePlayer::RecycleObject(engine::GameObject* obj, bool shrink) {
 
 void BasePlayer::OnCreate() {
     using core::ObjectUtil;
-    fishInfoProxy = ObjectUtil::FindChild<ui::FishInfoProxy>(this, "Lead/Center/BG");
+    fishInfoProxy = ObjectUtil::FindChild<FishInfoProxy>(this, "Lead/Center/BG");
     circleRenderer = ObjectUtil::FindChild<engine::SpriteRenderer>(this, "Lead/Circle");
     leadTrans = ObjectUtil::FindChild<engine::Transform>(this, "Lead");
     shieldObject = ObjectUtil::FindChild<engine::GameObject>(this, "Lead/Protect");

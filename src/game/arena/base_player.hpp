@@ -21,12 +21,9 @@ namespace game::core {
 class EventArgs;
 }
 
-namespace game::ui {
-class FishInfoProxy;
-}
-
 namespace game::arena {
 
+class FishInfoProxy;
 struct PartnerSpawn;
 class Partner;
 enum class PartnerType;
@@ -68,7 +65,7 @@ public:
     BaseType baseType = BaseType::Player;
     EvolveState evolveState = EvolveState::None;
     ProtectState protectState = ProtectState::Invincible;
-    engine::Handle<ui::FishInfoProxy> fishInfoProxy;
+    engine::Handle<FishInfoProxy> fishInfoProxy;
 
     // --- queries (active followers only) -------------------------------------------------
     int GetScore() const;

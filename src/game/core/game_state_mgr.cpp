@@ -2,14 +2,14 @@
 
 #include "engine/log/log.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/ui/framework/window_mgr.hpp"
+#include "game/core/screens.hpp"
 
 namespace game::core {
 
 void GameStateMgr::ChangeState(GameState state) {
     if (state == curState) engine::LogError("The Same State, Please Check Code");
     curState = state;
-    auto& windows = ui::WindowMgr::Instance();
+    auto& windows = Screens::Current();
     for (int g = 0; g < kStateGroups; ++g) windows.CloseGroup(g);
     switch (state) {
         case GameState::None:

@@ -4,11 +4,10 @@
 
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
+#include "game/core/screens.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/pref_keys.hpp"
-#include "game/ui/framework/window_mgr.hpp"
-#include "game/ui/shop/shop_window.hpp"
 
 namespace game::progression {
 
@@ -116,13 +115,12 @@ void ShopMgr::OnAdReward() {
     engine::LogInfo("Reward奖励200");
     GoldMgr::Instance().AddGold(200);
     OnGoldChange({});
-    if (auto* shop = ExistingShop()) shop->OnCloseAD();
+    if (auto* shop = ExistingShop()) shop->OnVideoRewarded();
 }
 
-ui::ShopWindow* ShopMgr::ExistingShop() {
+ShopView* ShopMgr::ExistingShop() {
     // Only a shop that exists asks for videos; a late answer must not build one.
-    if (!ui::WindowMgr::Instance().windows.count("ShopWindow")) return nullptr;
-    return ui::ShopWindow::Instance();
+    return core::Screens::Current().Find<ShopView>("ShopWindow");
 }
 
 }  // namespace game::progression

@@ -7,11 +7,8 @@
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
+#include "game/progression/screen_views.hpp"
 #include "game/progression/shop_item.hpp"
-
-namespace game::ui {
-class ShopWindow;
-}
 
 namespace game::progression {
 
@@ -43,7 +40,7 @@ public:
 
 private:
     // The shop window when it has been made, else null.
-    static ui::ShopWindow* ExistingShop();
+    static ShopView* ExistingShop();
 };
 
 }  // namespace game::progression

@@ -25,7 +25,7 @@ std::string YesterdayText() {
 void SignMgr::BuildSignList() {
     signList.clear();
     for (const auto& entry : refdata::RefSign::Table())
-        signList.push_back(std::make_unique<ui::SignDayEntry>(*entry.row));
+        signList.push_back(std::make_unique<SignDayEntry>(*entry.row));
 }
 
 int SignMgr::GetSignedDays() const {
@@ -46,7 +46,7 @@ void SignMgr::SetLastSignedTime(const std::string& text) {
     PrefsUtil::SetString(kLastSignedKey, text);
 }
 
-ui::SignDayEntry* SignMgr::FindByDay(int day) const {
+SignDayEntry* SignMgr::FindByDay(int day) const {
     for (auto& e : signList) {
         if (e->row->day == day) return e.get();
     }
@@ -74,12 +74,12 @@ void SignMgr::CheckNewDay() {
 }
 
 void SignMgr::Sign(int day) {
-    ui::SignDayEntry* entry = FindByDay(day);
+    SignDayEntry* entry = FindByDay(day);
     if (!entry) {
         engine::LogError("signInfo is null:{0}", day);
         return;
     }
-    if (entry->state != ui::SignState::CanSign) return;
+    if (entry->state != SignState::CanSign) return;
     SetSignedDays(core::ClampedSum(GetSignedDays(), 1, "SignInDay"));
     SetLastSignedTime(DateUtil::ToText(DateUtil::Today()));
     daysSinceSign = DaysSinceStored();

@@ -6,7 +6,7 @@
 
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
-#include "game/ui/menus/sign_day_entry.hpp"
+#include "game/progression/sign_day_entry.hpp"
 
 namespace game::progression {
 
@@ -21,14 +21,14 @@ public:
     // The stored date text; yesterday's when none is stored.
     std::string GetLastSignedTime() const;
     void SetLastSignedTime(const std::string& text);
-    ui::SignDayEntry* FindByDay(int day) const;
+    SignDayEntry* FindByDay(int day) const;
     // Adds one day (however many were missed) on the first call of each new calendar day.
     void CheckNewDay();
     void BackMenu() { CheckNewDay(); }
     void Sign(int day);
 
     static constexpr const char* kLastSignedKey = PrefKeys::kLastSignedTime;
-    std::vector<std::unique_ptr<ui::SignDayEntry>> signList;
+    std::vector<std::unique_ptr<SignDayEntry>> signList;
     int daysSinceSign = 0;
 
 private:

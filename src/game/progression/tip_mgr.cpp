@@ -1,9 +1,9 @@
 #include "game/progression/tip_mgr.hpp"
 
 #include "game/core/event_mgr.hpp"
-#include "game/progression/pause_window.hpp"
+#include "game/core/screens.hpp"
+#include "game/progression/screen_views.hpp"
 #include "game/progression/shop_item.hpp"
-#include "game/ui/framework/window_mgr.hpp"
 
 namespace game::progression {
 
@@ -31,8 +31,9 @@ void TipMgr::OnGradeChange(const core::EventArgs& a) {
 
 void TipMgr::OnCheckTip(const core::EventArgs&) {
     if (gradeTips.empty() && skinTips.empty()) return;
-    ui::WindowMgr::Instance().Open<PauseWindow>();
-    if (auto* window = PauseWindow::Instance()) window->SetTip(gradeTips, skinTips);
+    auto& screens = core::Screens::Current();
+    screens.Open("PauseWindow");
+    if (auto* notice = screens.Find<NoticeView>("PauseWindow")) notice->SetTip(gradeTips, skinTips);
 }
 
 void TipMgr::Clear() {

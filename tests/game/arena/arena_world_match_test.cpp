@@ -146,10 +146,10 @@ TEST_F(ArenaWorldScoreTest, ScoreOrderKeepsTiesAndMarksLeaderAndDanger) {
     EXPECT_EQ(list[3].Get(), c);
     EXPECT_EQ(Arena().GetRankIndex(b), 2);
     EXPECT_EQ(Arena().GetRankIndex(nullptr), -1);
-    EXPECT_EQ(a->fishInfoProxy->infoState, game::ui::InfoState::Winner);
-    EXPECT_EQ(b->fishInfoProxy->infoState, game::ui::InfoState::None);
+    EXPECT_EQ(a->fishInfoProxy->infoState, game::arena::InfoState::Winner);
+    EXPECT_EQ(b->fishInfoProxy->infoState, game::arena::InfoState::None);
     EXPECT_EQ(b->fishInfoProxy->target, 3);
-    EXPECT_EQ(c->fishInfoProxy->infoState, game::ui::InfoState::None);
+    EXPECT_EQ(c->fishInfoProxy->infoState, game::arena::InfoState::None);
 
     // Ties come out in the order the radar left them: nearest to the own fish first, and the own
     // fish (at distance 0 from itself) ahead of every bot with its score.
@@ -176,15 +176,15 @@ TEST_F(ArenaWorldScoreTest, LeaderIsDangerousToASmallerOwnFish) {
     Grow(b, 2);
     Arena().SortByScore();
     EXPECT_EQ(Arena().fishList()[0].Get(), a);
-    EXPECT_EQ(b->fishInfoProxy->infoState, game::ui::InfoState::Danger);
-    EXPECT_EQ(own->fishInfoProxy->infoState, game::ui::InfoState::None);
+    EXPECT_EQ(b->fishInfoProxy->infoState, game::arena::InfoState::Danger);
+    EXPECT_EQ(own->fishInfoProxy->infoState, game::arena::InfoState::None);
 }
 
 TEST_F(ArenaWorldScoreTest, ASingleFishGetsNoMark) {
     TestBot* only = SpawnBot({10, 0, 0});
-    only->fishInfoProxy->SetProtectState(game::ui::InfoState::Danger);
+    only->fishInfoProxy->SetProtectState(game::arena::InfoState::Danger);
     Arena().SortByScore();
-    EXPECT_EQ(only->fishInfoProxy->infoState, game::ui::InfoState::Danger);
+    EXPECT_EQ(only->fishInfoProxy->infoState, game::arena::InfoState::Danger);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/layers.hpp"
 #include "game/arena/arena_mgr.hpp"
 #include "game/arena/base_player.hpp"
+#include "game/arena/fish_info_proxy.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/arena/partner.hpp"
 #include "game/arena/player.hpp"
@@ -18,7 +19,6 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
-#include "game/ui/battle/fish_info_proxy.hpp"
 #include "support/test_engine.hpp"
 
 namespace fishtest {
@@ -92,7 +92,7 @@ protected:
         lead->AddComponent<engine::CircleCollider2D>()->SetRadius(0.35f);
         lead->AddComponent<engine::Rigidbody2D>();
         auto* center = E().CreateGameObject("Center", lead->transform());
-        E().CreateGameObject("BG", center->transform())->AddComponent<game::ui::FishInfoProxy>();
+        E().CreateGameObject("BG", center->transform())->AddComponent<game::arena::FishInfoProxy>();
         E().CreateGameObject("Circle", lead->transform());
         E().CreateGameObject("Protect", lead->transform());
         root->transform()->SetPosition(at);

@@ -7,13 +7,13 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
-#include "game/progression/pause_window.hpp"
 #include "game/progression/shop_mgr.hpp"
 #include "game/progression/tip_mgr.hpp"
 #include "game/refdata/ref_shop.hpp"
 #include "game/refdata/ref_task.hpp"
 #include "game/ui/battle/tip_proxy.hpp"
 #include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/menus/pause_window.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::EventMgr;
@@ -21,7 +21,7 @@ using game::core::GameEvent;
 using game::core::GameState;
 using game::core::GameStateMgr;
 using game::progression::GradeMgr;
-using game::progression::PauseWindow;
+using game::ui::PauseWindow;
 using game::progression::ShopMgr;
 using game::progression::TipMgr;
 using game::ui::TipProxy;

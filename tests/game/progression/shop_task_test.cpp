@@ -4,6 +4,7 @@
 #include "game/progression/shop_mgr.hpp"
 #include "game/progression/task_mgr.hpp"
 #include "game/progression/tip_mgr.hpp"
+#include "game/ui/framework/window_mgr.hpp"
 #include "progression_fixture.hpp"
 #include "table_rows.hpp"
 
@@ -215,6 +216,8 @@ TEST_F(ShopTaskTest, AnAdRewardPaysTwoHundredOnceAndARefusedVideoPaysNothing) {
     EventMgr::Dispatch(GameEvent::AdClick, {});
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 205);
     EXPECT_TRUE(Logged("rewarded video refused"));
+    // Neither answer found a shop to tell, and neither built one.
+    EXPECT_EQ(game::ui::WindowMgr::Instance().windows.count("ShopWindow"), 0u);
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 #include "engine/ui/text.hpp"
 #include "game/progression/date_util.hpp"
 #include "game/progression/gold_mgr.hpp"
-#include "game/progression/sign_day_item.hpp"
 #include "game/progression/sign_mgr.hpp"
 #include "game/progression/task_mgr.hpp"
+#include "game/ui/menus/sign_day_item.hpp"
 #include "progression_fixture.hpp"
 #include "table_rows.hpp"
 
 using game::progression::DateUtil;
 using game::progression::GoldMgr;
-using game::progression::SignDayItem;
+using game::ui::SignDayItem;
 using game::progression::SignMgr;
 using game::progression::TaskMgr;
 using game::refdata::TaskType;
-using game::ui::SignState;
+using game::progression::SignState;
 
 namespace {
 

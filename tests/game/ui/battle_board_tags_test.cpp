@@ -10,9 +10,9 @@
 #include "engine/render/text_mesh.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arena/crown_proxy.hpp"
 #include "game/arena/enemy.hpp"
-#include "game/ui/battle/crown_proxy.hpp"
-#include "game/ui/battle/fish_info_proxy.hpp"
+#include "game/arena/fish_info_proxy.hpp"
 #include "game/ui/battle/player_score_item.hpp"
 #include "game/ui/battle/score_item.hpp"
 #include "game/ui/battle/score_proxy.hpp"
@@ -28,9 +28,9 @@ using fishtest::BasePlayer;
 using fishtest::EventMgr;
 using fishtest::EventTap;
 using fishtest::GameEvent;
-using game::ui::CrownProxy;
-using game::ui::FishInfoProxy;
-using game::ui::InfoState;
+using game::arena::CrownProxy;
+using game::arena::FishInfoProxy;
+using game::arena::InfoState;
 using game::ui::ScoreItem;
 using game::ui::ScoreProxy;
 

@@ -26,10 +26,10 @@
 #include "game/core/game_util.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
-#include "game/progression/pause_window.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/platform/ads_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
+#include "game/ui/menus/pause_window.hpp"
 #include "game/ui/over/battle_royale_proxy.hpp"
 #include "game/ui/over/collection_proxy.hpp"
 #include "game/ui/over/game_over_window.hpp"
@@ -259,7 +259,7 @@ TEST_F(OverWindowTest, TheLevelBarFillsThroughALevelUpAndTheNoticeComesUpOverThe
     auto* bar = Child<game::ui::OverLevelProxy>("imgLevel");
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->slider()->value(), 0.75f);
-    EXPECT_TRUE(game::progression::PauseWindow::Instance()->hasOpen);
+    EXPECT_TRUE(game::ui::PauseWindow::Instance()->hasOpen);
     Seconds(GameOverWindow::kRowDelay + 1.85f + 0.5f);
     EXPECT_EQ(bar->lvText()->text(), "2");
     EXPECT_EQ(bar->lvIcon()->sprite, "Atlas/UI/lv2");
@@ -272,7 +272,7 @@ TEST_F(OverWindowTest, TheLevelBarFillsThroughALevelUpAndTheNoticeComesUpOverThe
     EXPECT_EQ(grade.GetLevel(), 2);
     // The notice is clicked through before the reward button answers the pilot.
     ASSERT_TRUE(LeaveBy(ResultPilot::Choice::Collect)) << driver_.error;
-    EXPECT_FALSE(game::progression::PauseWindow::Instance()->hasOpen);
+    EXPECT_FALSE(game::ui::PauseWindow::Instance()->hasOpen);
 }
 
 TEST_F(OverWindowTest, TheBattleRoyaleBlockNamesTheKillerAndRevealsItsPartsInOrder) {

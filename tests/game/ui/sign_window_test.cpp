@@ -12,15 +12,15 @@
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/pref_keys.hpp"
 #include "game/progression/shop_mgr.hpp"
+#include "game/progression/sign_day_entry.hpp"
 #include "game/progression/sign_mgr.hpp"
-#include "game/ui/menus/sign_day_entry.hpp"
 #include "game/ui/menus/sign_window.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
 
 using game::progression::SignMgr;
-using game::ui::SignState;
+using game::progression::SignState;
 using game::ui::SignWindow;
 using game::ui::WindowMgr;
 
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(WindowMgr::Instance().IsOpen("SignWindow"));
     }
     // Which of the cell's three parts shows.
-    static SignState Shows(const game::progression::SignDayItem& cell) {
+    static SignState Shows(const game::ui::SignDayItem& cell) {
         if (Shown(cell.signButton.Get())) return SignState::CanSign;
         if (Shown(cell.signedMark.Get())) return SignState::Signed;
         return SignState::SignLock;

@@ -10,9 +10,9 @@
 #include "engine/ui/text.hpp"
 #include "game/core/object_util.hpp"
 #include "game/core/pool_mgr.hpp"
-#include "game/progression/pause_window.hpp"
 #include "game/progression/shop_item.hpp"
 #include "game/ui/framework/window_mgr.hpp"
+#include "game/ui/menus/pause_window.hpp"
 
 namespace game::ui {
 
@@ -83,7 +83,7 @@ void TipProxy::OnClick() {
     if (!gradeTips->empty() || !skinTips->empty()) {
         Show();
     } else {
-        WindowMgr::Instance().Close<progression::PauseWindow>();
+        WindowMgr::Instance().Close<PauseWindow>();
     }
 }
 

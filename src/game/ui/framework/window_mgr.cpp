@@ -9,6 +9,12 @@
 
 namespace game::ui {
 
+namespace {
+// The game below the screens reaches the windows through core::Screens.
+[[maybe_unused]] const bool kScreensLinked =
+    (core::Screens::SetSource([]() -> core::Screens& { return WindowMgr::Instance(); }), true);
+}  // namespace
+
 void WindowMgr::Open(const std::string& name) {
     BaseWindow* window = GetWindow(name);
     if (!window) {
@@ -80,6 +86,10 @@ void WindowMgr::CloseGroup(int group) {
 void WindowMgr::MakeAhead() {
     static constexpr const char* kAhead[] = {"BattleWindow", "GameOverWindow"};
     if (madeAhead_ < std::size(kAhead)) GetWindow(kAhead[madeAhead_++]);
+}
+
+engine::Component* WindowMgr::Existing(const std::string& name) {
+    return windows.count(name) ? GetWindow(name) : nullptr;
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {

@@ -6,6 +6,7 @@
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/scene/object.hpp"
+#include "game/core/screens.hpp"
 #include "game/core/singleton.hpp"
 #include "game/ui/framework/base_window.hpp"
 
@@ -14,7 +15,7 @@ namespace game::ui {
 // Makes each window from its template ("ui/Win_" + class name) the first time it is needed, keeps
 // the one instance for the run, opens and closes windows by class name and remembers the open ones
 // in opening order. A creation that failed is remembered and not tried again.
-class WindowMgr : public core::Singleton<WindowMgr> {
+class WindowMgr : public core::Singleton<WindowMgr>, public core::Screens {
 public:
     struct Entry {
         engine::Handle<BaseWindow> window;
@@ -31,12 +32,13 @@ public:
     void Close() {
         Close(engine::TypeNameOf<T>());
     }
-    void Open(const std::string& name);
+    void Open(const std::string& name) override;
     void Close(const std::string& name);
     BaseWindow* GetWindow(const std::string& name);
     BaseWindow* CreateWindow(const std::string& name);
     void SortWindow(BaseWindow* window);
-    void CloseGroup(int group);
+    void CloseGroup(int group) override;
+    engine::Component* Existing(const std::string& name) override;
     bool IsOpen(const std::string& name) const;
 
     // Makes, one a call and hidden, the windows a match opens (the in-match and result screens)

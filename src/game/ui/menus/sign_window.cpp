@@ -48,7 +48,7 @@ void SignWindow::RefreshItems() {
             engine::GameObject* clone =
                 tpl ? engine::Engine::Current()->Instantiate(tpl, dayParent.Get(), false) : nullptr;
             if (!clone) return;
-            dayItems.push_back(std::make_unique<progression::SignDayItem>(clone));
+            dayItems.push_back(std::make_unique<SignDayItem>(clone));
         }
         dayItems[i]->SetData(list[i].get());
     }

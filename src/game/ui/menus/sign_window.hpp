@@ -5,8 +5,8 @@
 
 #include "engine/scene/object.hpp"
 #include "game/core/event_args.hpp"
-#include "game/progression/sign_day_item.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
+#include "game/ui/menus/sign_day_item.hpp"
 
 namespace engine {
 class GameObject;
@@ -27,7 +27,7 @@ namespace game::ui {
 // signed. Nothing in the game opens it yet.
 class SignWindow : public BaseWindowWrapper<SignWindow> {
 public:
-    std::vector<std::unique_ptr<progression::SignDayItem>> dayItems;
+    std::vector<std::unique_ptr<SignDayItem>> dayItems;
     engine::Handle<engine::GameObject> dayTemplate;
     engine::Handle<engine::Transform> dayParent;
     engine::Handle<engine::ui::Button> closeButton;

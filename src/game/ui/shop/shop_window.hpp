@@ -7,6 +7,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/event_args.hpp"
+#include "game/progression/screen_views.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 #include "game/ui/shop/shop_item_cell.hpp"
 
@@ -32,7 +33,7 @@ class TaskProxy;
 // The skin shop: a carousel of every skin, the cell in the middle selected, drawn larger and
 // described below it (buy or use, the mark of the skin in use, the unlock panel), two tags that
 // jump to the next skins to unlock, a video that pays gold and the gold counter.
-class ShopWindow : public BaseWindowWrapper<ShopWindow> {
+class ShopWindow : public BaseWindowWrapper<ShopWindow>, public progression::ShopView {
 public:
     // Half-width, in canvas world units around world x = 0, of the band that selects a cell.
     static constexpr float centerRange = 0.5f;
@@ -80,7 +81,8 @@ public:
     void OnAdClick();
     void OnCloseAD(const core::EventArgs& args = {});
     // The shop manager's answer to a refused video: no gold, and the player is told so.
-    void OnVideoRefused();
+    void OnVideoRefused() override;
+    void OnVideoRewarded() override { OnCloseAD(); }
     void OnJumpOver(const core::EventArgs& args);
     void OnGoldChange(const core::EventArgs& args);
     void OnUseItemChange(const core::EventArgs& args);

@@ -1,9 +1,9 @@
-#include "game/progression/pause_window.hpp"
+#include "game/ui/menus/pause_window.hpp"
 
 #include "game/core/object_util.hpp"
 #include "game/ui/battle/tip_proxy.hpp"
 
-namespace game::progression {
+namespace game::ui {
 
 FISH_REGISTER_COMPONENT(PauseWindow);
 
@@ -11,8 +11,8 @@ void PauseWindow::OnInit() {
     tipProxy_ = core::ObjectUtil::FindChild<ui::TipProxy>(this, "imgTip");
 }
 
-void PauseWindow::SetTip(std::vector<int>& grades, std::vector<ShopItem*>& skins) {
+void PauseWindow::SetTip(std::vector<int>& grades, std::vector<progression::ShopItem*>& skins) {
     if (auto* tip = tipProxy_.Get()) tip->SetTip(grades, skins);
 }
 
-}  // namespace game::progression
+}  // namespace game::ui

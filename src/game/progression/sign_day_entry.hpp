@@ -2,7 +2,7 @@
 
 #include "game/refdata/ref_sign.hpp"
 
-namespace game::ui {
+namespace game::progression {
 
 enum class SignState { CanSign = 0, Signed = 1, SignLock = 2 };
 
@@ -17,4 +17,4 @@ public:
     SignState state = SignState::SignLock;
 };
 
-}  // namespace game::ui
+}  // namespace game::progression

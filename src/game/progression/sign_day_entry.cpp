@@ -1,11 +1,11 @@
-#include "game/ui/menus/sign_day_entry.hpp"
+#include "game/progression/sign_day_entry.hpp"
 
 #include "game/progression/sign_mgr.hpp"
 
-namespace game::ui {
+namespace game::progression {
 
 void SignDayEntry::Refresh() {
-    auto& sign = progression::SignMgr::Instance();
+    auto& sign = SignMgr::Instance();
     int signedDays = sign.GetSignedDays();
     if (signedDays >= row->day) {
         state = SignState::Signed;
@@ -16,4 +16,4 @@ void SignDayEntry::Refresh() {
     }
 }
 
-}  // namespace game::ui
+}  // namespace game::progression

@@ -1,10 +1,10 @@
-#include "game/ui/battle/crown_proxy.hpp"
+#include "game/arena/crown_proxy.hpp"
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/scene/game_object.hpp"
 
-namespace game::ui {
+namespace game::arena {
 
 FISH_REGISTER_COMPONENT(CrownProxy);
 
@@ -50,4 +50,4 @@ void CrownProxy::OnHidden() {
     gameObject()->SetActive(false);
 }
 
-}  // namespace game::ui
+}  // namespace game::arena

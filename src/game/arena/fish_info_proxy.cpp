@@ -1,4 +1,4 @@
-#include "game/ui/battle/fish_info_proxy.hpp"
+#include "game/arena/fish_info_proxy.hpp"
 
 #include <string>
 
@@ -9,12 +9,12 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/arena/crown_proxy.hpp"
 #include "game/arena/match_mgr.hpp"
 #include "game/core/game_util.hpp"
 #include "game/core/object_util.hpp"
-#include "game/ui/battle/crown_proxy.hpp"
 
-namespace game::ui {
+namespace game::arena {
 
 FISH_REGISTER_COMPONENT(FishInfoProxy);
 
@@ -114,7 +114,7 @@ void FishInfoProxy::UpdateLight() {
 
 void FishInfoProxy::OnFrame() {
     if (auto* info = infoRoot.Get()) {
-        bool onShow = arena::MatchMgr::Instance().state == arena::MatchState::Main;
+        bool onShow = MatchMgr::Instance().state == MatchState::Main;
         if (info->activeSelf() == onShow) info->SetActive(!onShow);
     }
     if (engine::Transform* parent = transform()->parent()) parent->SetEulerAngles({0, 0, 0});
@@ -129,4 +129,4 @@ void FishInfoProxy::DrawShineInterval() {
     shineInterval = static_cast<float>(core::GameUtil::RandomInclusive(kMinShine, kMaxShine));
 }
 
-}  // namespace game::ui
+}  // namespace game::arena

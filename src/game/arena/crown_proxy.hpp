@@ -3,7 +3,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 
-namespace game::ui {
+namespace game::arena {
 
 // The crown over the leading fish's tag: pops in from nothing to its shown size and shrinks away
 // again, switching its object off at the end of the shrink.
@@ -26,4 +26,4 @@ private:
     void OnHidden();
 };
 
-}  // namespace game::ui
+}  // namespace game::arena

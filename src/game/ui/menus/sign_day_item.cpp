@@ -1,4 +1,4 @@
-#include "game/progression/sign_day_item.hpp"
+#include "game/ui/menus/sign_day_item.hpp"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/object_util.hpp"
+#include "game/progression/sign_day_entry.hpp"
 #include "game/progression/sign_mgr.hpp"
-#include "game/ui/menus/sign_day_entry.hpp"
 
-namespace game::progression {
+namespace game::ui {
 
 using core::ObjectUtil;
 
@@ -37,7 +37,7 @@ SignDayItem::~SignDayItem() {
     if (auto* b = lockButton.Get()) b->onClick.RemoveListener(this, &SignDayItem::OnLockClick);
 }
 
-void SignDayItem::SetData(ui::SignDayEntry* e) {
+void SignDayItem::SetData(progression::SignDayEntry* e) {
     entry = e;
     if (auto* go = root.Get()) go->SetActive(true);
     Refresh();
@@ -45,9 +45,9 @@ void SignDayItem::SetData(ui::SignDayEntry* e) {
 
 void SignDayItem::Refresh() {
     if (!entry) return;
-    Show(signButton, entry->state == ui::SignState::CanSign);
-    Show(lockButton, entry->state == ui::SignState::SignLock);
-    Show(signedMark, entry->state == ui::SignState::Signed);
+    Show(signButton, entry->state == progression::SignState::CanSign);
+    Show(lockButton, entry->state == progression::SignState::SignLock);
+    Show(signedMark, entry->state == progression::SignState::Signed);
     if (auto* t = rewardText.Get()) t->SetText(std::to_string(entry->row->rewardNum));
     if (auto* t = dayText.Get()) t->SetText("Day " + std::to_string(entry->row->day));
 }
@@ -59,8 +59,8 @@ void SignDayItem::Hide() {
 
 void SignDayItem::OnSignClick() {
     if (!entry) return;
-    SignMgr::Instance().Sign(entry->row->day);
+    progression::SignMgr::Instance().Sign(entry->row->day);
     Refresh();
 }
 
-}  // namespace game::progression
+}  // namespace game::ui

@@ -1,4 +1,4 @@
-#include "game/core/launch.hpp"
+#include "game/boot/launch.hpp"
 
 #include "engine/engine.hpp"
 #include "game/arena/arena_mgr.hpp"
@@ -31,7 +31,18 @@
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 
-namespace game::core {
+namespace game::boot {
+
+using core::CoDelegator;
+using core::EventMgr;
+using core::GameEvent;
+using core::GameState;
+using core::GameStateMgr;
+using core::ObjectUtil;
+using core::ParticleMgr;
+using core::PoolMgr;
+using core::ResMgr;
+using core::SaveNotice;
 
 FISH_REGISTER_COMPONENT(Launch);
 
@@ -109,4 +120,4 @@ void Launch::OnFrame() {
     }
 }
 
-}  // namespace game::core
+}  // namespace game::boot

@@ -11,7 +11,7 @@ class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
 
-namespace game::ui {
+namespace game::arena {
 
 class CrownProxy;
 
@@ -62,4 +62,4 @@ private:
     void DrawShineInterval();
 };
 
-}  // namespace game::ui
+}  // namespace game::arena

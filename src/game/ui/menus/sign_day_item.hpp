@@ -11,11 +11,11 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-namespace game::ui {
+namespace game::progression {
 class SignDayEntry;
 }
 
-namespace game::progression {
+namespace game::ui {
 
 // One day cell of the sign-in calendar around its scene object: the sign button while the day can
 // be signed, the lock button while it cannot yet, the signed mark once it is signed, the day and
@@ -27,14 +27,14 @@ public:
     SignDayItem(const SignDayItem&) = delete;
     SignDayItem& operator=(const SignDayItem&) = delete;
 
-    void SetData(ui::SignDayEntry* e);
+    void SetData(progression::SignDayEntry* e);
     void Refresh();
     void Hide();
     void OnSignClick();
     void OnLockClick() {}
 
     engine::Handle<engine::GameObject> root;
-    ui::SignDayEntry* entry = nullptr;
+    progression::SignDayEntry* entry = nullptr;
     engine::Handle<engine::ui::Image> signedMark;
     engine::Handle<engine::ui::Button> signButton;
     engine::Handle<engine::ui::Button> lockButton;
@@ -42,4 +42,4 @@ public:
     engine::Handle<engine::ui::Text> rewardText;
 };
 
-}  // namespace game::progression
+}  // namespace game::ui

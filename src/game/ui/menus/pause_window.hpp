@@ -3,23 +3,20 @@
 #include <vector>
 
 #include "engine/scene/object.hpp"
+#include "game/progression/screen_views.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 
 namespace game::ui {
+
 class TipProxy;
-}
-
-namespace game::progression {
-
-class ShopItem;
 
 // The notice window: its only content is the notice tip, which walks through the queued notices
 // and closes the window after the last one.
-class PauseWindow : public ui::BaseWindowWrapper<PauseWindow> {
+class PauseWindow : public BaseWindowWrapper<PauseWindow>, public progression::NoticeView {
 public:
     // Hands the notice manager's own lists to the tip, which consumes them in place.
-    void SetTip(std::vector<int>& grades, std::vector<ShopItem*>& skins);
-    ui::TipProxy* tipProxy() const { return tipProxy_.Get(); }
+    void SetTip(std::vector<int>& grades, std::vector<progression::ShopItem*>& skins) override;
+    TipProxy* tipProxy() const { return tipProxy_.Get(); }
 
 protected:
     void RemoveListeners() override {}
@@ -29,7 +26,7 @@ protected:
     void OnOpenBegin() override {}
 
 private:
-    engine::Handle<ui::TipProxy> tipProxy_;
+    engine::Handle<TipProxy> tipProxy_;
 };
 
-}  // namespace game::progression
+}  // namespace game::ui
