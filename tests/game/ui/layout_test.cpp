@@ -153,7 +153,7 @@ protected:
         EventMgr::Dispatch(GameEvent::CheckTip);
         Frames(60);
         Look("level-up notice");
-        WindowMgr::Instance().Close<game::progression::PauseWindow>();
+        WindowMgr::Instance().Close<game::ui::PauseWindow>();
         Frames(30);
         auto& shop = game::progression::ShopMgr::Instance();
         tips.skinTips = {LongestSkin(shop)};
@@ -220,7 +220,7 @@ protected:
             const std::string state = std::string(game::arena::GameModeName(mode)) + (win ? " won" : " lost");
             while (WindowMgr::Instance().IsOpen("PauseWindow")) {
                 Look(state + " with a notice");
-                WindowMgr::Instance().Close<game::progression::PauseWindow>();
+                WindowMgr::Instance().Close<game::ui::PauseWindow>();
                 Frames(30);
             }
             Look(state + ", " + OfferName());
