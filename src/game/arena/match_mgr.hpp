@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/event_args.hpp"
 #include "game/arena/mode_table.hpp"
+#include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::arena {

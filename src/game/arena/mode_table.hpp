@@ -20,17 +20,17 @@ enum class EatColumn { Fish, Eggs };
 // unlocks and the autopilot read it; none of them tests the mode itself.
 struct ModeEntry {
     GameMode mode;
-    const char* name;       // stored under "Game_Model" and "Best_Score" + name; also the text key
-    const char* cardName;   // the mode panel's card, "GameModelPanel/" + cardName
-    const char* descKey;    // the card's text once open, a text key
-    int unlockLevel;        // the level that opens the card; 0 for a card that is always open
-    const char* startSprite;              // the home screen's start button, sprite of the atlas UI
-    refdata::TaskType playCounter;        // counted once per match played
+    const char* name;               // stored under "Game_Model" and "Best_Score" + name; also the text key
+    const char* cardName;           // the mode panel's card, "GameModelPanel/" + cardName
+    const char* descKey;            // the card's text once open, a text key
+    int unlockLevel;                // the level that opens the card; 0 for a card that is always open
+    const char* startSprite;        // the home screen's start button, sprite of the atlas UI
+    refdata::TaskType playCounter;  // counted once per match played
     std::span<const char* const> hazards;  // the hazard templates of the pool "Trap", by drawn kind
-    int hazardCount;                      // hazards placed at the start
-    bool eliminates;        // a death takes the fish out (the last one alive wins) instead of a respawn
-    bool fishEatFish;       // fish eat each other and their followers
-    bool eggsCount;         // each egg taken counts in the eat column
+    int hazardCount;                       // hazards placed at the start
+    bool eliminates;   // a death takes the fish out (the last one alive wins) instead of a respawn
+    bool fishEatFish;  // fish eat each other and their followers
+    bool eggsCount;    // each egg taken counts in the eat column
     EatColumn eatColumn;
     const char* resultView;  // the result screen's child shown instead of the rank rows; "" for the rows
 };
@@ -40,12 +40,48 @@ inline constexpr int kSeaHazardCount = 20;
 
 // In `GameMode` order; the entry of a mode is kModeTable[int(mode)].
 inline constexpr std::array<ModeEntry, 3> kModeTable{{
-    {GameMode::Classic, "Classic", "btnClassic", "Eat the eggs to grow", 0, "btnClassic",
-     refdata::TaskType::ClassicGameTimes, kSeaHazards, kSeaHazardCount, false, true, false, EatColumn::Fish, ""},
-    {GameMode::SoloMode, "SoloMode", "btnSoloModel", "Capture as many eggs as possible", 5, "btnSolo",
-     refdata::TaskType::SoloGameTimes, kSeaHazards, kSeaHazardCount, false, false, true, EatColumn::Eggs, ""},
-    {GameMode::BattleRoyale, "BattleRoyale", "btnBattleRoyale", "Be the last one alive", 10, "btnBattle",
-     refdata::TaskType::BattleGameTimes, {}, 0, true, true, false, EatColumn::Eggs, "BattleRoyale"},
+    {.mode = GameMode::Classic,
+     .name = "Classic",
+     .cardName = "btnClassic",
+     .descKey = "Eat the eggs to grow",
+     .unlockLevel = 0,
+     .startSprite = "btnClassic",
+     .playCounter = refdata::TaskType::ClassicGameTimes,
+     .hazards = kSeaHazards,
+     .hazardCount = kSeaHazardCount,
+     .eliminates = false,
+     .fishEatFish = true,
+     .eggsCount = false,
+     .eatColumn = EatColumn::Fish,
+     .resultView = ""},
+    {.mode = GameMode::SoloMode,
+     .name = "SoloMode",
+     .cardName = "btnSoloModel",
+     .descKey = "Capture as many eggs as possible",
+     .unlockLevel = 5,
+     .startSprite = "btnSolo",
+     .playCounter = refdata::TaskType::SoloGameTimes,
+     .hazards = kSeaHazards,
+     .hazardCount = kSeaHazardCount,
+     .eliminates = false,
+     .fishEatFish = false,
+     .eggsCount = true,
+     .eatColumn = EatColumn::Eggs,
+     .resultView = ""},
+    {.mode = GameMode::BattleRoyale,
+     .name = "BattleRoyale",
+     .cardName = "btnBattleRoyale",
+     .descKey = "Be the last one alive",
+     .unlockLevel = 10,
+     .startSprite = "btnBattle",
+     .playCounter = refdata::TaskType::BattleGameTimes,
+     .hazards = {},
+     .hazardCount = 0,
+     .eliminates = true,
+     .fishEatFish = true,
+     .eggsCount = false,
+     .eatColumn = EatColumn::Eggs,
+     .resultView = "BattleRoyale"},
 }};
 
 constexpr bool ModeTableInOrder() {

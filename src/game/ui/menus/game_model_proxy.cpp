@@ -98,7 +98,8 @@ void GameModelProxy::Refresh() {
 
 void GameModelProxy::ShowCard(const Card& card, bool open, int unlockLevel) const {
     if (auto* desc = card.desc.Get())
-        desc->SetText(open ? card.openDesc : engine::Format("{0} {1} {2}", levelText, unlockLevel, unlockText));
+        desc->SetText(open ? card.openDesc
+                           : engine::Format("{0} {1} {2}", levelText, unlockLevel, unlockText));
     if (auto* lock = card.lock.Get()) lock->gameObject()->SetActive(!open);
 }
 

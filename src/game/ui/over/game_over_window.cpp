@@ -58,7 +58,8 @@ void GameOverWindow::OnInit() {
     for (const arena::ModeEntry& entry : arena::kModeTable) {
         const std::string name = entry.resultView;
         const bool known = std::ranges::any_of(resultViews_, [&](const auto& v) { return v.first == name; });
-        if (!name.empty() && !known) resultViews_.emplace_back(name, ObjectUtil::FindChild<ResultView>(this, name));
+        if (!name.empty() && !known)
+            resultViews_.emplace_back(name, ObjectUtil::FindChild<ResultView>(this, name));
     }
     if (auto* skin = skinProgress.Get()) {
         skin->Init();
