@@ -68,14 +68,6 @@ std::vector<GameMode> AllModes() {
     return modes;
 }
 
-// The names of the modes, as --mode takes them ("Classic|SoloMode|BattleRoyale").
-std::string ModeNames(std::string_view between) {
-    std::string names;
-    for (const auto& entry : game::arena::kModeTable)
-        names += (names.empty() ? "" : std::string(between)) + entry.name;
-    return names;
-}
-
 struct Options {
     std::vector<GameMode> modes = AllModes();
     int matches = 6;  // per mode
@@ -541,7 +533,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             if (a == "--mode") {
                 if (std::strcmp(v, "all") == 0) continue;
                 auto mode = game::arena::GameModeFromName(v);
-                if (!mode) return "--mode needs " + ModeNames(", ") + " or all, not " + v;
+                if (!mode) return "--mode needs " + game::arena::ModeNames(", ") + " or all, not " + v;
                 o.modes = {*mode};
             } else if (*end || n < 0) {
                 return a + " needs a number, not " + v;
@@ -579,7 +571,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "fish_soak: %s\nusage: fish_soak [--mode %s|all] [--matches N] "
                      "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
-                     err->c_str(), ModeNames("|").c_str());
+                     err->c_str(), game::arena::ModeNames("|").c_str());
         return 2;
     }
     game::core::SetPayloadFaultHandler(&CountPayloadFault);

@@ -13,4 +13,13 @@ std::optional<GameMode> GameModeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string ModeNames(std::string_view between) {
+    std::string names;
+    for (const ModeEntry& entry : kModeTable) {
+        if (!names.empty()) names += between;
+        names += entry.name;
+    }
+    return names;
+}
+
 }  // namespace game::arena

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/refdata/ref_task.hpp"
@@ -105,6 +106,8 @@ constexpr const ModeEntry& ModeOf(GameMode mode) {
 
 const char* GameModeName(GameMode m);
 std::optional<GameMode> GameModeFromName(std::string_view name);
+// Every mode's name in table order, `between` between two ("Classic, SoloMode, BattleRoyale").
+std::string ModeNames(std::string_view between);
 inline const char* EnumName(GameMode m) {
     return GameModeName(m);
 }
