@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/platform/prefs_store.hpp"
+#include "game/arena/mode_table.hpp"
 
 namespace {
 template <typename T>
@@ -16,17 +18,21 @@ bool ParseNumber(const char* s, T& out) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "options:\n"
-           "  --seed N          seed of the random generator (default 1)\n"
-           "  --frames N        run N frames and exit (default: until quit)\n"
-           "  --data-dir DIR    folder of the saved player state (fishgame: by default the\n"
-           "                    user's data folder; fishsim: by default none, in memory)\n"
-           "  --log-level L     debug, info, warning, error or exception\n"
-           "  --match MODE      enter a match directly (Classic, SoloMode, BattleRoyale)\n"
-           "  --screenshot FILE write a picture of the last frame and exit\n"
-           "  --window WxH      desktop game: window size in pixels (default 450x800)\n"
-           "  --tap PATH        desktop game: tap this home-screen widget (a child path such as\n"
-           "                    btnGameModel); repeat for several taps, in order\n";
+    static const std::string usage =
+        "options:\n"
+        "  --seed N          seed of the random generator (default 1)\n"
+        "  --frames N        run N frames and exit (default: until quit)\n"
+        "  --data-dir DIR    folder of the saved player state (fishgame: by default the\n"
+        "                    user's data folder; fishsim: by default none, in memory)\n"
+        "  --log-level L     debug, info, warning, error or exception\n"
+        "  --match MODE      enter a match directly (" +
+        game::arena::ModeNames(", ") +
+        ")\n"
+        "  --screenshot FILE write a picture of the last frame and exit\n"
+        "  --window WxH      desktop game: window size in pixels (default 450x800)\n"
+        "  --tap PATH        desktop game: tap this home-screen widget (a child path such as\n"
+        "                    btnGameModel); repeat for several taps, in order\n";
+    return usage.c_str();
 }
 
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out) {

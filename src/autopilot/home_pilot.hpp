@@ -4,6 +4,7 @@
 // a widget, in screen pixels, through the event system. Used by the runners' --match harness and
 // by the desktop game's screenshot taps.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -58,30 +59,13 @@ public:
     static inline std::string refusal;
 
     // The mode panel's card of a mode.
-    static const char* CardOf(game::arena::GameMode mode) {
-        switch (mode) {
-            case game::arena::GameMode::SoloMode:
-                return "GameModelPanel/btnSoloModel";
-            case game::arena::GameMode::BattleRoyale:
-                return "GameModelPanel/btnBattleRoyale";
-            case game::arena::GameMode::Classic:
-                break;
-        }
-        return "GameModelPanel/btnClassic";
+    static std::string CardOf(game::arena::GameMode mode) {
+        return std::string("GameModelPanel/") + game::arena::ModeOf(mode).cardName;
     }
 
-    // The level from which the mode can be chosen.
+    // The level from which the mode can be chosen (a player starts at level 1).
     static int UnlockLevel(game::arena::GameMode mode) {
-        using game::progression::GradeMgr;
-        switch (mode) {
-            case game::arena::GameMode::SoloMode:
-                return GradeMgr::kSoloModeLevel;
-            case game::arena::GameMode::BattleRoyale:
-                return GradeMgr::kBattleRoyaleLevel;
-            case game::arena::GameMode::Classic:
-                break;
-        }
-        return 1;
+        return std::max(1, game::arena::ModeOf(mode).unlockLevel);
     }
 };
 

@@ -62,8 +62,14 @@ constexpr float kResultSeconds = 40;             // the notices, the reward and 
 constexpr int kSettleMin = 15, kSettleMax = 45;  // frames after an explore press
 constexpr int kWarmupActions = 80;  // presses at most while new buttons are found in a warm-up loop
 
+std::vector<GameMode> AllModes() {
+    std::vector<GameMode> modes;
+    for (const auto& entry : game::arena::kModeTable) modes.push_back(entry.mode);
+    return modes;
+}
+
 struct Options {
-    std::vector<GameMode> modes = {GameMode::Classic, GameMode::SoloMode, GameMode::BattleRoyale};
+    std::vector<GameMode> modes = AllModes();
     int matches = 6;  // per mode
     uint64_t seed = 1;
     size_t warmup = 2;
@@ -527,8 +533,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             if (a == "--mode") {
                 if (std::strcmp(v, "all") == 0) continue;
                 auto mode = game::arena::GameModeFromName(v);
-                if (!mode)
-                    return std::string("--mode needs Classic, SoloMode, BattleRoyale or all, not ") + v;
+                if (!mode) return "--mode needs " + game::arena::ModeNames(", ") + " or all, not " + v;
                 o.modes = {*mode};
             } else if (*end || n < 0) {
                 return a + " needs a number, not " + v;
@@ -563,11 +568,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opts;
     if (auto err = ParseOptions(argc, argv, opts)) {
-        std::fprintf(
-            stderr,
-            "fish_soak: %s\nusage: fish_soak [--mode Classic|SoloMode|BattleRoyale|all] [--matches N] "
-            "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
-            err->c_str());
+        std::fprintf(stderr,
+                     "fish_soak: %s\nusage: fish_soak [--mode %s|all] [--matches N] "
+                     "[--seed S] [--warmup N] [--heap-bound BYTES] [--fps N] [--verbose]\n",
+                     err->c_str(), game::arena::ModeNames("|").c_str());
         return 2;
     }
     game::core::SetPayloadFaultHandler(&CountPayloadFault);

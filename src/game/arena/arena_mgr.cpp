@@ -167,13 +167,14 @@ int ArenaMgr::TrapKindFromDraw(int draw) {
 void ArenaMgr::SpawnTraps() {
     trapObjects_.clear();
     traps_.clear();
-    int count = MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale ? 0 : kTrapCount;
+    const ModeEntry& mode = MatchMgr::Instance().CurrentMode();
+    const int count = mode.hazards.empty() ? 0 : mode.hazardCount;
     auto& pool = core::PoolMgr::Instance();
     for (int i = 0; i < count; ++i) {
         engine::Vector3 pos = FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
         int kind = TrapKindFromDraw(core::GameUtil::RandomIndexByWeight(trapWeights));
-        engine::GameObject* go =
-            pool.Spawn("Trap", "Trap" + std::to_string(kind), pool.GetRoot(), false, false);
+        const char* name = mode.hazards[std::min(static_cast<size_t>(kind), mode.hazards.size() - 1)];
+        engine::GameObject* go = pool.Spawn("Trap", name, pool.GetRoot(), false, false);
         if (!go) continue;  // the pool has logged the missing template
         Trap* shark = kind == 0 ? core::ObjectUtil::FindChild<Trap>(go, "Trap0/Trap") : nullptr;
         go->transform()->SetPosition(pos);
@@ -670,7 +671,7 @@ bool ArenaMgr::MatchRunning() {
 
 void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
     if (!MatchRunning()) return;  // a death after the end changes nothing
-    if (MatchMgr::Instance().GetGameMode() == GameMode::BattleRoyale) {
+    if (MatchMgr::Instance().CurrentMode().eliminates) {
         EndBattleRoyale();
     } else {
         StartPlayerRespawn();
@@ -679,7 +680,7 @@ void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
 
 void ArenaMgr::OnEnemyDie(const core::EventArgs& args) {
     if (!MatchRunning()) return;
-    if (MatchMgr::Instance().GetGameMode() != GameMode::BattleRoyale) {
+    if (!MatchMgr::Instance().CurrentMode().eliminates) {
         core::CoDelegator::Run(RespawnAfterDelay(FishKind::Enemy));
         return;
     }

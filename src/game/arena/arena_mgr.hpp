@@ -11,6 +11,7 @@
 #include "engine/math/vector.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/arena/mode_table.hpp"
 #include "game/core/singleton.hpp"
 
 namespace engine {
@@ -101,7 +102,7 @@ public:
     static constexpr float RespawnDelay = 3.0f;
     static constexpr float kRingRadius = 3.f;
     static constexpr int kRingPoints = 12;
-    static constexpr int kTrapCount = 20;
+    static constexpr int kTrapCount = kSeaHazardCount;  // a mode's count is in its table entry
     static constexpr int kFreeSearchTries = 50;
     static constexpr float kCellSize = 5.f;
     static constexpr int kMaxEggsPerCell = 5;  // exclusive: 0 to 4 eggs

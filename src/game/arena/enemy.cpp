@@ -274,7 +274,7 @@ bool Enemy::CheckTrap(engine::Collider2D* c) {
 }
 
 bool Enemy::CheckFish(engine::Collider2D* c) {
-    if (MatchMgr::Instance().GetGameMode() == GameMode::SoloMode) return false;
+    if (!MatchMgr::Instance().CurrentMode().fishEatFish) return false;
     engine::Transform* parent = c->transform()->parent();
     if (!parent || parent == transform()) return false;
     engine::GameObject* go = c->gameObject();

@@ -33,11 +33,9 @@ using refdata::TaskType;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, GameMode>, 3> kModes{{
-    {"Classic", GameMode::Classic},
-    {"SoloMode", GameMode::SoloMode},
-    {"BattleRoyale", GameMode::BattleRoyale},
-}};
+// The play counter of each mode, in table order.
+constexpr std::array<int MatchMgr::*, kModeTable.size()> kPlayTimes{
+    &MatchMgr::classicTimes, &MatchMgr::soloTimes, &MatchMgr::battleTimes};
 
 std::string TaskKey(TaskType t) {
     return refdata::RefEnumName(t);
@@ -51,20 +49,6 @@ void SetCounter(int& field, TaskType key, int n) {
 
 }  // namespace
 
-const char* GameModeName(GameMode m) {
-    for (const auto& [name, mode] : kModes) {
-        if (mode == m) return name.data();
-    }
-    return "";
-}
-
-std::optional<GameMode> GameModeFromName(std::string_view name) {
-    for (const auto& [text, mode] : kModes) {
-        if (text == name) return mode;
-    }
-    return std::nullopt;
-}
-
 void MatchMgr::Init() {
     const std::string stored = PrefsUtil::GetString(kGameModelKey, GameModeName(GameMode::Classic));
     if (auto mode = GameModeFromName(stored)) {
@@ -75,9 +59,8 @@ void MatchMgr::Init() {
         gameMode = GameMode::Classic;
     }
     newModel = PrefsUtil::GetInt(kNewModelKey, 0) == 1;
-    classicTimes = PrefsUtil::GetInt(TaskKey(TaskType::ClassicGameTimes), 0);
-    soloTimes = PrefsUtil::GetInt(TaskKey(TaskType::SoloGameTimes), 0);
-    battleTimes = PrefsUtil::GetInt(TaskKey(TaskType::BattleGameTimes), 0);
+    for (const ModeEntry& entry : kModeTable)
+        this->*kPlayTimes[static_cast<size_t>(entry.mode)] = PrefsUtil::GetInt(TaskKey(entry.playCounter), 0);
 
     EventMgr::AddListener(GameEvent::GameOver, this, &MatchMgr::OnGameOver);
     EventMgr::AddListener(GameEvent::BackMenu, this, &MatchMgr::OnBackMenu);
@@ -170,17 +153,9 @@ void MatchMgr::OnGameOver(const core::EventArgs&) {
     if (state == MatchState::GameOver) return;
     matchEnded = true;
     state = MatchState::GameOver;
-    switch (gameMode) {
-        case GameMode::Classic:
-            SetClassicTimes(core::ClampedSum(classicTimes, 1, "ClassicGameTimes"));
-            break;
-        case GameMode::SoloMode:
-            SetSoloTimes(core::ClampedSum(soloTimes, 1, "SoloGameTimes"));
-            break;
-        case GameMode::BattleRoyale:
-            SetBattleTimes(core::ClampedSum(battleTimes, 1, "BattleGameTimes"));
-            break;
-    }
+    const ModeEntry& entry = ModeOf(gameMode);
+    int& times = this->*kPlayTimes[static_cast<size_t>(entry.mode)];
+    SetCounter(times, entry.playCounter, core::ClampedSum(times, 1, TaskKey(entry.playCounter)));
     if (platform::AdsMgr* ads = platform::AdsMgr::ins()) {
         ads->RequestNativeInterstitialAd();
         ads->RequestWaterFallPatchAd(ads->m_PatchAdParam1);
@@ -228,9 +203,9 @@ void MatchMgr::OnNewModelUnLock(const core::EventArgs&) {
 
 void MatchMgr::OnGameModelChange(const core::EventArgs& args) {
     const auto mode = args.Get<GameMode>(0);
-    const int n = static_cast<int>(mode);
-    if (n < 0 || n > 2) {
-        engine::LogError("game mode {0} is no mode; the mode stays {1}", n, GameModeName(gameMode));
+    if (!IsMode(mode)) {
+        engine::LogError("game mode {0} is no mode; the mode stays {1}", static_cast<int>(mode),
+                         GameModeName(gameMode));
         return;
     }
     SetGameMode(mode);

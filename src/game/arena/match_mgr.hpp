@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/arena/mode_table.hpp"
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 
@@ -14,14 +15,6 @@ namespace game::arena {
 
 // Only Main, Wait, Game and GameOver are ever set.
 enum class MatchState { None = 0, Main = 1, Wait = 2, Game = 3, Pause = 4, WaitRevive = 5, GameOver = 6 };
-// Stored by member name.
-enum class GameMode { Classic = 0, SoloMode = 1, BattleRoyale = 2 };
-
-const char* GameModeName(GameMode m);
-std::optional<GameMode> GameModeFromName(std::string_view name);
-inline const char* EnumName(GameMode m) {
-    return GameModeName(m);
-}
 
 // Carries the flow of a match: the state every moving object reads, the chosen mode, the wait
 // before play, the own fish's kill streak, the play counters, the new-mode badge, the game-over
@@ -69,6 +62,8 @@ public:
     bool MatchEnded() const { return matchEnded; }
 
     GameMode GetGameMode() const { return gameMode; }
+    // The table entry of the chosen mode.
+    const ModeEntry& CurrentMode() const { return ModeOf(gameMode); }
     bool IsNewModel() const { return newModel; }
     void SetGameMode(GameMode mode);
     void SetNewModel(bool flag);

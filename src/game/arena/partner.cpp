@@ -176,7 +176,7 @@ void Partner::OnFreeContact(engine::Collider2D* other) {
         gold.AddGold(1);
     }
     if (!JoinPartner(head->transform(), false, false)) return;
-    if (MatchMgr::Instance().GetGameMode() == GameMode::SoloMode) {
+    if (MatchMgr::Instance().CurrentMode().eggsCount) {
         if (BasePlayer* fish = leader_.Get()) fish->SetEatCount(fish->EatCount() + 1);
     }
     EventMgr::Dispatch(GameEvent::CreatePartner);
@@ -187,7 +187,7 @@ void Partner::OnFollowerContact(engine::Collider2D* other) {
     if (!fish) return;  // a follower whose fish is gone has no side to change
     engine::GameObject* c = other->gameObject();
     if (IsFishTag(c)) {
-        if (MatchMgr::Instance().GetGameMode() == GameMode::SoloMode) return;
+        if (!MatchMgr::Instance().CurrentMode().fishEatFish) return;
         engine::Transform* otherRoot = c->transform()->parent();
         BasePlayer* o = otherRoot ? otherRoot->gameObject()->GetComponent<BasePlayer>() : nullptr;
         if (!o) {

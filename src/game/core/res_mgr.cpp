@@ -1,9 +1,11 @@
 #include "game/core/res_mgr.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.hpp"
 #include "engine/render/sprite_store.hpp"
+#include "game/arena/mode_table.hpp"
 
 namespace game::core {
 
@@ -39,7 +41,13 @@ const std::vector<std::string>& ResMgr::AheadList() {
     static const std::vector<std::string> list = [] {
         // In the order the match needs them: its start frame first, then its end.
         std::vector<std::string> l = {"ui/Win_BattleWindow", "Prefab/Env/Enemy", "Prefab/Env/TeachTrail",
-                                      "Prefab/Env/Guide",    "Prefab/Trap/Trap0", "Prefab/Trap/Trap1"};
+                                      "Prefab/Env/Guide"};
+        for (const arena::ModeEntry& mode : arena::kModeTable) {
+            for (const char* hazard : mode.hazards) {
+                const std::string path = std::string("Prefab/Trap/") + hazard;
+                if (std::ranges::find(l, path) == l.end()) l.push_back(path);
+            }
+        }
         for (int i = 0; i < kSkinCount; ++i) l.push_back("Prefab/Fish/" + std::to_string(i));
         for (const char* p : {"Merge", "Join", "Eat", "Bubbles", "One", "Star"}) l.push_back(std::string("Prefab/Particles/") + p);
         l.push_back("Prefab/Env/ripple");

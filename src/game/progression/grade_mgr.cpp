@@ -14,6 +14,18 @@ using core::EventMgr;
 using core::GameEvent;
 using core::PrefsUtil;
 
+namespace {
+
+// Whether reaching this level opens a mode's card.
+bool OpensMode(int level) {
+    for (const arena::ModeEntry& entry : arena::kModeTable) {
+        if (entry.unlockLevel > 0 && entry.unlockLevel == level) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void GradeMgr::Init() {
     level = PrefsUtil::GetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), PrefKeys::kLevelDefault);
     exp = PrefsUtil::GetInt(expKey, 0);
@@ -58,8 +70,7 @@ void GradeMgr::SetLevel(int newLevel) {
     }
     int old = level;
     level = newLevel;
-    if (newLevel == kSoloModeLevel || newLevel == kBattleRoyaleLevel)
-        EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+    if (OpensMode(newLevel)) EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
     PrefsUtil::SetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), level);
     need = NeedFor(level);
     EventMgr::Dispatch(GameEvent::GradeChange, {newLevel - old, newLevel});

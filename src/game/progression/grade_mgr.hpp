@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "game/arena/mode_table.hpp"
 #include "game/core/event_args.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
@@ -10,14 +11,14 @@
 namespace game::progression {
 
 // The player's level and the experience gathered within it. The experience needed to leave a
-// level is 100 x level + 100; one gain raises the level at most once. Reaching level 5 or 10
-// announces a newly opened game mode.
+// level is 100 x level + 100; one gain raises the level at most once. Reaching a mode's unlock
+// level (5 or 10) announces a newly opened game mode.
 class GradeMgr : public core::Singleton<GradeMgr> {
 public:
     static constexpr int kNeedPerLevel = 100;
     static constexpr int kNeedBase = 100;
-    static constexpr int kSoloModeLevel = 5;
-    static constexpr int kBattleRoyaleLevel = 10;
+    static constexpr int kSoloModeLevel = arena::ModeOf(arena::GameMode::SoloMode).unlockLevel;
+    static constexpr int kBattleRoyaleLevel = arena::ModeOf(arena::GameMode::BattleRoyale).unlockLevel;
 
     // The highest level whose need still fits an int.
     static constexpr int kMaxLevel = (std::numeric_limits<int>::max() - kNeedBase) / kNeedPerLevel;

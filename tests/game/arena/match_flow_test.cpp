@@ -86,6 +86,34 @@ TEST_F(MatchMgrTest, UnreadableStoredModeIsLoggedAndReadAsClassicWithoutLosingTh
     }
 }
 
+TEST_F(MatchMgrTest, EveryModeIsStoredUnderTheNamePlayersHaveSaved) {
+    Init();
+    const std::pair<GameMode, const char*> stored[] = {
+        {GameMode::Classic, "Classic"}, {GameMode::SoloMode, "SoloMode"}, {GameMode::BattleRoyale, "BattleRoyale"}};
+    ASSERT_EQ(std::size(stored), game::arena::kModeTable.size());
+    for (const auto& [mode, name] : stored) {
+        SCOPED_TRACE(name);
+        EventMgr::Dispatch(GameEvent::GameModelChange, {mode});
+        EXPECT_EQ(PrefsUtil::GetString("Game_Model", "x"), name);
+        EXPECT_EQ(game::arena::GameModeFromName(name), mode);
+    }
+}
+
+TEST_F(MatchMgrTest, AModeChangeOutsideTheTableIsLoggedAndChangesNothing) {
+    Init();
+    EventMgr::Dispatch(GameEvent::GameModelChange, {GameMode::SoloMode});
+    const int past = static_cast<int>(game::arena::kModeTable.size());
+    for (int n : {-1, past, past + 7}) {
+        SCOPED_TRACE(n);
+        E().log.ClearCaptured();
+        EventMgr::Dispatch(GameEvent::GameModelChange, {static_cast<GameMode>(n)});
+        EXPECT_TRUE(Logged("is no mode; the mode stays SoloMode"));
+        EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::SoloMode);
+        EXPECT_EQ(PrefsUtil::GetString("Game_Model", "x"), "SoloMode");
+        EXPECT_STREQ(game::arena::GameModeName(static_cast<GameMode>(n)), "");
+    }
+}
+
 TEST_F(MatchMgrTest, NewModeBadgeIsSetByAnUnlockAndClearedByTheModeButton) {
     auto& m = Init();
     EXPECT_FALSE(m.IsNewModel());

@@ -115,7 +115,7 @@ void BattleWindow::ResetPanels() {
     SetActive(relivePanel.Get(), false);
     SetActive(waitPanel.Get(), true);
     SetActive(teachPanel.Get(), true);
-    SetActive(killCountPanel.Get(), arena::MatchMgr::Instance().GetGameMode() != arena::GameMode::SoloMode);
+    SetActive(killCountPanel.Get(), arena::MatchMgr::Instance().CurrentMode().fishEatFish);
 }
 
 void BattleWindow::HideRelivePanel(bool hide) {

@@ -36,69 +36,91 @@ void Shake(engine::Animator* animator) {
     if (animator) animator->SetTrigger("Lock");
 }
 
+// The click operation of each card, in table order.
+constexpr std::array<void (GameModelProxy::*)(), arena::kModeTable.size()> kCardClicks{
+    &GameModelProxy::OnClassicClick, &GameModelProxy::OnSoloClick, &GameModelProxy::OnBattleRoyaleClick};
+
 }  // namespace
 
 void GameModelProxy::OnCreate() {
-    classicButton = ObjectUtil::FindChild<engine::ui::Button>(this, "btnClassic");
-    soloButton = ObjectUtil::FindChild<engine::ui::Button>(this, "btnSoloModel");
-    battleRoyaleButton = ObjectUtil::FindChild<engine::ui::Button>(this, "btnBattleRoyale");
-    soloLock = ObjectUtil::FindChild<engine::ui::Image>(this, "btnSoloModel/imgLock");
-    battleRoyaleLock = ObjectUtil::FindChild<engine::ui::Image>(this, "btnBattleRoyale/imgLock");
-    soloAnimator = ObjectUtil::FindChild<engine::Animator>(this, "btnSoloModel");
-    battleRoyaleAnimator = ObjectUtil::FindChild<engine::Animator>(this, "btnBattleRoyale");
-    soloDescText = ObjectUtil::FindChild<engine::ui::Text>(this, "btnSoloModel/txtDec");
-    battleRoyaleDescText = ObjectUtil::FindChild<engine::ui::Text>(this, "btnBattleRoyale/txtDec");
+    FindCards();
+    const Card& solo = cards_[static_cast<size_t>(GameMode::SoloMode)];
+    const Card& royale = cards_[static_cast<size_t>(GameMode::BattleRoyale)];
+    classicButton = cards_[static_cast<size_t>(GameMode::Classic)].button;
+    soloButton = solo.button;
+    battleRoyaleButton = royale.button;
+    soloLock = solo.lock;
+    battleRoyaleLock = royale.lock;
+    soloAnimator = solo.animator;
+    battleRoyaleAnimator = royale.animator;
+    soloDescText = solo.desc;
+    battleRoyaleDescText = royale.desc;
     levelText = RefLanguage::Get("Level");
     unlockText = RefLanguage::Get("unlock");
-    soloDesc = RefLanguage::Get(soloDesc);
-    battleRoyaleDesc = RefLanguage::Get(battleRoyaleDesc);
+    soloDesc = solo.openDesc;
+    battleRoyaleDesc = royale.openDesc;
+}
+
+// A card that is always open keeps its template's lock-free look and text.
+void GameModelProxy::FindCards() {
+    for (const arena::ModeEntry& entry : arena::kModeTable) {
+        Card& card = cards_[static_cast<size_t>(entry.mode)];
+        const std::string path = entry.cardName;
+        card.button = ObjectUtil::FindChild<engine::ui::Button>(this, path);
+        if (entry.unlockLevel <= 0) continue;
+        card.lock = ObjectUtil::FindChild<engine::ui::Image>(this, path + "/imgLock");
+        card.animator = ObjectUtil::FindChild<engine::Animator>(this, path);
+        card.desc = ObjectUtil::FindChild<engine::ui::Text>(this, path + "/txtDec");
+        card.openDesc = RefLanguage::Get(entry.descKey);
+    }
 }
 
 void GameModelProxy::OnActivate() {
     Refresh();
-    if (auto* b = classicButton.Get()) b->onClick.AddListener(this, &GameModelProxy::OnClassicClick);
-    if (auto* b = soloButton.Get()) b->onClick.AddListener(this, &GameModelProxy::OnSoloClick);
-    if (auto* b = battleRoyaleButton.Get()) b->onClick.AddListener(this, &GameModelProxy::OnBattleRoyaleClick);
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        if (auto* b = cards_[i].button.Get()) b->onClick.AddListener(this, kCardClicks[i]);
+    }
 }
 
 void GameModelProxy::OnDeactivate() {
-    if (auto* b = classicButton.Get()) b->onClick.RemoveListener(this, &GameModelProxy::OnClassicClick);
-    if (auto* b = soloButton.Get()) b->onClick.RemoveListener(this, &GameModelProxy::OnSoloClick);
-    if (auto* b = battleRoyaleButton.Get())
-        b->onClick.RemoveListener(this, &GameModelProxy::OnBattleRoyaleClick);
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        if (auto* b = cards_[i].button.Get()) b->onClick.RemoveListener(this, kCardClicks[i]);
+    }
 }
 
 void GameModelProxy::Refresh() {
     const int level = Level();
-    ShowCard(soloDescText.Get(), soloLock.Get(), level >= kSoloModeLevel, soloDesc, kSoloModeLevel);
-    ShowCard(battleRoyaleDescText.Get(), battleRoyaleLock.Get(), level >= kBattleRoyaleLevel, battleRoyaleDesc,
-             kBattleRoyaleLevel);
+    for (const arena::ModeEntry& entry : arena::kModeTable) {
+        if (entry.unlockLevel > 0)
+            ShowCard(cards_[static_cast<size_t>(entry.mode)], level >= entry.unlockLevel, entry.unlockLevel);
+    }
 }
 
-void GameModelProxy::ShowCard(engine::ui::Text* desc, engine::ui::Image* lock, bool open,
-                              const std::string& openDesc, int unlockLevel) const {
-    if (desc) desc->SetText(open ? openDesc : engine::Format("{0} {1} {2}", levelText, unlockLevel, unlockText));
-    if (lock) lock->gameObject()->SetActive(!open);
+void GameModelProxy::ShowCard(const Card& card, bool open, int unlockLevel) const {
+    if (auto* desc = card.desc.Get())
+        desc->SetText(open ? card.openDesc
+                           : engine::Format("{0} {1} {2}", levelText, unlockLevel, unlockText));
+    if (auto* lock = card.lock.Get()) lock->gameObject()->SetActive(!open);
+}
+
+void GameModelProxy::OnCardClick(GameMode mode) {
+    if (Level() < arena::ModeOf(mode).unlockLevel) {
+        Shake(cards_[static_cast<size_t>(mode)].animator.Get());
+        return;
+    }
+    Choose(mode);
 }
 
 void GameModelProxy::OnClassicClick() {
-    Choose(GameMode::Classic);
+    OnCardClick(GameMode::Classic);
 }
 
 void GameModelProxy::OnSoloClick() {
-    if (Level() < kSoloModeLevel) {
-        Shake(soloAnimator.Get());
-        return;
-    }
-    Choose(GameMode::SoloMode);
+    OnCardClick(GameMode::SoloMode);
 }
 
 void GameModelProxy::OnBattleRoyaleClick() {
-    if (Level() < kBattleRoyaleLevel) {
-        Shake(battleRoyaleAnimator.Get());
-        return;
-    }
-    Choose(GameMode::BattleRoyale);
+    OnCardClick(GameMode::BattleRoyale);
 }
 
 }  // namespace game::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/component.hpp"
@@ -17,9 +18,9 @@ class Text;
 
 namespace game::ui {
 
-// The home screen's mode panel: one card per mode. SoloMode stays locked below level 5 and
-// BattleRoyale below level 10; a locked card shakes, an open one announces its mode with
-// `GameModelChange`.
+// The home screen's mode panel: one card per entry of the mode table, locked below the entry's
+// unlock level (SoloMode 5, BattleRoyale 10); a locked card shakes, an open one announces its
+// mode with `GameModelChange`. The named fields are views of the cards.
 class GameModelProxy : public engine::Component {
 public:
     static constexpr int kSoloModeLevel = progression::GradeMgr::kSoloModeLevel;
@@ -38,8 +39,8 @@ public:
     engine::Handle<engine::ui::Text> battleRoyaleDescText;
     std::string levelText;
     std::string unlockText;
-    std::string soloDesc = "Capture as many eggs as possible";
-    std::string battleRoyaleDesc = "Be the last one alive";
+    std::string soloDesc;  // the open cards' texts, from the table
+    std::string battleRoyaleDesc;
 
     void OnCreate() override;
     void OnActivate() override;
@@ -51,9 +52,19 @@ public:
     void OnBattleRoyaleClick();
 
 private:
+    struct Card {
+        engine::Handle<engine::ui::Button> button;
+        engine::Handle<engine::ui::Image> lock;
+        engine::Handle<engine::Animator> animator;
+        engine::Handle<engine::ui::Text> desc;
+        std::string openDesc;
+    };
+    std::array<Card, arena::kModeTable.size()> cards_;
+
+    void FindCards();
     // The description and lock of one locked-or-open card.
-    void ShowCard(engine::ui::Text* desc, engine::ui::Image* lock, bool open, const std::string& openDesc,
-                  int unlockLevel) const;
+    void ShowCard(const Card& card, bool open, int unlockLevel) const;
+    void OnCardClick(arena::GameMode mode);
 };
 
 }  // namespace game::ui

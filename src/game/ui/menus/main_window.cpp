@@ -82,9 +82,11 @@ void MainWindow::OnInit() {
     topPanel = ObjectUtil::FindChild<engine::ui::RectTransform>(this, "topPanel");
     modelPanel = ObjectUtil::FindChild<engine::ui::RectTransform>(this, "GameModelPanel");
     auto& res = core::ResMgr::Instance();
-    classicSprite = res.LoadUISprite("UI", "btnClassic");
-    soloSprite = res.LoadUISprite("UI", "btnSolo");
-    battleSprite = res.LoadUISprite("UI", "btnBattle");
+    for (const arena::ModeEntry& entry : arena::kModeTable)
+        startSprites_[static_cast<size_t>(entry.mode)] = res.LoadUISprite("UI", entry.startSprite);
+    classicSprite = startSprites_[static_cast<size_t>(GameMode::Classic)];
+    soloSprite = startSprites_[static_cast<size_t>(GameMode::SoloMode)];
+    battleSprite = startSprites_[static_cast<size_t>(GameMode::BattleRoyale)];
     // The template's placeholder is a prompt in the text table's key language.
     if (auto* p = namePlaceholder.Get()) {
         namePrompt_ = RefLanguage::Get(p->text());
@@ -129,22 +131,9 @@ void MainWindow::Refresh() {
 }
 
 void MainWindow::ShowGameModel(GameMode mode) {
-    const engine::Sprite* sprite = nullptr;
-    const char* key = "";
-    switch (mode) {
-        case GameMode::Classic:
-            sprite = classicSprite.get();
-            key = "Classic";
-            break;
-        case GameMode::SoloMode:
-            sprite = soloSprite.get();
-            key = "SoloMode";
-            break;
-        case GameMode::BattleRoyale:
-            sprite = battleSprite.get();
-            key = "BattleRoyale";
-            break;
-    }
+    const bool known = arena::IsMode(mode);
+    const engine::Sprite* sprite = known ? startSprites_[static_cast<size_t>(mode)].get() : nullptr;
+    const char* key = known ? arena::ModeOf(mode).name : "";
     if (auto* image = startImage.Get(); image && sprite) image->sprite = sprite->path;
     SetBestText();
     if (auto* text = modelText.Get()) text->SetText(*key ? RefLanguage::Get(key) : std::string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -84,6 +85,8 @@ private:
     std::string PlaceholderText(const std::string& name) const;
 
     std::string namePrompt_;
+    // The start button's sprite of each mode, in table order; the three named ones are views of it.
+    std::array<std::shared_ptr<const engine::Sprite>, arena::kModeTable.size()> startSprites_;
 };
 
 }  // namespace game::ui

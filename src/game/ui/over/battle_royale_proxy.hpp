@@ -6,6 +6,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/ui/over/result_view.hpp"
 
 namespace engine {
 class Transform;
@@ -26,7 +27,7 @@ namespace game::ui {
 // winner's item or the place item with who took the own fish out, and the own eat count; the
 // parts grow in one after another. The layout's children come in the order "FirstItem",
 // "RankItem", then the others.
-class BattleRoyaleProxy : public engine::Component {
+class BattleRoyaleProxy : public ResultView {
 public:
     static constexpr float kRevealTime = 0.5f;  // seconds each part takes to grow in
     static constexpr int kFirstIndex = 0;
@@ -49,7 +50,7 @@ public:
     void OnActivate() override;
 
     void CollectItems();
-    void Refresh(const arena::RankEntry* own);
+    void Refresh(const arena::RankEntry* own) override;
     engine::RoutineHandle ShowItems();
 
 private:

@@ -55,6 +55,12 @@ void GameOverWindow::OnInit() {
     ownRow = ObjectUtil::FindChild<engine::GameObject>(this, "Normal/playerItem");
     skinProgress = ObjectUtil::FindChild<ProcessSkinProxy>(this, "ProcessSkin");
     royaleBlock = ObjectUtil::FindChild<BattleRoyaleProxy>(this, "BattleRoyale");
+    for (const arena::ModeEntry& entry : arena::kModeTable) {
+        const std::string name = entry.resultView;
+        const bool known = std::ranges::any_of(resultViews_, [&](const auto& v) { return v.first == name; });
+        if (!name.empty() && !known)
+            resultViews_.emplace_back(name, ObjectUtil::FindChild<ResultView>(this, name));
+    }
     if (auto* skin = skinProgress.Get()) {
         skin->Init();
         skin->gameObject()->SetActive(false);
@@ -82,11 +88,7 @@ void GameOverWindow::OnOpenBegin() {
     core::EventMgr::Dispatch(core::GameEvent::CheckTip, {});
     ShowRanking();
     ShowSkinProgress();
-    if (arena::MatchMgr::Instance().GetGameMode() == arena::GameMode::BattleRoyale) {
-        ShowBattleRoyaleResult();
-    } else {
-        ShowNormalResult();
-    }
+    ShowModeResult(arena::MatchMgr::Instance().CurrentMode().resultView);
 }
 
 void GameOverWindow::OnClose() {
@@ -131,7 +133,6 @@ void GameOverWindow::ShowSkinProgress() {
 }
 
 void GameOverWindow::ShowNormalResult() {
-    SetShown(royaleBlock.Get(), false);
     if (auto* n = normalPanel.Get()) n->gameObject()->SetActive(true);
     SetShown(rowTemplate.Get(), false);
     SetShown(ownRow.Get(), arena::RankMgr::Instance().GetPlayerRank() > TopRowCount);
@@ -154,10 +155,19 @@ engine::Routine GameOverWindow::RowsSlideInRoutine() {
     SetShown(rowTemplate.Get(), false);
 }
 
-void GameOverWindow::ShowBattleRoyaleResult() {
-    SetShown(royaleBlock.Get(), true);
+void GameOverWindow::ShowModeResult(const std::string& viewName) {
+    ResultView* shown = nullptr;
+    for (const auto& [name, view] : resultViews_) {
+        const bool on = name == viewName && view.Get();
+        SetShown(view.Get(), on);
+        if (on) shown = view.Get();
+    }
+    if (!shown) {
+        ShowNormalResult();
+        return;
+    }
     if (auto* n = normalPanel.Get()) n->gameObject()->SetActive(false);
-    if (auto* block = royaleBlock.Get()) block->Refresh(ownEntry);
+    shown->Refresh(ownEntry);
 }
 
 }  // namespace game::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/routine/routine.hpp"
@@ -24,6 +26,7 @@ namespace game::ui {
 
 class BattleRoyaleProxy;
 class ProcessSkinProxy;
+class ResultView;
 
 // The result screen: the own score and the gold the match earns, a new-record mark, the three
 // best fish with the own fish's row below them when it is not among them (or, after a battle
@@ -58,7 +61,8 @@ public:
     bool MakeRow();  // one more row copied from the row template; false without the template
     void ShowSkinProgress();
     void ShowNormalResult();
-    void ShowBattleRoyaleResult();
+    // The block the mode's table entry names, instead of the rows; the rows without one.
+    void ShowModeResult(const std::string& viewName);
     engine::RoutineHandle RowsSlideIn();
 
 protected:
@@ -68,6 +72,8 @@ protected:
 
 private:
     engine::Routine RowsSlideInRoutine();
+    // Every result block the mode table names, by object name.
+    std::vector<std::pair<std::string, engine::Handle<ResultView>>> resultViews_;
 };
 
 }  // namespace game::ui

@@ -67,8 +67,8 @@ void OverRankItem::Refresh() {
     SetTextOf(deathText, std::to_string(f->DeathCount()));
     SetTextOf(rankText, std::to_string(rank));
     if (auto* icon = eatIcon.Get()) {
-        const bool classic = arena::MatchMgr::Instance().GetGameMode() == arena::GameMode::Classic;
-        const auto& sprite = classic ? eatSprite : eggSprite;
+        const bool eatsFish = arena::MatchMgr::Instance().CurrentMode().eatColumn == arena::EatColumn::Fish;
+        const auto& sprite = eatsFish ? eatSprite : eggSprite;
         if (sprite) icon->sprite = sprite->path;
     }
     switch (rank) {
