@@ -32,8 +32,8 @@ void GradeMgr::Init() {
         exp = 0;
     }
     need = NeedFor(level);
-    EventMgr::AddListener(GameEvent::AddExp, this, &GradeMgr::OnAddExp);
-    EventMgr::AddListener(GameEvent::GameOver, this, &GradeMgr::OnGameOverExp);
+    EventMgr::AddListener<GameEvent::AddExp>(this, &GradeMgr::OnAddExp);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &GradeMgr::OnGameOverExp);
 }
 
 float GradeMgr::GetExpProgress() const {
@@ -48,7 +48,7 @@ void GradeMgr::SetExp(int total) {
         SetLevel(core::ClampedSum(level, 1, "level"));
     }
     PrefsUtil::SetInt(expKey, exp);
-    EventMgr::Dispatch(GameEvent::ExpChange, {total - old, exp, need});
+    EventMgr::Dispatch<GameEvent::ExpChange>(total - old, exp, need);
 }
 
 void GradeMgr::SetLevel(int newLevel) {
@@ -59,11 +59,11 @@ void GradeMgr::SetLevel(int newLevel) {
     int old = level;
     level = newLevel;
     if (newLevel == kSoloModeLevel || newLevel == kBattleRoyaleLevel)
-        EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+        EventMgr::Dispatch<GameEvent::NewModelUnLock>();
     PrefsUtil::SetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), level);
     need = NeedFor(level);
-    EventMgr::Dispatch(GameEvent::GradeChange, {newLevel - old, newLevel});
-    EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::GainRank});
+    EventMgr::Dispatch<GameEvent::GradeChange>(newLevel - old, newLevel);
+    EventMgr::Dispatch<GameEvent::TaskValueChange>(refdata::TaskType::GainRank);
 }
 
 void GradeMgr::Gain(int amount) {
@@ -72,12 +72,12 @@ void GradeMgr::Gain(int amount) {
     SetExp(core::ClampedSum(exp, amount, "experience"));
 }
 
-void GradeMgr::OnGameOverExp(const core::EventArgs&) {
+void GradeMgr::OnGameOverExp(const core::events::GameOver&) {
     Gain(GoldMgr::RankReward(arena::RankMgr::Instance().GetPlayerRank()));
 }
 
-void GradeMgr::OnAddExp(const core::EventArgs& a) {
-    Gain(a.Int(0));
+void GradeMgr::OnAddExp(const core::events::AddExp& a) {
+    Gain(a.exp);
 }
 
 }  // namespace game::progression

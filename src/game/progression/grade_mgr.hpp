@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
 
@@ -33,8 +33,8 @@ public:
     void SetExp(int total);
     void SetLevel(int newLevel);
 
-    void OnGameOverExp(const core::EventArgs& a);
-    void OnAddExp(const core::EventArgs& a);
+    void OnGameOverExp(const core::events::GameOver& a);
+    void OnAddExp(const core::events::AddExp& a);
 
     // Experience share and level just before the last gain, for the result screen's level bar.
     float prevProgress = 0;

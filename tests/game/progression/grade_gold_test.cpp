@@ -173,8 +173,8 @@ TEST_F(GradeGoldTest, SavedNumbersAtTheIntLimitNeverOverflow) {
         EXPECT_EQ(grade.GetExp(), c.exp);
         EXPECT_GT(grade.GetNeed(), 0);
         EXPECT_EQ(Prefs().GetInt("CurEXP", -1), c.exp);
-        EventMgr::RemoveListener(GameEvent::AddExp, &grade, &GradeMgr::OnAddExp);
-        EventMgr::RemoveListener(GameEvent::GameOver, &grade, &GradeMgr::OnGameOverExp);
+        EventMgr::RemoveListener<GameEvent::AddExp>(&grade, &GradeMgr::OnAddExp);
+        EventMgr::RemoveListener<GameEvent::GameOver>(&grade, &GradeMgr::OnGameOverExp);
     }
     EXPECT_TRUE(Logged("is past the last level"));
 }

@@ -103,7 +103,7 @@ TEST_F(LeaderboardTest, TheOwnRowShowsOnlyFromFourthPlaceAndTheTopRowsFollowTheL
 }
 
 TEST_F(LeaderboardTest, ALossOrADeathReordersTheRowsAndMovesTheCrown) {
-    EventMgr::AddListener(GameEvent::SortScore, &ArenaMgr::Instance(), &ArenaMgr::OnSortScore);
+    EventMgr::AddListener<GameEvent::SortScore>(&ArenaMgr::Instance(), &ArenaMgr::OnSortScore);
     for (auto* b : bots) Unprotect(b);
     Unprotect(own);
     NamedBot* big = bots[4];

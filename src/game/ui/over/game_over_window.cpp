@@ -79,7 +79,7 @@ void GameOverWindow::OnOpenBegin() {
     auto& score = arena::ScoreMgr::Instance();
     if (auto* t = scoreText.Get()) t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
     SetShown(newRecordText.Get(), score.isNewRecord);
-    core::EventMgr::Dispatch(core::GameEvent::CheckTip, {});
+    core::EventMgr::Dispatch<core::GameEvent::CheckTip>();
     ShowRanking();
     ShowSkinProgress();
     if (arena::MatchMgr::Instance().GetGameMode() == arena::GameMode::BattleRoyale) {
