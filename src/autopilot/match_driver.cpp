@@ -106,7 +106,8 @@ void MatchDriver::Steer() {
         Send<game::core::GameEvent::CtrlDown>(centre);
         pressed_ = true;
     }
-    if (auto to = StickTowardsEgg(centre, own->transform()->position())) Send<game::core::GameEvent::CtrlDrag>(*to);
+    if (auto to = StickTowardsEgg(centre, own->transform()->position()))
+        Send<game::core::GameEvent::CtrlDrag>(*to);
 }
 
 bool MatchDriver::RunToGameOver(int maxFrames) {

@@ -135,14 +135,16 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
     // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
     const int match =
         ListenerIndex(GameEvent::GameOver, GameOverListener(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
-    const int level = ListenerIndex(GameEvent::GameOver, GameOverListener(&game::progression::GradeMgr::Instance(),
-                                                                  &game::progression::GradeMgr::OnGameOverExp));
+    const int level =
+        ListenerIndex(GameEvent::GameOver, GameOverListener(&game::progression::GradeMgr::Instance(),
+                                                            &game::progression::GradeMgr::OnGameOverExp));
     const int arena =
         ListenerIndex(GameEvent::GameOver, GameOverListener(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
     const int control =
         ListenerIndex(GameEvent::GameOver, GameOverListener(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
-    const int effects = ListenerIndex(GameEvent::GameOver, GameOverListener(&game::core::ParticleMgr::Instance(),
-                                                                    &game::core::ParticleMgr::OnGameOver));
+    const int effects = ListenerIndex(
+        GameEvent::GameOver,
+        GameOverListener(&game::core::ParticleMgr::Instance(), &game::core::ParticleMgr::OnGameOver));
     EXPECT_EQ(match, 0);
     // The level manager pays the match's experience right after the match manager's end.
     EXPECT_EQ(level, match + 1);

@@ -186,7 +186,8 @@ int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
             .SetEase(engine::Ease::InOutCubic);
         occupant = follower;
         if (withEffect) {
-            EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Merge, false, follower->transform()->position());
+            EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Merge, false,
+                                                          follower->transform()->position());
         }
         return k;
     }

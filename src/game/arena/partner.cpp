@@ -201,7 +201,8 @@ void Partner::OnFollowerContact(engine::Collider2D* other) {
                                o->evolveState != EvolveState::Evolution && theirs > mine;
         if (!canChange) return;
         PlayOwnerFeedback();
-        EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Join, false, transform()->position());
+        EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Join, false,
+                                                      transform()->position());
         JoinPartner(c->transform(), false, false);
         return;
     }

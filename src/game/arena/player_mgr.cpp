@@ -23,7 +23,7 @@ double Now() {
 
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
-    EventMgr::Dispatch<GameEvent::FollowChange>(p ? p->transform() : static_cast<engine::Transform*>(nullptr));
+    EventMgr::Dispatch<GameEvent::FollowChange>(p ? p->transform() : nullptr);
 }
 
 }  // namespace

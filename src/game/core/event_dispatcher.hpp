@@ -23,7 +23,8 @@ public:
     EventCallback() = default;
 
     template <typename T>
-    EventCallback(T* target, void (T::*method)(const EventArgs&)) : EventCallback(target, method, &CallMethod<T>) {}
+    EventCallback(T* target, void (T::*method)(const EventArgs&))
+        : EventCallback(target, method, &CallMethod<T>) {}
     // A listener whose operation takes the payload as a struct P, made from the array by Read
     // before each call; equality is the same as for any operation.
     template <auto Read, typename T, typename P>

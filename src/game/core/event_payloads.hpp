@@ -50,10 +50,10 @@ namespace game {
 // EventMgr::Dispatch<GameEvent::GradeChange>(gained, level); a listener takes it as
 // `const events::GradeChange&`. A field of either of two types is a variant of both.
 namespace core::events {
-#define GAME_EVENT(name, ...)                                        \
-    struct name {                                                    \
-        static constexpr GameEvent kEvent = GameEvent::name;         \
-        __VA_ARGS__                                                  \
+#define GAME_EVENT(name, ...)                                \
+    struct name {                                            \
+        static constexpr GameEvent kEvent = GameEvent::name; \
+        __VA_ARGS__                                          \
     };
 #define EVENT_ARG(type, name) type name;
 #define EVENT_ARG_EITHER(typeA, typeB, name) std::variant<typeA, typeB> name;
@@ -73,10 +73,10 @@ struct FieldsEnd {};
 template <GameEvent E>
 struct EventTraits;
 
-#define GAME_EVENT(name, ...)                                              \
-    template <>                                                            \
-    struct EventTraits<GameEvent::name> {                                  \
-        using Self = events::name;                                         \
+#define GAME_EVENT(name, ...)                                                \
+    template <>                                                              \
+    struct EventTraits<GameEvent::name> {                                    \
+        using Self = events::name;                                           \
         static constexpr auto kFields = std::tuple{__VA_ARGS__ FieldsEnd{}}; \
     };
 #define EVENT_ARG(type, name) &Self::name,
@@ -109,7 +109,9 @@ void ReadElement(const EventArgs& args, size_t i, std::variant<A, B>& out) {
 }
 
 template <typename P, typename... A>
-concept BuildsFrom = requires(A&&... a) { P{std::forward<A>(a)...}; };
+concept BuildsFrom = requires(A&&... a) {
+    P{std::forward<A>(a)...};
+};
 }  // namespace detail
 
 // The payload struct of event E.
@@ -119,13 +121,22 @@ using Payload = typename detail::EventTraits<E>::Self;
 template <GameEvent E>
 inline constexpr size_t kPayloadFieldCount = std::tuple_size_v<decltype(detail::EventTraits<E>::kFields)> - 1;
 
+namespace detail {
+template <GameEvent E, size_t... I>
+void PackFields(const Payload<E>& payload, EventArgs& args, std::index_sequence<I...>) {
+    (args.Add(ToBox(payload.*std::get<I>(EventTraits<E>::kFields))), ...);
+}
+template <GameEvent E, size_t... I>
+void ReadFields(const EventArgs& args, Payload<E>& payload, std::index_sequence<I...>) {
+    (ReadElement(args, I, payload.*std::get<I>(EventTraits<E>::kFields)), ...);
+}
+}  // namespace detail
+
 // The ordered payload array of a filled struct, each element boxed with its field's type.
 template <GameEvent E>
 EventArgs PackPayload(const Payload<E>& payload) {
     EventArgs args;
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        (args.Add(detail::ToBox(payload.*std::get<I>(detail::EventTraits<E>::kFields))), ...);
-    }(std::make_index_sequence<kPayloadFieldCount<E>>{});
+    detail::PackFields<E>(payload, args, std::make_index_sequence<kPayloadFieldCount<E>>{});
     return args;
 }
 
@@ -134,10 +145,8 @@ EventArgs PackPayload(const Payload<E>& payload) {
 // its field keeps its default.
 template <GameEvent E>
 Payload<E> ReadPayload(const EventArgs& args) {
-    Payload<E> payload;
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        (detail::ReadElement(args, I, payload.*std::get<I>(detail::EventTraits<E>::kFields)), ...);
-    }(std::make_index_sequence<kPayloadFieldCount<E>>{});
+    Payload<E> payload{};
+    detail::ReadFields<E>(args, payload, std::make_index_sequence<kPayloadFieldCount<E>>{});
     return payload;
 }
 

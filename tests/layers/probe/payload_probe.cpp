@@ -2,8 +2,8 @@
 // listens with the declared payloads and must compile; every other case gets one payload wrong and
 // must fail to compile with the typed layer's message, so a failure has no other cause.
 #include "game/arena/base_player.hpp"
-#include "game/core/particle_mgr.hpp"
 #include "game/core/event_mgr.hpp"
+#include "game/core/particle_mgr.hpp"
 
 namespace {
 
