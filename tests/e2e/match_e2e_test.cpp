@@ -156,7 +156,7 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
 
     // Back to the menu through the scene reload.
     log_.Clear();
-    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EventMgr::Dispatch<GameEvent::BackMenu>();
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     ASSERT_TRUE(driver_.BootToMain(120));
     EXPECT_GT(log_.Count(GameEvent::LoadingProgress), 0);

@@ -54,7 +54,7 @@ protected:
             arena.AddFish(bots[i]);
         }
         if (place >= static_cast<int>(bots_)) arena.AddFish(own);
-        EventMgr::Dispatch(GameEvent::RefreshRank);
+        EventMgr::Dispatch<GameEvent::RefreshRank>();
     }
 
     ScoreProxy* board = nullptr;
