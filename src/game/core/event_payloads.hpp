@@ -86,13 +86,14 @@ struct EventTraits;
 #undef EVENT_ARG
 #undef GAME_EVENT
 
+// The fields are moved into their boxes: a list of nearby fish is not copied on its way.
 template <typename T>
-Box ToBox(const T& value) {
-    return Box(value);
+Box ToBox(T&& value) {
+    return Box(std::forward<T>(value));
 }
 template <typename A, typename B>
-Box ToBox(const std::variant<A, B>& value) {
-    return std::visit([](const auto& v) { return Box(v); }, value);
+Box ToBox(std::variant<A, B>&& value) {
+    return std::visit([](auto& v) { return Box(std::move(v)); }, value);
 }
 
 template <typename T>
@@ -123,8 +124,8 @@ inline constexpr size_t kPayloadFieldCount = std::tuple_size_v<decltype(detail::
 
 namespace detail {
 template <GameEvent E, size_t... I>
-void PackFields(const Payload<E>& payload, EventArgs& args, std::index_sequence<I...>) {
-    (args.Add(ToBox(payload.*std::get<I>(EventTraits<E>::kFields))), ...);
+void PackFields(Payload<E>& payload, EventArgs& args, std::index_sequence<I...>) {
+    (args.Add(ToBox(std::move(payload.*std::get<I>(EventTraits<E>::kFields)))), ...);
 }
 template <GameEvent E, size_t... I>
 void ReadFields(const EventArgs& args, Payload<E>& payload, std::index_sequence<I...>) {
@@ -134,7 +135,7 @@ void ReadFields(const EventArgs& args, Payload<E>& payload, std::index_sequence<
 
 // The ordered payload array of a filled struct, each element boxed with its field's type.
 template <GameEvent E>
-EventArgs PackPayload(const Payload<E>& payload) {
+EventArgs PackPayload(Payload<E> payload) {
     EventArgs args;
     detail::PackFields<E>(payload, args, std::make_index_sequence<kPayloadFieldCount<E>>{});
     return args;
