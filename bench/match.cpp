@@ -51,19 +51,20 @@ struct FrameNote {
 // game's own order is untouched.
 struct EventTally {
     FrameNote* note = nullptr;
-    void OnDie(const game::core::EventArgs&) { ++note->deaths; }
-    void OnRelive(const game::core::EventArgs&) { ++note->relives; }
-    void OnKill(const game::core::EventArgs&) { ++note->kills; }
-    void OnRole(const game::core::EventArgs&) { ++note->evolves; }
-    void OnSort(const game::core::EventArgs&) { ++note->sorts; }
+    void OnPlayerDie(const game::core::events::PlayerDie&) { ++note->deaths; }
+    void OnEnemyDie(const game::core::events::EnemyDie&) { ++note->deaths; }
+    void OnRelive(const game::core::events::Relive&) { ++note->relives; }
+    void OnKill(const game::core::events::KillEnemy&) { ++note->kills; }
+    void OnRole(const game::core::events::RoleChange&) { ++note->evolves; }
+    void OnSort(const game::core::events::SortScore&) { ++note->sorts; }
     void Listen() {
         using game::core::EventMgr;
-        EventMgr::AddListener(GameEvent::PlayerDie, this, &EventTally::OnDie);
-        EventMgr::AddListener(GameEvent::EnemyDie, this, &EventTally::OnDie);
-        EventMgr::AddListener(GameEvent::Relive, this, &EventTally::OnRelive);
-        EventMgr::AddListener(GameEvent::KillEnemy, this, &EventTally::OnKill);
-        EventMgr::AddListener(GameEvent::RoleChange, this, &EventTally::OnRole);
-        EventMgr::AddListener(GameEvent::SortScore, this, &EventTally::OnSort);
+        EventMgr::AddListener<GameEvent::PlayerDie>(this, &EventTally::OnPlayerDie);
+        EventMgr::AddListener<GameEvent::EnemyDie>(this, &EventTally::OnEnemyDie);
+        EventMgr::AddListener<GameEvent::Relive>(this, &EventTally::OnRelive);
+        EventMgr::AddListener<GameEvent::KillEnemy>(this, &EventTally::OnKill);
+        EventMgr::AddListener<GameEvent::RoleChange>(this, &EventTally::OnRole);
+        EventMgr::AddListener<GameEvent::SortScore>(this, &EventTally::OnSort);
     }
 };
 

@@ -103,10 +103,11 @@ void MatchDriver::Steer() {
     if (!own) return;
     const engine::Vector2 centre = StickPress(engine_);
     if (!pressed_) {
-        Send(game::core::GameEvent::CtrlDown, centre);
+        Send<game::core::GameEvent::CtrlDown>(centre);
         pressed_ = true;
     }
-    if (auto to = StickTowardsEgg(centre, own->transform()->position())) Send(game::core::GameEvent::CtrlDrag, *to);
+    if (auto to = StickTowardsEgg(centre, own->transform()->position()))
+        Send<game::core::GameEvent::CtrlDrag>(*to);
 }
 
 bool MatchDriver::RunToGameOver(int maxFrames) {
@@ -144,11 +145,12 @@ std::string MatchDriver::FormatRanking(const std::vector<RankRow>& rows) {
     return out;
 }
 
-void MatchDriver::Send(game::core::GameEvent id, engine::Vector2 screen) {
+template <game::core::GameEvent E>
+void MatchDriver::Send(engine::Vector2 screen) {
     engine::ui::PointerEventData data;
     data.position = screen;
     data.pressPosition = screen;
-    game::core::EventMgr::Dispatch(id, {data});
+    game::core::EventMgr::Dispatch<E>(data);
 }
 
 }  // namespace autopilot

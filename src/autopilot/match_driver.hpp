@@ -66,7 +66,9 @@ public:
 private:
     // The stored level is raised and read again, so no level-up is announced.
     static void RaiseLevelFor(game::arena::GameMode mode);
-    void Send(game::core::GameEvent id, engine::Vector2 screen);
+    // A pointer event (CtrlDown or CtrlDrag) at a screen position, as the control area sends it.
+    template <game::core::GameEvent E>
+    void Send(engine::Vector2 screen);
 
     engine::Engine& engine_;
     engine::HeadlessBackend& backend_;

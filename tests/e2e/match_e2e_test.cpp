@@ -30,6 +30,11 @@ using matchtest::GameEvent;
 
 using Callback = game::core::EventCallback;
 
+template <typename T>
+Callback GameOverListener(T* target, void (T::*method)(const game::core::events::GameOver&)) {
+    return EventMgr::Bind<GameEvent::GameOver>(target, method).callback;
+}
+
 // Place of a listener in the bus's list for an event, -1 when it is not there.
 int ListenerIndex(GameEvent id, const Callback& cb) {
     const auto& lists = EventMgr::Instance().listeners;
@@ -129,15 +134,17 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
 
     // The game-over listeners: match manager, level manager, arena, own-fish control, effects.
     const int match =
-        ListenerIndex(GameEvent::GameOver, Callback(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
-    const int level = ListenerIndex(GameEvent::GameOver, Callback(&game::progression::GradeMgr::Instance(),
-                                                                  &game::progression::GradeMgr::OnGameOverExp));
+        ListenerIndex(GameEvent::GameOver, GameOverListener(&MatchMgr::Instance(), &MatchMgr::OnGameOver));
+    const int level =
+        ListenerIndex(GameEvent::GameOver, GameOverListener(&game::progression::GradeMgr::Instance(),
+                                                            &game::progression::GradeMgr::OnGameOverExp));
     const int arena =
-        ListenerIndex(GameEvent::GameOver, Callback(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
+        ListenerIndex(GameEvent::GameOver, GameOverListener(&ArenaMgr::Instance(), &ArenaMgr::OnGameOver));
     const int control =
-        ListenerIndex(GameEvent::GameOver, Callback(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
-    const int effects = ListenerIndex(GameEvent::GameOver, Callback(&game::core::ParticleMgr::Instance(),
-                                                                    &game::core::ParticleMgr::OnGameOver));
+        ListenerIndex(GameEvent::GameOver, GameOverListener(&PlayerMgr::Instance(), &PlayerMgr::OnGameOver));
+    const int effects = ListenerIndex(
+        GameEvent::GameOver,
+        GameOverListener(&game::core::ParticleMgr::Instance(), &game::core::ParticleMgr::OnGameOver));
     EXPECT_EQ(match, 0);
     // The level manager pays the match's experience right after the match manager's end.
     EXPECT_EQ(level, match + 1);
@@ -149,7 +156,7 @@ TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASe
 
     // Back to the menu through the scene reload.
     log_.Clear();
-    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EventMgr::Dispatch<GameEvent::BackMenu>();
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     ASSERT_TRUE(driver_.BootToMain(120));
     EXPECT_GT(log_.Count(GameEvent::LoadingProgress), 0);

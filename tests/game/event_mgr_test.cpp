@@ -2,13 +2,19 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/scene/transform.hpp"
+#include "game/arena/arena_mgr.hpp"
 #include "game/arena/battle_time_mgr.hpp"
+#include "game/arena/match_mgr.hpp"
 #include "game/arena/player.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/particle_mgr.hpp"
+#include "game/progression/gold_mgr.hpp"
+#include "game/progression/shop_item.hpp"
 #include "game/refdata/ref_task.hpp"
 #include "support/payload_faults.hpp"
 #include "support/test_engine.hpp"
@@ -16,6 +22,7 @@
 using game::core::EventArgs;
 using game::core::EventMgr;
 using game::core::GameEvent;
+namespace events = game::core::events;
 
 namespace {
 
@@ -168,6 +175,62 @@ TEST_F(EventMgrTest, PayloadsOfTheWrongShapeAreReportedAndDropped) {
     // Outside such a scope a fault fails the running test, whichever test it is.
     EXPECT_NONFATAL_FAILURE(EventMgr::Dispatch(GameEvent::GoldChange, {1.f}), "GoldChange payload element 0");
     EXPECT_NONFATAL_FAILURE(EventArgs{1}.Bool(0), "event payload element 0 is of type int, read as bool");
+}
+
+template <GameEvent E>
+bool PacksToDeclaredArray() {
+    return game::core::CheckPayload(E, game::core::PackPayload<E>(game::core::Payload<E>{}));
+}
+template <int... I>
+std::vector<bool> EachPacksToDeclaredArray(std::integer_sequence<int, I...>) {
+    return {PacksToDeclaredArray<static_cast<GameEvent>(I + 1)>()...};
+}
+
+// The typed form of every event builds the array its declaration asks for: a struct's fields and
+// the declared elements agree in count, order and type.
+TEST_F(EventMgrTest, EveryTypedPayloadPacksToItsDeclaredArray) {
+    const auto packs =
+        EachPacksToDeclaredArray(std::make_integer_sequence<int, game::core::kGameEventCount>{});
+    for (size_t i = 0; i < packs.size(); ++i) {
+        EXPECT_TRUE(packs[i]) << game::core::GameEventName(static_cast<GameEvent>(i + 1));
+    }
+}
+
+struct TypedListener {
+    std::vector<std::string>* out;
+    void OnGrade(const events::GradeChange& e) {
+        out->push_back("typed:" + std::to_string(e.levelsGained) + "/" + std::to_string(e.level));
+    }
+    void OnParticle(const events::CreateParticle& e) { particles.push_back(e); }
+    std::vector<events::CreateParticle> particles;
+};
+
+TEST_F(EventMgrTest, TypedListenersReadNamedFieldsInTheBusOrder) {
+    TypedListener typed{&got, {}};
+    Listener plain{"plain", &got};
+    EventMgr::AddListener(GameEvent::GradeChange, &plain, &Listener::OnEvent);
+    EventMgr::AddListener<GameEvent::GradeChange>(&typed, &TypedListener::OnGrade);
+    EventMgr::AddListener<GameEvent::GradeChange>(&typed, &TypedListener::OnGrade);  // equal: skipped
+    EventMgr::Dispatch<GameEvent::GradeChange>(2, 7);
+    EventMgr::Dispatch(GameEvent::GradeChange, {1, 3});  // an array of the declared shape reads the same
+    EXPECT_EQ(got, (std::vector<std::string>{"plain:2", "typed:2/7", "plain:1", "typed:1/3"}));
+    got.clear();
+    EventMgr::RemoveListener<GameEvent::GradeChange>(&typed, &TypedListener::OnGrade);
+    EventMgr::Dispatch<GameEvent::GradeChange>(4, 8);
+    EXPECT_EQ(got, (std::vector<std::string>{"plain:4"}));
+
+    // A field of either type reads back as the kind that was sent.
+    engine::Transform* t = E().CreateGameObject("t")->transform();
+    EventMgr::AddListener<GameEvent::CreateParticle>(&typed, &TypedListener::OnParticle);
+    EventMgr::Dispatch<GameEvent::CreateParticle>(game::core::ParticleType::Join, true, t);
+    EventMgr::Dispatch<GameEvent::CreateParticle>(game::core::ParticleType::Eat, false,
+                                                  engine::Vector3{1, 2, 3});
+    ASSERT_EQ(typed.particles.size(), 2u);
+    EXPECT_TRUE(typed.particles[0].attach);
+    EXPECT_EQ(std::get<engine::Transform*>(typed.particles[0].place), t);
+    EXPECT_EQ(typed.particles[1].type, game::core::ParticleType::Eat);
+    EXPECT_EQ(std::get<engine::Vector3>(typed.particles[1].place).y, 2.f);
+    EventMgr::RemoveListener<GameEvent::CreateParticle>(&typed, &TypedListener::OnParticle);
 }
 
 TEST_F(EventMgrTest, EveryEventHasItsNameIdAndDeclaredPayload) {

@@ -25,7 +25,7 @@ protected:
         ParticleMgr::Instance().Init();
     }
     engine::GameObject* Request(ParticleType t, engine::Vector3 at) {
-        EventMgr::Dispatch(GameEvent::CreateParticle, {t, false, at});
+        EventMgr::Dispatch<GameEvent::CreateParticle>(t, false, at);
         return E().FindObjectsOfType<engine::ParticleSystem>().back()->gameObject();
     }
 };
@@ -53,7 +53,7 @@ TEST_F(ParticleMgrTest, GameOverAbandonsThePendingReturns) {
     Frames(60);  // returned
     engine::GameObject* b = Request(ParticleType::Eat, {});
     EXPECT_EQ(a, b);
-    EventMgr::Dispatch(GameEvent::GameOver);
+    EventMgr::Dispatch<GameEvent::GameOver>();
     EXPECT_TRUE(ParticleMgr::Instance().recycleRoutines.empty());
     Frames(120);
     EXPECT_TRUE(b->activeSelf());  // never given back
@@ -64,7 +64,7 @@ TEST_F(ParticleMgrTest, GameOverAbandonsThePendingReturns) {
 TEST_F(ParticleMgrTest, AttachedEffectsSitEightUnitsAlongTheParentAndFollowIt) {
     engine::GameObject* fish = E().CreateGameObject("fish");
     fish->transform()->SetPosition({5, 5, 0});
-    EventMgr::Dispatch(GameEvent::CreateParticle, {ParticleType::Merge, true, fish->transform()});
+    EventMgr::Dispatch<GameEvent::CreateParticle>(ParticleType::Merge, true, fish->transform());
     engine::GameObject* fx = fish->transform()->GetChild(0)->gameObject();
     EXPECT_EQ(fx->transform()->localPosition(), engine::Vector3(0, 0, 8));
     fish->transform()->SetPosition({6, 5, 0});
@@ -80,7 +80,7 @@ TEST_F(ParticleMgrTest, StarIsDrawnOnTheUiLayerAndBadRequestsAreLogged) {
         EventMgr::Dispatch(GameEvent::CreateParticle, {std::string("Join"), false, engine::Vector3{}});
         EXPECT_EQ(faults.count(), 1u);
     }
-    EventMgr::Dispatch(GameEvent::CreateParticle, {static_cast<ParticleType>(9), false, engine::Vector3{}});
+    EventMgr::Dispatch<GameEvent::CreateParticle>(static_cast<ParticleType>(9), false, engine::Vector3{});
     EXPECT_TRUE(Logged("CreateParticle with a payload that names no effect"));
     EXPECT_EQ(E().FindObjectsOfType<engine::ParticleSystem>().size(), before);
 }
@@ -96,7 +96,7 @@ protected:
 
 TEST_F(ParticleAssetsTest, AMissingTemplateIsReportedAndStartsNoReturn) {
     std::filesystem::remove(root_ / "Prefab" / "Particles" / "Bubbles.json");
-    EventMgr::Dispatch(GameEvent::CreateParticle, {ParticleType::Bubbles, false, engine::Vector3{}});
+    EventMgr::Dispatch<GameEvent::CreateParticle>(ParticleType::Bubbles, false, engine::Vector3{});
     EXPECT_EQ(LogCount("Failed Load_UIPrefab from Prefab/Particles/Bubbles"), 1);
     EXPECT_TRUE(ParticleMgr::Instance().recycleRoutines.empty());
     EXPECT_TRUE(E().FindObjectsOfType<engine::ParticleSystem>().empty());
@@ -105,7 +105,7 @@ TEST_F(ParticleAssetsTest, AMissingTemplateIsReportedAndStartsNoReturn) {
 TEST_F(ParticleAssetsTest, AfterASceneLoadReturnedEffectsGoToTheTopLevel) {
     E().LoadSceneImmediate("Empty");  // the pool root went with the old scene
     ASSERT_EQ(PoolMgr::Instance().GetRoot(), nullptr);
-    EventMgr::Dispatch(GameEvent::CreateParticle, {ParticleType::Eat, false, engine::Vector3{2, 3, 0}});
+    EventMgr::Dispatch<GameEvent::CreateParticle>(ParticleType::Eat, false, engine::Vector3{2, 3, 0});
     engine::GameObject* fx = E().FindObjectsOfType<engine::ParticleSystem>().back()->gameObject();
     Frames(90);
     EXPECT_FALSE(fx->activeSelf());

@@ -117,7 +117,7 @@ TEST_F(WidgetTest, LangProxyUsesItsTextAsKeyAndFollowsLanguageChanges) {
     go->SetActive(true);
     EXPECT_EQ(proxy->langKey, "Score");
     text->SetText("changed");
-    game::core::EventMgr::Dispatch(game::core::GameEvent::LangChange);
+    game::core::EventMgr::Dispatch<game::core::GameEvent::LangChange>();
     EXPECT_EQ(text->text(), "Score");
     E().DestroyImmediate(go);
     EXPECT_EQ(game::core::EventMgr::Instance().ListenerCount(game::core::GameEvent::LangChange), 0u);

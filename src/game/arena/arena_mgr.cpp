@@ -59,19 +59,19 @@ void ArenaMgr::Init() {
 }
 
 void ArenaMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::GameOver, this, &ArenaMgr::OnGameOver);
-    EventMgr::AddListener(GameEvent::EnemyDie, this, &ArenaMgr::OnEnemyDie);
-    EventMgr::AddListener(GameEvent::SortScore, this, &ArenaMgr::OnSortScore);
-    EventMgr::AddListener(GameEvent::PlayerDie, this, &ArenaMgr::OnPlayerDie);
-    EventMgr::AddListener(GameEvent::CreatePartner, this, &ArenaMgr::OnCreatePartner);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &ArenaMgr::OnGameOver);
+    EventMgr::AddListener<GameEvent::EnemyDie>(this, &ArenaMgr::OnEnemyDie);
+    EventMgr::AddListener<GameEvent::SortScore>(this, &ArenaMgr::OnSortScore);
+    EventMgr::AddListener<GameEvent::PlayerDie>(this, &ArenaMgr::OnPlayerDie);
+    EventMgr::AddListener<GameEvent::CreatePartner>(this, &ArenaMgr::OnCreatePartner);
 }
 
 void ArenaMgr::RemoveListeners() {
-    EventMgr::RemoveListener(GameEvent::GameOver, this, &ArenaMgr::OnGameOver);
-    EventMgr::RemoveListener(GameEvent::EnemyDie, this, &ArenaMgr::OnEnemyDie);
-    EventMgr::RemoveListener(GameEvent::SortScore, this, &ArenaMgr::OnSortScore);
-    EventMgr::RemoveListener(GameEvent::PlayerDie, this, &ArenaMgr::OnPlayerDie);
-    EventMgr::RemoveListener(GameEvent::CreatePartner, this, &ArenaMgr::OnCreatePartner);
+    EventMgr::RemoveListener<GameEvent::GameOver>(this, &ArenaMgr::OnGameOver);
+    EventMgr::RemoveListener<GameEvent::EnemyDie>(this, &ArenaMgr::OnEnemyDie);
+    EventMgr::RemoveListener<GameEvent::SortScore>(this, &ArenaMgr::OnSortScore);
+    EventMgr::RemoveListener<GameEvent::PlayerDie>(this, &ArenaMgr::OnPlayerDie);
+    EventMgr::RemoveListener<GameEvent::CreatePartner>(this, &ArenaMgr::OnCreatePartner);
 }
 
 void ArenaMgr::EnterMain() {
@@ -130,7 +130,7 @@ Player* ArenaMgr::SpawnPlayer(bool atSpawnPoint) {
     p->InitChild();
     AddFish(p);
     playerDied_ = false;
-    EventMgr::Dispatch(GameEvent::CreatePlayer, {p});
+    EventMgr::Dispatch<GameEvent::CreatePlayer>(p);
     return p;
 }
 
@@ -552,7 +552,7 @@ void ArenaMgr::RaiseShowNear() {
         list.push_back(
             {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
     }
-    EventMgr::Dispatch(GameEvent::ShowNear, {std::move(list)});
+    EventMgr::Dispatch<GameEvent::ShowNear>(std::move(list));
 }
 
 void ArenaMgr::RaiseShowSharkNear() {
@@ -565,7 +565,7 @@ void ArenaMgr::RaiseShowSharkNear() {
         if (!core::GameUtil::IsNearScreen(pos, 2)) continue;
         list.push_back({RadarScale(pos), true, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
     }
-    EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
+    EventMgr::Dispatch<GameEvent::ShowSharkNear>(std::move(list));
 }
 
 namespace {
@@ -621,7 +621,7 @@ float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
     return crossZ > 0 ? -angle : angle;
 }
 
-void ArenaMgr::OnSortScore(const core::EventArgs&) {
+void ArenaMgr::OnSortScore(const core::events::SortScore&) {
     SortByScore();
 }
 
@@ -635,7 +635,7 @@ void ArenaMgr::SortByScore() {
     for (size_t i = 0; i < fishList_.size(); ++i) keys[i] = score(fishList_[i]);
     SortByKeys(fishList_, keys, [](int a, int b) { return a < b; });
     UpdateCrowns();
-    EventMgr::Dispatch(GameEvent::RefreshRank);
+    EventMgr::Dispatch<GameEvent::RefreshRank>();
 }
 
 void ArenaMgr::UpdateCrowns() {
@@ -669,7 +669,7 @@ bool ArenaMgr::MatchRunning() {
     return match.state == MatchState::Game && !match.MatchEnded();
 }
 
-void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
+void ArenaMgr::OnPlayerDie(const core::events::PlayerDie&) {
     if (!MatchRunning()) return;  // a death after the end changes nothing
     if (MatchMgr::Instance().CurrentMode().eliminates) {
         EndBattleRoyale();
@@ -678,13 +678,13 @@ void ArenaMgr::OnPlayerDie(const core::EventArgs&) {
     }
 }
 
-void ArenaMgr::OnEnemyDie(const core::EventArgs& args) {
+void ArenaMgr::OnEnemyDie(const core::events::EnemyDie& args) {
     if (!MatchRunning()) return;
     if (!MatchMgr::Instance().CurrentMode().eliminates) {
         core::CoDelegator::Run(RespawnAfterDelay(FishKind::Enemy));
         return;
     }
-    RemoveFish(args.Get<BasePlayer*>(0));
+    RemoveFish(args.fish);
     if (fishList_.size() <= 1) EndBattleRoyale();
 }
 
@@ -700,7 +700,7 @@ engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
         elapsed += engine::Engine::Current()->time.deltaTime;
         if (kind == FishKind::Player) {
             float left = RespawnDelay - elapsed;
-            EventMgr::Dispatch(GameEvent::ReliveTimeChange, {left / RespawnDelay, left});
+            EventMgr::Dispatch<GameEvent::ReliveTimeChange>(left / RespawnDelay, left);
         }
         co_await engine::NextFrame{};
         if (elapsed >= RespawnDelay) break;
@@ -709,7 +709,7 @@ engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
         SpawnEnemy(false);
     } else {
         SpawnPlayer(false);
-        EventMgr::Dispatch(GameEvent::Relive, {FishKind::Player});
+        EventMgr::Dispatch<GameEvent::Relive>(FishKind::Player);
     }
 }
 
@@ -717,11 +717,11 @@ void ArenaMgr::EndBattleRoyale() {
     MatchMgr::Instance().EndMatch();
 }
 
-void ArenaMgr::OnCreatePartner(const core::EventArgs&) {
+void ArenaMgr::OnCreatePartner(const core::events::CreatePartner&) {
     SpawnPartnerCluster(-halfWidth, halfWidth, -halfHeight, halfHeight, 1);
 }
 
-void ArenaMgr::OnGameOver(const core::EventArgs&) {
+void ArenaMgr::OnGameOver(const core::events::GameOver&) {
     core::CoDelegator::StopAll();
 }
 

@@ -12,16 +12,13 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "game/arena/mode_table.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-namespace game::core {
-class EventArgs;
-}
 
 namespace game::arena {
 
@@ -190,20 +187,20 @@ public:
     float RadarScale(engine::Vector3 p) const;
     // Degrees between a and b seen from the own fish; negative when b lies counter-clockwise of a.
     float SignedAngle(engine::Vector3 a, engine::Vector3 b) const;
-    void OnSortScore(const core::EventArgs& args);
+    void OnSortScore(const core::events::SortScore& args);
     // Highest score first (stable): equal scores keep the distance order of the last radar step.
     void SortByScore();
     void UpdateCrowns();  // right after the sort in SortByScore, from its keys
     // 0-based place in the fish list, -1 when absent: the rank only right after a score sort.
     int GetRankIndex(const BasePlayer* fish) const;
-    void OnPlayerDie(const core::EventArgs& args);
-    void OnEnemyDie(const core::EventArgs& args);
+    void OnPlayerDie(const core::events::PlayerDie& args);
+    void OnEnemyDie(const core::events::EnemyDie& args);
     void StartPlayerRespawn();
     engine::Routine RespawnAfterDelay(FishKind kind);
     // The battle-royale end (own death, last bot): through MatchMgr::EndMatch like every end.
     void EndBattleRoyale();
-    void OnCreatePartner(const core::EventArgs& args);
-    void OnGameOver(const core::EventArgs& args);
+    void OnCreatePartner(const core::events::CreatePartner& args);
+    void OnGameOver(const core::events::GameOver& args);
     // Deaths count only while the match is in play and not yet ended (MatchMgr::MatchEnded).
     static bool MatchRunning();
 

@@ -103,7 +103,7 @@ std::string BasePlayer::GetName() {
 
 void BasePlayer::SetEatCount(int value) {
     eatCount = value;
-    if (baseType == BaseType::Player) EventMgr::Dispatch(GameEvent::EatCountChange, {value});
+    if (baseType == BaseType::Player) EventMgr::Dispatch<GameEvent::EatCountChange>(value);
 }
 
 void BasePlayer::SetSkillCount(float value) {
@@ -151,7 +151,7 @@ void BasePlayer::AddPartner(Partner* p, bool isInit) {
     partnerList.emplace_back(p);
     CheckEvolve();
     RecomputeSpeed();
-    EventMgr::Dispatch(GameEvent::SortScore);
+    EventMgr::Dispatch<GameEvent::SortScore>();
     if (auto* info = fishInfoProxy.Get()) info->SetTarget(GetFishCount());
     if (!isInit) SetSkillCount(SkillCount() + 1);
 }
@@ -166,7 +166,7 @@ void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
     RecomputeSpeed();
     CheckDeath();
     // A loss re-sorts the scores as a gain does, so the leaderboard and the marks follow it.
-    EventMgr::Dispatch(GameEvent::SortScore);
+    EventMgr::Dispatch<GameEvent::SortScore>();
     if (auto* info = fishInfoProxy.Get()) info->SetTarget(GetFishCount());
 }
 
@@ -186,8 +186,8 @@ int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
             .SetEase(engine::Ease::InOutCubic);
         occupant = follower;
         if (withEffect) {
-            EventMgr::Dispatch(GameEvent::CreateParticle,
-                               {core::ParticleType::Merge, false, follower->transform()->position()});
+            EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Merge, false,
+                                                          follower->transform()->position());
         }
         return k;
     }
@@ -396,14 +396,18 @@ void BasePlayer::DeathCheck(GameEvent deathEvent) {
     if (BasePlayer* k = killer.Get(); k && k->baseType == BaseType::Enemy) k->SetEatCount(k->EatCount() + 1);
     moveState = MoveState::Death;
     ArenaMgr::Instance().RemoveFish(this);
-    EventMgr::Dispatch(GameEvent::SortScore);
+    EventMgr::Dispatch<GameEvent::SortScore>();
     OnDie();
     auto& pool = core::PoolMgr::Instance();
     if (engine::GameObject* ripple = pool.Spawn("Env", "ripple", pool.GetRoot(), false, false)) {
         ripple->transform()->SetPosition(transform()->position());
     }
     SetDeathCount(DeathCount() + 1);
-    EventMgr::Dispatch(deathEvent, {this});
+    if (deathEvent == GameEvent::PlayerDie) {
+        EventMgr::Dispatch<GameEvent::PlayerDie>(this);
+    } else {
+        EventMgr::Dispatch<GameEvent::EnemyDie>(this);
+    }
     RecycleObject(self, false);
 }
 
@@ -448,7 +452,7 @@ void BasePlayer::OnActivate() {
     SetKillName("");
     ResetSkill();
     partnerList.clear();
-    EventMgr::AddListener(GameEvent::StartClick, this, &BasePlayer::OnStartClick);
+    EventMgr::AddListener<GameEvent::StartClick>(this, &BasePlayer::OnStartClick);
     moveState = MoveState::None;
     evolveState = EvolveState::None;
     SetProtectState(ProtectState::Invincible);
@@ -456,7 +460,7 @@ void BasePlayer::OnActivate() {
 }
 
 void BasePlayer::OnDeactivate() {
-    EventMgr::RemoveListener(GameEvent::StartClick, this, &BasePlayer::OnStartClick);
+    EventMgr::RemoveListener<GameEvent::StartClick>(this, &BasePlayer::OnStartClick);
     for (auto& occupant : slotOccupant) occupant.Reset();
 }
 
@@ -481,7 +485,7 @@ void BasePlayer::OnFrame() {
     }
 }
 
-void BasePlayer::OnStartClick(const core::EventArgs&) {
+void BasePlayer::OnStartClick(const core::events::StartClick&) {
     auto& remote = progression::RemoteConfigMgr::Instance();
     minSpeedRatio = RemoteOr(remote.GetDecMiniSpeed(), remote.defaultDecMiniSpeed);
     speedLossPerMid = RemoteOr(remote.GetDecSpeedValue(), remote.defaultDecSpeedValue);

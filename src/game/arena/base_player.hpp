@@ -8,6 +8,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/game_event.hpp"
 
 namespace engine {
@@ -16,10 +17,6 @@ class SpriteRenderer;
 class GameObject;
 class Transform;
 }  // namespace engine
-
-namespace game::core {
-class EventArgs;
-}
 
 namespace game::arena {
 
@@ -148,7 +145,7 @@ public:
     void OnDeactivate() override;
     void OnFrame() override;
 
-    void OnStartClick(const core::EventArgs& args);
+    void OnStartClick(const core::events::StartClick& args);
 
 protected:
     // True once the base step of this frame (or anything before it) has ended this fish: the

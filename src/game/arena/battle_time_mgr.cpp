@@ -13,14 +13,14 @@ using core::GameEvent;
 
 void BattleTimeMgr::StartBattle() {
     elapsed = 0;
-    EventMgr::Dispatch(GameEvent::BattleTimeChang, {kMatchTime});
+    EventMgr::Dispatch<GameEvent::BattleTimeChang>(kMatchTime);
 }
 
 void BattleTimeMgr::Tick() {
     elapsed += engine::Engine::Current()->time.deltaTime;
-    EventMgr::Dispatch(GameEvent::BattleTimeChang, {kMatchTime - elapsed});
+    EventMgr::Dispatch<GameEvent::BattleTimeChang>(kMatchTime - elapsed);
     if (elapsed >= kLastPhase)
-        EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - elapsed, TipType::Last});
+        EventMgr::Dispatch<GameEvent::TipTimeChange>(kMatchTime - elapsed, TipType::Last);
     CheckTipTime(110);
     CheckTipTime(90);
     CheckTipTime(60);
@@ -34,7 +34,7 @@ void BattleTimeMgr::Tick() {
 void BattleTimeMgr::CheckTipTime(float mark) {
     // rint rounds halves to the even neighbour in the default rounding mode.
     if (std::rint(elapsed) == mark)
-        EventMgr::Dispatch(GameEvent::TipTimeChange, {kMatchTime - mark, TipType::Normal});
+        EventMgr::Dispatch<GameEvent::TipTimeChange>(kMatchTime - mark, TipType::Normal);
 }
 
 }  // namespace game::arena

@@ -35,7 +35,7 @@ engine::Routine BubbleMgr::BubbleBurst() {
         co_await engine::Seconds{Rnd().Range(0.f, kLongestWait)};
         engine::Vector3 pos{Rnd().Range(centre.x - kRadius, centre.x + kRadius),
                             Rnd().Range(centre.y - kRadius, centre.y + kRadius), 0};
-        core::EventMgr::Dispatch(core::GameEvent::CreateParticle, {core::ParticleType::Bubbles, false, pos});
+        core::EventMgr::Dispatch<core::GameEvent::CreateParticle>(core::ParticleType::Bubbles, false, pos);
     }
 }
 

@@ -85,13 +85,13 @@ void CameraMgr::CheckScreenType() {
 }
 
 void CameraMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::FollowChange, this, &CameraMgr::OnFollowChange);
-    EventMgr::AddListener(GameEvent::ChangeCameraSize, this, &CameraMgr::OnChangeCameraSize);
+    EventMgr::AddListener<GameEvent::FollowChange>(this, &CameraMgr::OnFollowChange);
+    EventMgr::AddListener<GameEvent::ChangeCameraSize>(this, &CameraMgr::OnChangeCameraSize);
 }
 
 void CameraMgr::RemoveListeners() {
-    EventMgr::RemoveListener(GameEvent::FollowChange, this, &CameraMgr::OnFollowChange);
-    EventMgr::RemoveListener(GameEvent::ChangeCameraSize, this, &CameraMgr::OnChangeCameraSize);
+    EventMgr::RemoveListener<GameEvent::FollowChange>(this, &CameraMgr::OnFollowChange);
+    EventMgr::RemoveListener<GameEvent::ChangeCameraSize>(this, &CameraMgr::OnChangeCameraSize);
 }
 
 float CameraMgr::SizeScale() const {
@@ -109,12 +109,12 @@ float CameraMgr::ScaleOfLevel(int level) {
     return static_cast<float>(std::max(level, 0)) * ScaleStep + 1;
 }
 
-void CameraMgr::OnFollowChange(const core::EventArgs& args) {
-    target = args.Get<engine::Transform*>(0);
+void CameraMgr::OnFollowChange(const core::events::FollowChange& args) {
+    target = args.target;
 }
 
-void CameraMgr::OnChangeCameraSize(const core::EventArgs& args) {
-    const int level = args.Int(0);
+void CameraMgr::OnChangeCameraSize(const core::events::ChangeCameraSize& args) {
+    const int level = args.level;
     if (level == sizeLevel) return;
     sizeLevel = level;
     auto& tweens = engine::Tweens();

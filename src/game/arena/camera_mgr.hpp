@@ -4,7 +4,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/component_singleton.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace engine {
 class Camera;
@@ -52,8 +52,8 @@ public:
     // 0 at the base size, 1 at the largest.
     float SizeScale() const;
 
-    void OnFollowChange(const core::EventArgs& args);
-    void OnChangeCameraSize(const core::EventArgs& args);
+    void OnFollowChange(const core::events::FollowChange& args);
+    void OnChangeCameraSize(const core::events::ChangeCameraSize& args);
 
     // The half-height and the transform scale a zoom level leads to.
     static float SizeOfLevel(int level, int maxSize = 12);

@@ -145,8 +145,7 @@ void Enemy::CheckDeath() {
 }
 
 void Enemy::OnDie() {
-    if (attackerType == AttackerType::Player)
-        core::EventMgr::Dispatch(core::GameEvent::KillEnemy, {GetName()});
+    if (attackerType == AttackerType::Player) core::EventMgr::Dispatch<core::GameEvent::KillEnemy>(GetName());
 }
 
 engine::Routine Enemy::SkillDelay() {

@@ -105,13 +105,13 @@ void GameHardMgr::Init() {
 }
 
 void GameHardMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::MinusGameHard, this, &GameHardMgr::OnMinusGameHard);
-    EventMgr::AddListener(GameEvent::AddGameHard, this, &GameHardMgr::OnAddGameHard);
+    EventMgr::AddListener<GameEvent::MinusGameHard>(this, &GameHardMgr::OnMinusGameHard);
+    EventMgr::AddListener<GameEvent::AddGameHard>(this, &GameHardMgr::OnAddGameHard);
 }
 
 void GameHardMgr::RemoveListeners() {
-    EventMgr::RemoveListener(GameEvent::MinusGameHard, this, &GameHardMgr::OnMinusGameHard);
-    EventMgr::RemoveListener(GameEvent::AddGameHard, this, &GameHardMgr::OnAddGameHard);
+    EventMgr::RemoveListener<GameEvent::MinusGameHard>(this, &GameHardMgr::OnMinusGameHard);
+    EventMgr::RemoveListener<GameEvent::AddGameHard>(this, &GameHardMgr::OnAddGameHard);
 }
 
 void GameHardMgr::SetHardModel(HardModel m) {
@@ -139,7 +139,7 @@ void GameHardMgr::SetWinTimes(int n) {
     PrefsUtil::SetInt(kWinTimesKey, winTimes);
 }
 
-void GameHardMgr::OnAddGameHard(const core::EventArgs&) {
+void GameHardMgr::OnAddGameHard(const core::events::AddGameHard&) {
     SetWinTimes(winTimes + 1);
     if (hardModel == HardModel::Easy) {
         SetHardModel(HardModel::Default);
@@ -148,7 +148,7 @@ void GameHardMgr::OnAddGameHard(const core::EventArgs&) {
     }
 }
 
-void GameHardMgr::OnMinusGameHard(const core::EventArgs&) {
+void GameHardMgr::OnMinusGameHard(const core::events::MinusGameHard&) {
     if (hardModel == HardModel::Hard) {
         SetHardModel(HardModel::Default);
     } else if (hardModel == HardModel::Default) {

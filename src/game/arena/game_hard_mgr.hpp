@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/arena/bot_tuning.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::arena {
@@ -42,8 +42,8 @@ public:
     void LoadDefaultAI(int level);
     void LoadHardAI(int level);
 
-    void OnAddGameHard(const core::EventArgs& args);
-    void OnMinusGameHard(const core::EventArgs& args);
+    void OnAddGameHard(const core::events::AddGameHard& args);
+    void OnMinusGameHard(const core::events::MinusGameHard& args);
 
 private:
     HardModel hardModel = HardModel::Easy;

@@ -44,7 +44,7 @@ std::string TaskKey(TaskType t) {
 void SetCounter(int& field, TaskType key, int n) {
     field = n;
     PrefsUtil::SetInt(TaskKey(key), n);
-    EventMgr::Dispatch(GameEvent::TaskValueChange, {key});
+    EventMgr::Dispatch<GameEvent::TaskValueChange>(key);
 }
 
 }  // namespace
@@ -62,14 +62,14 @@ void MatchMgr::Init() {
     for (const ModeEntry& entry : kModeTable)
         this->*kPlayTimes[static_cast<size_t>(entry.mode)] = PrefsUtil::GetInt(TaskKey(entry.playCounter), 0);
 
-    EventMgr::AddListener(GameEvent::GameOver, this, &MatchMgr::OnGameOver);
-    EventMgr::AddListener(GameEvent::BackMenu, this, &MatchMgr::OnBackMenu);
-    EventMgr::AddListener(GameEvent::PlayerDie, this, &MatchMgr::OnPlayerDie);
-    EventMgr::AddListener(GameEvent::ModelClick, this, &MatchMgr::OnModelClick);
-    EventMgr::AddListener(GameEvent::SwitchOver, this, &MatchMgr::OnSwitchOver);
-    EventMgr::AddListener(GameEvent::KillEnemy, this, &MatchMgr::OnKillEnemy);
-    EventMgr::AddListener(GameEvent::NewModelUnLock, this, &MatchMgr::OnNewModelUnLock);
-    EventMgr::AddListener(GameEvent::GameModelChange, this, &MatchMgr::OnGameModelChange);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &MatchMgr::OnGameOver);
+    EventMgr::AddListener<GameEvent::BackMenu>(this, &MatchMgr::OnBackMenu);
+    EventMgr::AddListener<GameEvent::PlayerDie>(this, &MatchMgr::OnPlayerDie);
+    EventMgr::AddListener<GameEvent::ModelClick>(this, &MatchMgr::OnModelClick);
+    EventMgr::AddListener<GameEvent::SwitchOver>(this, &MatchMgr::OnSwitchOver);
+    EventMgr::AddListener<GameEvent::KillEnemy>(this, &MatchMgr::OnKillEnemy);
+    EventMgr::AddListener<GameEvent::NewModelUnLock>(this, &MatchMgr::OnNewModelUnLock);
+    EventMgr::AddListener<GameEvent::GameModelChange>(this, &MatchMgr::OnGameModelChange);
 }
 
 void MatchMgr::StartBattle() {
@@ -86,7 +86,7 @@ void MatchMgr::StartBattle() {
     startFrame_ = engine::Engine::Current()->time.frameCount;
     auto& hard = GameHardMgr::Instance();
     hard.SetHardTimes(core::ClampedSum(hard.GetHardTimes(), 1, "HardTimes"));
-    EventMgr::Dispatch(GameEvent::StartClick, {});
+    EventMgr::Dispatch<GameEvent::StartClick>();
     state = MatchState::Wait;
 }
 
@@ -99,11 +99,11 @@ void MatchMgr::Tick() {
     if (e->time.frameCount != startFrame_ && core::ResMgr::Instance().ParsedAhead())
         arena.LayPendingEggs(kEggsPerWaitFrame);
     waitTimer += e->time.deltaTime;
-    EventMgr::Dispatch(GameEvent::WaitTimeChange, {waitTime - waitTimer});
+    EventMgr::Dispatch<GameEvent::WaitTimeChange>(waitTime - waitTimer);
     if (waitTimer >= waitTime) {
         arena.LayPendingEggs();  // every egg lies in the arena before play begins
         waitTimer = 0;
-        EventMgr::Dispatch(GameEvent::StartGame, {});
+        EventMgr::Dispatch<GameEvent::StartGame>();
         state = MatchState::Game;
         progression::SettingMgr::Instance().Vibrate(progression::VibrateType::None);
     }
@@ -114,7 +114,7 @@ void MatchMgr::BackMenu() {
     progression::TipMgr::Instance().Clear();
     progression::SignMgr::Instance().BackMenu();
     state = MatchState::Main;
-    EventMgr::Dispatch(GameEvent::CheckTip, {});
+    EventMgr::Dispatch<GameEvent::CheckTip>();
 }
 
 bool MatchMgr::EndMatch() {
@@ -124,7 +124,7 @@ bool MatchMgr::EndMatch() {
     }
     matchEnded = true;
     RankMgr::Instance().Sort();
-    EventMgr::Dispatch(GameEvent::GameOver, {});
+    EventMgr::Dispatch<GameEvent::GameOver>();
     return true;
 }
 
@@ -148,7 +148,7 @@ void MatchMgr::SetBattleTimes(int n) {
     SetCounter(battleTimes, TaskType::BattleGameTimes, n);
 }
 
-void MatchMgr::OnGameOver(const core::EventArgs&) {
+void MatchMgr::OnGameOver(const core::events::GameOver&) {
     // A second end of the same match changes nothing here.
     if (state == MatchState::GameOver) return;
     matchEnded = true;
@@ -165,12 +165,16 @@ void MatchMgr::OnGameOver(const core::EventArgs&) {
     settings.PlaySound(progression::SoundType::End, false);
     settings.Vibrate(progression::VibrateType::None);
     const int rank = RankMgr::Instance().GetPlayerRank();
-    EventMgr::Dispatch(rank == 1 ? GameEvent::AddGameHard : GameEvent::MinusGameHard, {});
+    if (rank == 1) {
+        EventMgr::Dispatch<GameEvent::AddGameHard>();
+    } else {
+        EventMgr::Dispatch<GameEvent::MinusGameHard>();
+    }
     // The match's results are saved at the end of this frame, whatever the pacing of saves.
     if (auto& prefs = engine::Engine::Current()->platform.prefs) prefs->SaveSoon();
 }
 
-void MatchMgr::OnBackMenu(const core::EventArgs&) {
+void MatchMgr::OnBackMenu(const core::events::BackMenu&) {
     if (platform::AdsMgr* ads = platform::AdsMgr::ins()) {
         ads->ClosePatchAd(ads->m_PatchAdParam1);
         ads->ShowBanner(ads->m_BannerAdParam1);
@@ -178,31 +182,30 @@ void MatchMgr::OnBackMenu(const core::EventArgs&) {
     core::SceneLoader::Instance().LoadScene("Main", core::GameState::Main, false);
 }
 
-void MatchMgr::OnPlayerDie(const core::EventArgs&) {
+void MatchMgr::OnPlayerDie(const core::events::PlayerDie&) {
     killStreak = 0;
 }
 
-void MatchMgr::OnModelClick(const core::EventArgs&) {
+void MatchMgr::OnModelClick(const core::events::ModelClick&) {
     SetNewModel(false);
 }
 
-void MatchMgr::OnSwitchOver(const core::EventArgs&) {
+void MatchMgr::OnSwitchOver(const core::events::SwitchOver&) {
     core::GameStateMgr::Instance().ChangeState(core::GameState::GameOver);
 }
 
-void MatchMgr::OnKillEnemy(const core::EventArgs& args) {
+void MatchMgr::OnKillEnemy(const core::events::KillEnemy& args) {
     const int index = std::min(killStreak, kKillTitleCount - 1);
     ++killStreak;
-    EventMgr::Dispatch(GameEvent::ShowKillTip,
-                       {args.String(0), killTitles[static_cast<size_t>(index)], index});
+    EventMgr::Dispatch<GameEvent::ShowKillTip>(args.victim, killTitles[static_cast<size_t>(index)], index);
 }
 
-void MatchMgr::OnNewModelUnLock(const core::EventArgs&) {
+void MatchMgr::OnNewModelUnLock(const core::events::NewModelUnLock&) {
     SetNewModel(true);
 }
 
-void MatchMgr::OnGameModelChange(const core::EventArgs& args) {
-    const auto mode = args.Get<GameMode>(0);
+void MatchMgr::OnGameModelChange(const core::events::GameModelChange& args) {
+    const auto mode = args.mode;
     if (!IsMode(mode)) {
         engine::LogError("game mode {0} is no mode; the mode stays {1}", static_cast<int>(mode),
                          GameModeName(gameMode));

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/arena/mode_table.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::arena {
@@ -75,14 +75,14 @@ public:
     // (experience by rank, registered by its Init right after this manager's), the arena (stops
     // the routines, so no respawn follows), the own-fish control (final score, whose chain ends in
     // the game-over screen) and the effects.
-    void OnGameOver(const core::EventArgs& args);
-    void OnBackMenu(const core::EventArgs& args);
-    void OnPlayerDie(const core::EventArgs& args);
-    void OnModelClick(const core::EventArgs& args);
-    void OnSwitchOver(const core::EventArgs& args);
-    void OnKillEnemy(const core::EventArgs& args);
-    void OnNewModelUnLock(const core::EventArgs& args);
-    void OnGameModelChange(const core::EventArgs& args);
+    void OnGameOver(const core::events::GameOver& args);
+    void OnBackMenu(const core::events::BackMenu& args);
+    void OnPlayerDie(const core::events::PlayerDie& args);
+    void OnModelClick(const core::events::ModelClick& args);
+    void OnSwitchOver(const core::events::SwitchOver& args);
+    void OnKillEnemy(const core::events::KillEnemy& args);
+    void OnNewModelUnLock(const core::events::NewModelUnLock& args);
+    void OnGameModelChange(const core::events::GameModelChange& args);
 
 private:
     bool matchEnded = false;

@@ -179,7 +179,7 @@ void Partner::OnFreeContact(engine::Collider2D* other) {
     if (MatchMgr::Instance().CurrentMode().eggsCount) {
         if (BasePlayer* fish = leader_.Get()) fish->SetEatCount(fish->EatCount() + 1);
     }
-    EventMgr::Dispatch(GameEvent::CreatePartner);
+    EventMgr::Dispatch<GameEvent::CreatePartner>();
 }
 
 void Partner::OnFollowerContact(engine::Collider2D* other) {
@@ -201,8 +201,8 @@ void Partner::OnFollowerContact(engine::Collider2D* other) {
                                o->evolveState != EvolveState::Evolution && theirs > mine;
         if (!canChange) return;
         PlayOwnerFeedback();
-        EventMgr::Dispatch(GameEvent::CreateParticle,
-                           {core::ParticleType::Join, false, transform()->position()});
+        EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Join, false,
+                                                      transform()->position());
         JoinPartner(c->transform(), false, false);
         return;
     }
@@ -230,8 +230,8 @@ void Partner::TakenByHazard(engine::Collider2D* other) {
     if (BasePlayer* f = keep.Get(); f && f->gameObject()->CompareTag(kTagPlayer)) {
         progression::SettingMgr::Instance().PlaySound(progression::SoundType::Eat, false);
     }
-    EventMgr::Dispatch(GameEvent::CreatePartner);
-    EventMgr::Dispatch(GameEvent::CreateParticle, {core::ParticleType::Eat, false, transform()->position()});
+    EventMgr::Dispatch<GameEvent::CreatePartner>();
+    EventMgr::Dispatch<GameEvent::CreateParticle>(core::ParticleType::Eat, false, transform()->position());
 }
 
 // --- looks --------------------------------------------------------------------------------------

@@ -43,7 +43,7 @@ Player::Player() {
 void Player::SetPlayerName(const std::string& name) {
     playerName = name;
     core::PrefsUtil::SetString(kPlayerNameKey, name);
-    EventMgr::Dispatch(GameEvent::PlayerNameChange, {name});
+    EventMgr::Dispatch<GameEvent::PlayerNameChange>(name);
 }
 
 void Player::SetDir(float degrees) {
@@ -70,14 +70,14 @@ void Player::RefreshPartnerSkins() {
 
 void Player::UpdateCameraSize() {
     if (evolveState == EvolveState::Evolution) return;
-    EventMgr::Dispatch(GameEvent::ChangeCameraSize, {GetFishCount() / 10});
+    EventMgr::Dispatch<GameEvent::ChangeCameraSize>(GetFishCount() / 10);
 }
 
 // --- overrides ------------------------------------------------------------------------------
 
 void Player::OnSkillReady() {
     BasePlayer::OnSkillReady();
-    EventMgr::Dispatch(GameEvent::SkillReady);
+    EventMgr::Dispatch<GameEvent::SkillReady>();
 }
 
 void Player::CheckDeath() {
@@ -101,9 +101,9 @@ void Player::OnEvolve() {
 
 void Player::OnDeactivate() {
     BasePlayer::OnDeactivate();
-    EventMgr::RemoveListener(GameEvent::UseItemChange, this, &Player::OnUseItemChange);
-    EventMgr::RemoveListener(GameEvent::UserNameChange, this, &Player::OnUserNameChange);
-    EventMgr::RemoveListener(GameEvent::KillEnemy, this, &Player::OnKillEnemy);
+    EventMgr::RemoveListener<GameEvent::UseItemChange>(this, &Player::OnUseItemChange);
+    EventMgr::RemoveListener<GameEvent::UserNameChange>(this, &Player::OnUserNameChange);
+    EventMgr::RemoveListener<GameEvent::KillEnemy>(this, &Player::OnKillEnemy);
 }
 
 void Player::OnFrame() {
@@ -119,7 +119,7 @@ void Player::OnFrame() {
 
 void Player::OnSkillOver() {
     BasePlayer::OnSkillOver();
-    EventMgr::Dispatch(GameEvent::SkillOver);
+    EventMgr::Dispatch<GameEvent::SkillOver>();
 }
 
 void Player::OnDie() {
@@ -127,7 +127,7 @@ void Player::OnDie() {
     settings.PlaySound(SoundType::Death, false);
     if (auto* ads = platform::AdsMgr::ins()) ads->RequestNativeInterstitialAd();
     settings.Vibrate(VibrateType::None);
-    EventMgr::Dispatch(GameEvent::KillPlayer, {KillName()});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(KillName());
 }
 
 std::string Player::GetName() {
@@ -137,9 +137,9 @@ std::string Player::GetName() {
 void Player::OnActivate() {
     skinID = progression::ShopMgr::Instance().GetUsedItemId() - skinIdBase;
     BasePlayer::OnActivate();
-    EventMgr::AddListener(GameEvent::UseItemChange, this, &Player::OnUseItemChange);
-    EventMgr::AddListener(GameEvent::UserNameChange, this, &Player::OnUserNameChange);
-    EventMgr::AddListener(GameEvent::KillEnemy, this, &Player::OnKillEnemy);
+    EventMgr::AddListener<GameEvent::UseItemChange>(this, &Player::OnUseItemChange);
+    EventMgr::AddListener<GameEvent::UserNameChange>(this, &Player::OnUserNameChange);
+    EventMgr::AddListener<GameEvent::KillEnemy>(this, &Player::OnKillEnemy);
 }
 
 void Player::AddPartner(Partner* p, bool isInit) {
@@ -166,19 +166,19 @@ void Player::UpdateMoveDir() {
 
 // --- events ---------------------------------------------------------------------------------
 
-void Player::OnUseItemChange(const core::EventArgs& args) {
-    skinID = args.Int(0) - skinIdBase;
+void Player::OnUseItemChange(const core::events::UseItemChange& args) {
+    skinID = args.itemId - skinIdBase;
     RefreshPartnerSkins();
 }
 
-void Player::OnUserNameChange(const core::EventArgs& args) {
-    SetPlayerName(args.String(0));
+void Player::OnUserNameChange(const core::events::UserNameChange& args) {
+    SetPlayerName(args.name);
 }
 
-void Player::OnKillEnemy(const core::EventArgs&) {
+void Player::OnKillEnemy(const core::events::KillEnemy&) {
     SetEatCount(EatCount() + 1);
     core::PrefsUtil::SetInt(kKillNumKey, core::ClampedSum(core::PrefsUtil::GetInt(kKillNumKey, 0), 1, "KillNum"));
-    EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::KillNum});
+    EventMgr::Dispatch<GameEvent::TaskValueChange>(refdata::TaskType::KillNum);
 }
 
 }  // namespace game::arena

@@ -40,9 +40,9 @@ public:
     void AddPartner(Partner* p, bool isInit) override;
     void UpdateMoveDir() override;
 
-    void OnUseItemChange(const core::EventArgs& args);
-    void OnUserNameChange(const core::EventArgs& args);
-    void OnKillEnemy(const core::EventArgs& args);
+    void OnUseItemChange(const core::events::UseItemChange& args);
+    void OnUserNameChange(const core::events::UserNameChange& args);
+    void OnKillEnemy(const core::events::KillEnemy& args);
 
 private:
     std::string playerName;

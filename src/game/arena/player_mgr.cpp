@@ -17,20 +17,13 @@ using core::GameEvent;
 
 namespace {
 
-// The screen position of a forwarded pointer event; a payload of another kind logs and reads as
-// the origin.
-engine::Vector2 PointerPos(const core::EventArgs& args) {
-    return args.Get<engine::ui::PointerEventData>(0).position;
-}
-
 double Now() {
     return engine::Engine::Current()->time.time;
 }
 
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
-    EventMgr::Dispatch(GameEvent::FollowChange,
-                       {p ? p->transform() : static_cast<engine::Transform*>(nullptr)});
+    EventMgr::Dispatch<GameEvent::FollowChange>(p ? p->transform() : nullptr);
 }
 
 }  // namespace
@@ -69,14 +62,14 @@ void PlayerMgr::AddSlot(float x, float y, int index) {
 }
 
 void PlayerMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::CreatePlayer, this, &PlayerMgr::OnCreatePlayer);
-    EventMgr::AddListener(GameEvent::StartGame, this, &PlayerMgr::OnStartGame);
-    EventMgr::AddListener(GameEvent::GameOver, this, &PlayerMgr::OnGameOver);
-    EventMgr::AddListener(GameEvent::CtrlDown, this, &PlayerMgr::OnCtrlDown);
-    EventMgr::AddListener(GameEvent::CtrlDrag, this, &PlayerMgr::OnCtrlDrag);
-    EventMgr::AddListener(GameEvent::CloseShop, this, &PlayerMgr::OnCloseShop);
-    EventMgr::AddListener(GameEvent::OpenShop, this, &PlayerMgr::OnOpenShop);
-    EventMgr::AddListener(GameEvent::Relive, this, &PlayerMgr::OnRelive);
+    EventMgr::AddListener<GameEvent::CreatePlayer>(this, &PlayerMgr::OnCreatePlayer);
+    EventMgr::AddListener<GameEvent::StartGame>(this, &PlayerMgr::OnStartGame);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &PlayerMgr::OnGameOver);
+    EventMgr::AddListener<GameEvent::CtrlDown>(this, &PlayerMgr::OnCtrlDown);
+    EventMgr::AddListener<GameEvent::CtrlDrag>(this, &PlayerMgr::OnCtrlDrag);
+    EventMgr::AddListener<GameEvent::CloseShop>(this, &PlayerMgr::OnCloseShop);
+    EventMgr::AddListener<GameEvent::OpenShop>(this, &PlayerMgr::OnOpenShop);
+    EventMgr::AddListener<GameEvent::Relive>(this, &PlayerMgr::OnRelive);
 }
 
 void PlayerMgr::StartBattle() {
@@ -107,35 +100,35 @@ engine::Vector2 PlayerMgr::GetPlayerPos() const {
     return {pos.x, pos.y};
 }
 
-void PlayerMgr::OnCreatePlayer(const core::EventArgs&) {
+void PlayerMgr::OnCreatePlayer(const core::events::CreatePlayer&) {
     // The arena has made the new fish its own fish before it sends this.
     SendFollow(player().Get());
 }
 
-void PlayerMgr::OnStartGame(const core::EventArgs&) {
+void PlayerMgr::OnStartGame(const core::events::StartGame&) {
     if (engine::GameObject* g = guide.Get()) g->SetActive(false);
 }
 
-void PlayerMgr::OnGameOver(const core::EventArgs&) {
+void PlayerMgr::OnGameOver(const core::events::GameOver&) {
     if (scoreSent) return;
     scoreSent = true;
     // A dead fish still counts what is left of its followers.
     const Player* p = player().Get();
-    EventMgr::Dispatch(GameEvent::OverScore, {p ? p->GetScore() : 0});
+    EventMgr::Dispatch<GameEvent::OverScore>(p ? p->GetScore() : 0);
 }
 
-void PlayerMgr::OnCtrlDown(const core::EventArgs& args) {
-    CtrlDown(PointerPos(args));
+void PlayerMgr::OnCtrlDown(const core::events::CtrlDown& args) {
+    CtrlDown(args.pointer.position);
 }
 
-void PlayerMgr::OnCtrlDrag(const core::EventArgs& args) {
-    CtrlDrag(PointerPos(args));
+void PlayerMgr::OnCtrlDrag(const core::events::CtrlDrag& args) {
+    CtrlDrag(args.pointer.position);
 }
 
 void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
     const double t = Now();
     if (t - lastPressTime < DoubleTapTime) {
-        EventMgr::Dispatch(GameEvent::DblClick, {});
+        EventMgr::Dispatch<GameEvent::DblClick>();
         if (Player* p = player().Get()) p->TryUseSkill();
     }
     lastPressTime = t;
@@ -156,14 +149,14 @@ void PlayerMgr::CtrlDrag(engine::Vector2 screenPos) {
     if (Player* p = player().Get()) p->SetDir(std::atan2(dy, dx) * engine::kRad2Deg);
 }
 
-void PlayerMgr::OnCloseShop(const core::EventArgs&) {
+void PlayerMgr::OnCloseShop(const core::events::CloseShop&) {
     if (Player* p = player().Get()) p->ShowFish(true);
 }
 
-void PlayerMgr::OnOpenShop(const core::EventArgs&) {
+void PlayerMgr::OnOpenShop(const core::events::OpenShop&) {
     if (Player* p = player().Get()) p->ShowFish(false);
 }
 
-void PlayerMgr::OnRelive(const core::EventArgs&) {}
+void PlayerMgr::OnRelive(const core::events::Relive&) {}
 
 }  // namespace game::arena

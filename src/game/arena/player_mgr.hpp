@@ -5,7 +5,7 @@
 
 #include "engine/math/vector.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace engine {
@@ -43,14 +43,14 @@ public:
     // The own fish's position in the plane, (0, 0) when there is none.
     engine::Vector2 GetPlayerPos() const;
 
-    void OnCreatePlayer(const core::EventArgs& args);
-    void OnStartGame(const core::EventArgs& args);
-    void OnGameOver(const core::EventArgs& args);
-    void OnCtrlDown(const core::EventArgs& args);
-    void OnCtrlDrag(const core::EventArgs& args);
-    void OnCloseShop(const core::EventArgs& args);
-    void OnOpenShop(const core::EventArgs& args);
-    void OnRelive(const core::EventArgs& args);
+    void OnCreatePlayer(const core::events::CreatePlayer& args);
+    void OnStartGame(const core::events::StartGame& args);
+    void OnGameOver(const core::events::GameOver& args);
+    void OnCtrlDown(const core::events::CtrlDown& args);
+    void OnCtrlDrag(const core::events::CtrlDrag& args);
+    void OnCloseShop(const core::events::CloseShop& args);
+    void OnOpenShop(const core::events::OpenShop& args);
+    void OnRelive(const core::events::Relive& args);
 
     // The same steps for callers holding a screen position in pixels.
     void CtrlDown(engine::Vector2 screenPos);

@@ -10,23 +10,23 @@ using core::EventMgr;
 using core::GameEvent;
 
 void ScoreMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore);
+    EventMgr::AddListener<GameEvent::OverScore>(this, &ScoreMgr::OnOverScore);
 }
 
 void ScoreMgr::RemoveListeners() {
-    EventMgr::RemoveListener(GameEvent::OverScore, this, &ScoreMgr::OnOverScore);
+    EventMgr::RemoveListener<GameEvent::OverScore>(this, &ScoreMgr::OnOverScore);
 }
 
-void ScoreMgr::OnOverScore(const core::EventArgs& args) {
-    SetScore(args.Int(0));
-    EventMgr::Dispatch(GameEvent::AddOverExp, {score});
-    EventMgr::Dispatch(GameEvent::SwitchOver, {});
+void ScoreMgr::OnOverScore(const core::events::OverScore& args) {
+    SetScore(args.score);
+    EventMgr::Dispatch<GameEvent::AddOverExp>(score);
+    EventMgr::Dispatch<GameEvent::SwitchOver>();
 }
 
 void ScoreMgr::SetScore(int n) {
     const int old = score;
     score = n;
-    EventMgr::Dispatch(GameEvent::ScoreChange, {n - old, n});
+    EventMgr::Dispatch<GameEvent::ScoreChange>(n - old, n);
     isNewRecord = false;
     if (GetBestScore() < n) {
         isNewRecord = true;
@@ -36,7 +36,7 @@ void ScoreMgr::SetScore(int n) {
 
 void ScoreMgr::SaveBestScore(int n) {
     core::PrefsUtil::SetInt(CurrentKey(), n);
-    EventMgr::Dispatch(GameEvent::BestScoreChange, {n});
+    EventMgr::Dispatch<GameEvent::BestScoreChange>(n);
 }
 
 int ScoreMgr::GetBestScore() const {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::arena {
@@ -21,7 +21,7 @@ public:
     void Init() { AddListeners(); }
     void AddListeners();
     void RemoveListeners();
-    void OnOverScore(const core::EventArgs& args);
+    void OnOverScore(const core::events::OverScore& args);
     void SetScore(int n);
     void SaveBestScore(int n);
     // The stored best of the current mode.

@@ -67,7 +67,7 @@ engine::Routine Launch::Startup() {
     engine::RoutineHandle tables = CoDelegator::Run(refData.Init());
     co_await tables;
     // The texts made before the tables (the first scene's) are looked up now.
-    EventMgr::Dispatch(GameEvent::LangChange);
+    EventMgr::Dispatch<GameEvent::LangChange>();
     // Step 1.
     InitManagers();
 }

@@ -24,13 +24,12 @@ public:
 
     template <typename T>
     EventCallback(T* target, void (T::*method)(const EventArgs&))
-        : target_(target), type_(typeid(T)), invoke_(&CallMethod<T>) {
-        static_assert(sizeof(method) <= sizeof(methodBytes_));
-        std::memcpy(methodBytes_.data(), &method, sizeof(method));
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            token_ = static_cast<engine::Object*>(target)->Token();
-            bound_ = true;
-        }
+        : EventCallback(target, method, &CallMethod<T>) {}
+    // A listener whose operation takes the payload as a struct P, made from the array by Read
+    // before each call; equality is the same as for any operation.
+    template <auto Read, typename T, typename P>
+    static EventCallback Reading(T* target, void (T::*method)(const P&)) {
+        return EventCallback(target, method, &CallReading<T, P, Read>);
     }
     explicit EventCallback(void (*fn)(const EventArgs&)) : type_(typeid(void)), invoke_(fn ? &CallFunction : nullptr) {
         std::memcpy(methodBytes_.data(), &fn, sizeof(fn));
@@ -48,6 +47,21 @@ private:
     // The call goes through a plain function that reads the operation back from methodBytes_, so
     // that copying a callback (a dispatch copies its list) allocates nothing.
     using Invoker = void (*)(const EventCallback&, const EventArgs&);
+    template <typename T, typename M>
+    EventCallback(T* target, M method, Invoker invoke) : target_(target), type_(typeid(T)), invoke_(invoke) {
+        static_assert(sizeof(method) <= sizeof(methodBytes_));
+        std::memcpy(methodBytes_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            token_ = static_cast<engine::Object*>(target)->Token();
+            bound_ = true;
+        }
+    }
+    template <typename T, typename P, auto Read>
+    static void CallReading(const EventCallback& self, const EventArgs& a) {
+        void (T::*method)(const P&);
+        std::memcpy(&method, self.methodBytes_.data(), sizeof(method));
+        (static_cast<T*>(const_cast<void*>(self.target_))->*method)(Read(a));
+    }
     template <typename T>
     static void CallMethod(const EventCallback& self, const EventArgs& a) {
         void (T::*method)(const EventArgs&);

@@ -1,5 +1,7 @@
 #include "game/core/particle_mgr.hpp"
 
+#include <variant>
+
 #include "engine/engine.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/co_delegator.hpp"
@@ -27,32 +29,42 @@ const char* ParticleMgr::TypeName(ParticleType type) {
 }
 
 void ParticleMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::CreateParticle, this, &ParticleMgr::OnCreateParticle);
-    EventMgr::AddListener(GameEvent::GameOver, this, &ParticleMgr::OnGameOver);
+    EventMgr::AddListener<GameEvent::CreateParticle>(this, &ParticleMgr::OnCreateParticle);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &ParticleMgr::OnGameOver);
 }
 
 namespace {
 bool IsEffect(ParticleType t) {
     return static_cast<int>(t) >= 0 && static_cast<int>(t) <= static_cast<int>(ParticleType::Star);
 }
+
+// The place as the kind that attach asks for; the other kind is a payload fault and reads as a
+// default (no parent, the origin).
+template <typename T>
+T PlaceAs(const events::CreateParticle& args) {
+    if (const T* place = std::get_if<T>(&args.place)) return *place;
+    ReportPayloadFault(engine::Format("CreateParticle payload element 2 (place) is of type {0}, read as {1}",
+                                      args.attach ? "engine::Vector3" : "engine::Transform*",
+                                      args.attach ? "engine::Transform*" : "engine::Vector3"));
+    return T{};
+}
 }  // namespace
 
-void ParticleMgr::OnCreateParticle(const EventArgs& args) {
-    const auto type = args.Get<ParticleType>(0);
+void ParticleMgr::OnCreateParticle(const core::events::CreateParticle& args) {
+    const auto type = args.type;
     if (!IsEffect(type)) {
         engine::LogError("CreateParticle with a payload that names no effect");
         return;
     }
-    bool attach = args.Bool(1);
+    bool attach = args.attach;
     auto& pool = PoolMgr::Instance();
     engine::GameObject* effect = pool.Spawn("Particles", TypeName(type), pool.GetRoot(), false, false);
     if (!effect) return;  // the pool logged the missing template
     if (attach) {
-        engine::Transform* parent = args.Get<engine::Transform*>(2);
-        effect->transform()->SetParent(parent, true);
+        effect->transform()->SetParent(PlaceAs<engine::Transform*>(args), true);
         effect->transform()->SetLocalPosition({0, 0, 8});
     } else {
-        effect->transform()->SetPosition(args.Get<engine::Vector3>(2));
+        effect->transform()->SetPosition(PlaceAs<engine::Vector3>(args));
     }
     float duration = 0;
     if (auto* ps = effect->GetComponent<engine::ParticleSystem>()) {
@@ -73,7 +85,7 @@ engine::Routine ParticleMgr::RecycleAfter(engine::Handle<engine::GameObject> eff
     pool.Despawn(go, false);
 }
 
-void ParticleMgr::OnGameOver(const EventArgs&) {
+void ParticleMgr::OnGameOver(const core::events::GameOver&) {
     for (auto& h : recycleRoutines) CoDelegator::Stop(h);
     recycleRoutines.clear();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace engine {
@@ -28,8 +28,8 @@ public:
     void Init() { AddListeners(); }
     void AddListeners();
     // Payload: [ParticleType, bool attach, Transform* parent when attached, else Vector3 world position].
-    void OnCreateParticle(const EventArgs& args);
-    void OnGameOver(const EventArgs& args);
+    void OnCreateParticle(const core::events::CreateParticle& args);
+    void OnGameOver(const core::events::GameOver& args);
     static engine::Routine RecycleAfter(engine::Handle<engine::GameObject> effect, float seconds);
 };
 

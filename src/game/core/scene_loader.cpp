@@ -27,7 +27,7 @@ void SceneLoader::LoadSync(const std::string& scene, GameState target) {
 engine::Routine SceneLoader::LoadAsync(std::string scene, GameState target) {
     std::shared_ptr<engine::SceneLoad> op = engine::Engine::Current()->LoadSceneAsync(scene);
     while (op->progress < 1) {
-        EventMgr::Dispatch(GameEvent::LoadingProgress, {op->progress});
+        EventMgr::Dispatch<GameEvent::LoadingProgress>(op->progress);
         co_await engine::NextFrame{};
     }
     Clear();

@@ -16,14 +16,14 @@ void GoldMgr::Init() {
 }
 
 void GoldMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::Collect, this, &GoldMgr::OnCollect);
-    EventMgr::AddListener(GameEvent::Double, this, &GoldMgr::OnDouble);
+    EventMgr::AddListener<GameEvent::Collect>(this, &GoldMgr::OnCollect);
+    EventMgr::AddListener<GameEvent::Double>(this, &GoldMgr::OnDouble);
 }
 
 void GoldMgr::SetGold(int value) {
     gold = value;
     core::PrefsUtil::SetInt(goldKey, value);
-    EventMgr::Dispatch(GameEvent::GoldChange, {gold});
+    EventMgr::Dispatch<GameEvent::GoldChange>(gold);
 }
 
 void GoldMgr::AddGold(int amount) {
@@ -45,12 +45,12 @@ void GoldMgr::DoubleReward(DoubleType type) {
     AddGold(GetRankReward() * times);
 }
 
-void GoldMgr::OnCollect(const core::EventArgs&) {
+void GoldMgr::OnCollect(const core::events::Collect&) {
     AddGold(GetRankReward());
 }
 
-void GoldMgr::OnDouble(const core::EventArgs& a) {
-    DoubleReward(a.Get<DoubleType>(0));
+void GoldMgr::OnDouble(const core::events::Double& a) {
+    DoubleReward(a.reward);
 }
 
 }  // namespace game::progression

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
@@ -30,8 +30,8 @@ public:
     // The multiplied amount replaces the plain reward; it is not added on top of it.
     void DoubleReward(DoubleType type);
 
-    void OnCollect(const core::EventArgs& a);
-    void OnDouble(const core::EventArgs& a);
+    void OnCollect(const core::events::Collect& a);
+    void OnDouble(const core::events::Double& a);
 
     const std::string goldKey = "Gold";
     int gold = 0;

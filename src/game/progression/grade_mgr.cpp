@@ -44,8 +44,8 @@ void GradeMgr::Init() {
         exp = 0;
     }
     need = NeedFor(level);
-    EventMgr::AddListener(GameEvent::AddExp, this, &GradeMgr::OnAddExp);
-    EventMgr::AddListener(GameEvent::GameOver, this, &GradeMgr::OnGameOverExp);
+    EventMgr::AddListener<GameEvent::AddExp>(this, &GradeMgr::OnAddExp);
+    EventMgr::AddListener<GameEvent::GameOver>(this, &GradeMgr::OnGameOverExp);
 }
 
 float GradeMgr::GetExpProgress() const {
@@ -60,7 +60,7 @@ void GradeMgr::SetExp(int total) {
         SetLevel(core::ClampedSum(level, 1, "level"));
     }
     PrefsUtil::SetInt(expKey, exp);
-    EventMgr::Dispatch(GameEvent::ExpChange, {total - old, exp, need});
+    EventMgr::Dispatch<GameEvent::ExpChange>(total - old, exp, need);
 }
 
 void GradeMgr::SetLevel(int newLevel) {
@@ -70,11 +70,11 @@ void GradeMgr::SetLevel(int newLevel) {
     }
     int old = level;
     level = newLevel;
-    if (OpensMode(newLevel)) EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+    if (OpensMode(newLevel)) EventMgr::Dispatch<GameEvent::NewModelUnLock>();
     PrefsUtil::SetInt(PrefKeys::TaskCounter(refdata::TaskType::GainRank), level);
     need = NeedFor(level);
-    EventMgr::Dispatch(GameEvent::GradeChange, {newLevel - old, newLevel});
-    EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::GainRank});
+    EventMgr::Dispatch<GameEvent::GradeChange>(newLevel - old, newLevel);
+    EventMgr::Dispatch<GameEvent::TaskValueChange>(refdata::TaskType::GainRank);
 }
 
 void GradeMgr::Gain(int amount) {
@@ -83,12 +83,12 @@ void GradeMgr::Gain(int amount) {
     SetExp(core::ClampedSum(exp, amount, "experience"));
 }
 
-void GradeMgr::OnGameOverExp(const core::EventArgs&) {
+void GradeMgr::OnGameOverExp(const core::events::GameOver&) {
     Gain(GoldMgr::RankReward(arena::RankMgr::Instance().GetPlayerRank()));
 }
 
-void GradeMgr::OnAddExp(const core::EventArgs& a) {
-    Gain(a.Int(0));
+void GradeMgr::OnAddExp(const core::events::AddExp& a) {
+    Gain(a.exp);
 }
 
 }  // namespace game::progression

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/arena/mode_table.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
 
@@ -34,8 +34,8 @@ public:
     void SetExp(int total);
     void SetLevel(int newLevel);
 
-    void OnGameOverExp(const core::EventArgs& a);
-    void OnAddExp(const core::EventArgs& a);
+    void OnGameOverExp(const core::events::GameOver& a);
+    void OnAddExp(const core::events::AddExp& a);
 
     // Experience share and level just before the last gain, for the result screen's level bar.
     float prevProgress = 0;

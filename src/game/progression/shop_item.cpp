@@ -65,7 +65,7 @@ UnlockResult ShopItem::OnClick() {
         return UnlockResult::Unlocked;
     }
     if (!CanUnlock()) return UnlockResult::Fail;
-    EventMgr::Dispatch(GameEvent::TryUnLockItem, {row->itemId});
+    EventMgr::Dispatch<GameEvent::TryUnLockItem>(row->itemId);
     return UnlockResult::Success;
 }
 
@@ -77,7 +77,7 @@ void ShopItem::Unlock() {
     if (gold) GoldMgr::Instance().AddGold(-GetPrice());
     PrefsUtil::SetInt(PrefKeys::UnlockItem(row->itemId), 1);
     Refresh();
-    EventMgr::Dispatch(GameEvent::UnLockItemSuccess, {state});
+    EventMgr::Dispatch<GameEvent::UnLockItemSuccess>(state);
     if (gold) ShopMgr::Instance().SetUsedItemId(row->itemId);
 }
 

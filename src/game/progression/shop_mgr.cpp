@@ -16,10 +16,10 @@ using core::GameEvent;
 
 void ShopMgr::Init() {
     BuildItems();
-    EventMgr::AddListener(GameEvent::AdClick, this, &ShopMgr::OnAdClick);
-    EventMgr::AddListener(GameEvent::GoldChange, this, &ShopMgr::OnGoldChange);
-    EventMgr::AddListener(GameEvent::TryUnLockItem, this, &ShopMgr::OnTryUnlockItem);
-    EventMgr::AddListener(GameEvent::TaskComplete, this, &ShopMgr::OnTaskComplete);
+    EventMgr::AddListener<GameEvent::AdClick>(this, &ShopMgr::OnAdClick);
+    EventMgr::AddListener<GameEvent::GoldChange>(this, &ShopMgr::OnGoldChange);
+    EventMgr::AddListener<GameEvent::TryUnLockItem>(this, &ShopMgr::OnTryUnlockItem);
+    EventMgr::AddListener<GameEvent::TaskComplete>(this, &ShopMgr::OnTaskComplete);
 }
 
 void ShopMgr::BuildItems() {
@@ -41,7 +41,7 @@ int ShopMgr::GetUsedItemId() const {
 
 void ShopMgr::SetUsedItemId(int itemId) {
     core::PrefsUtil::SetInt(kUseItemKey, itemId);
-    EventMgr::Dispatch(GameEvent::UseItemChange, {itemId});
+    EventMgr::Dispatch<GameEvent::UseItemChange>(itemId);
 }
 
 int ShopMgr::CompareItems(const ShopItem& a, const ShopItem& b) {
@@ -84,26 +84,26 @@ void ShopMgr::TryUnlock(int itemId) {
     item->Unlock();
 }
 
-void ShopMgr::OnGoldChange(const core::EventArgs&) {
+void ShopMgr::OnGoldChange(const core::events::GoldChange&) {
     for (auto& item : items) item->Refresh();
-    EventMgr::Dispatch(GameEvent::ShopInfoChange, {});
+    EventMgr::Dispatch<GameEvent::ShopInfoChange>();
 }
 
-void ShopMgr::OnTryUnlockItem(const core::EventArgs& a) {
-    TryUnlock(a.Int(0));
+void ShopMgr::OnTryUnlockItem(const core::events::TryUnLockItem& a) {
+    TryUnlock(a.itemId);
 }
 
-void ShopMgr::OnTaskComplete(const core::EventArgs& a) {
-    int taskId = a.Int(0);
+void ShopMgr::OnTaskComplete(const core::events::TaskComplete& a) {
+    int taskId = a.taskId;
     for (size_t i = 0; i < items.size(); ++i) {
         ShopItem* item = items[i].get();
         if (item->row->unlockType != refdata::UnlockType::Task || item->row->param != taskId) continue;
         item->Unlock();
-        EventMgr::Dispatch(GameEvent::TipNewSkin, {item});
+        EventMgr::Dispatch<GameEvent::TipNewSkin>(item);
     }
 }
 
-void ShopMgr::OnAdClick(const core::EventArgs&) {
+void ShopMgr::OnAdClick(const core::events::AdClick&) {
     auto* ads = platform::AdsMgr::ins();
     if (!ads || !ads->RequestRewardVideoAd([] { ShopMgr::Instance().OnAdReward(); })) {
         engine::LogWarning("rewarded video refused; no gold paid");

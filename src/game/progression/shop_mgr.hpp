@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/pref_keys.hpp"
 #include "game/progression/screen_views.hpp"
@@ -29,10 +29,10 @@ public:
     void TryUnlock(int itemId);
     void StartBattle() {}
 
-    void OnGoldChange(const core::EventArgs& a);
-    void OnTryUnlockItem(const core::EventArgs& a);
-    void OnTaskComplete(const core::EventArgs& a);
-    void OnAdClick(const core::EventArgs& a);
+    void OnGoldChange(const core::events::GoldChange& a);
+    void OnTryUnlockItem(const core::events::TryUnLockItem& a);
+    void OnTaskComplete(const core::events::TaskComplete& a);
+    void OnAdClick(const core::events::AdClick& a);
     void OnAdReward();
 
     static constexpr const char* kUseItemKey = PrefKeys::kUseItemId;

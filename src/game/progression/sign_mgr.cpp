@@ -34,8 +34,8 @@ int SignMgr::GetSignedDays() const {
 
 void SignMgr::SetSignedDays(int count) {
     PrefsUtil::SetInt(PrefKeys::TaskCounter(refdata::TaskType::SignInDay), count);
-    EventMgr::Dispatch(GameEvent::TaskValueChange, {refdata::TaskType::SignInDay});
-    EventMgr::Dispatch(GameEvent::SignDayChange, {GetSignedDays()});
+    EventMgr::Dispatch<GameEvent::TaskValueChange>(refdata::TaskType::SignInDay);
+    EventMgr::Dispatch<GameEvent::SignDayChange>(GetSignedDays());
 }
 
 std::string SignMgr::GetLastSignedTime() const {

@@ -26,7 +26,7 @@ void TaskInfo::SetProgress(int value) {
 void TaskInfo::Complete() {
     PrefsUtil::SetBool(PrefKeys::TaskComplete(refTask->taskId), true);
     Refresh();
-    core::EventMgr::Dispatch(core::GameEvent::TaskComplete, {refTask->taskId});
+    core::EventMgr::Dispatch<core::GameEvent::TaskComplete>(refTask->taskId);
 }
 
 float TaskInfo::GetProgressRate() const {

@@ -9,7 +9,7 @@ using core::GameEvent;
 
 void TaskMgr::Init() {
     BuildTasks();
-    EventMgr::AddListener(GameEvent::TaskValueChange, this, &TaskMgr::OnTaskValueChange);
+    EventMgr::AddListener<GameEvent::TaskValueChange>(this, &TaskMgr::OnTaskValueChange);
 }
 
 void TaskMgr::BuildTasks() {
@@ -18,8 +18,8 @@ void TaskMgr::BuildTasks() {
         tasks.push_back(std::make_unique<TaskInfo>(*entry.row));
 }
 
-void TaskMgr::OnTaskValueChange(const core::EventArgs& a) {
-    const auto type = a.Get<refdata::TaskType>(0);
+void TaskMgr::OnTaskValueChange(const core::events::TaskValueChange& a) {
+    const auto type = a.counter;
     // A completion inside a refresh may reach code that rebuilds nothing, but walk by index all
     // the same so a listener that adds tasks cannot invalidate the walk.
     for (size_t i = 0; i < tasks.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 #include "game/progression/task_info.hpp"
 
@@ -16,7 +16,7 @@ class TaskMgr : public core::Singleton<TaskMgr> {
 public:
     void Init();
     void BuildTasks();
-    void OnTaskValueChange(const core::EventArgs& a);
+    void OnTaskValueChange(const core::events::TaskValueChange& a);
 
     TaskInfo* GetTask(int taskId) const;
     bool IsComplete(int taskId) const;

@@ -15,21 +15,21 @@ void TipMgr::Init() {
 }
 
 void TipMgr::AddListeners() {
-    EventMgr::AddListener(GameEvent::TipNewSkin, this, &TipMgr::OnTipNewSkin);
-    EventMgr::AddListener(GameEvent::GradeChange, this, &TipMgr::OnGradeChange);
-    EventMgr::AddListener(GameEvent::CheckTip, this, &TipMgr::OnCheckTip);
+    EventMgr::AddListener<GameEvent::TipNewSkin>(this, &TipMgr::OnTipNewSkin);
+    EventMgr::AddListener<GameEvent::GradeChange>(this, &TipMgr::OnGradeChange);
+    EventMgr::AddListener<GameEvent::CheckTip>(this, &TipMgr::OnCheckTip);
 }
 
-void TipMgr::OnTipNewSkin(const core::EventArgs& a) {
-    if (auto* item = a.Get<ShopItem*>(0)) skinTips.push_back(item);
+void TipMgr::OnTipNewSkin(const core::events::TipNewSkin& a) {
+    if (auto* item = a.item) skinTips.push_back(item);
 }
 
-void TipMgr::OnGradeChange(const core::EventArgs& a) {
+void TipMgr::OnGradeChange(const core::events::GradeChange& a) {
     gradeTips.clear();
-    gradeTips.push_back(a.Int(1));
+    gradeTips.push_back(a.level);
 }
 
-void TipMgr::OnCheckTip(const core::EventArgs&) {
+void TipMgr::OnCheckTip(const core::events::CheckTip&) {
     if (gradeTips.empty() && skinTips.empty()) return;
     auto& screens = core::Screens::Current();
     screens.Open("PauseWindow");

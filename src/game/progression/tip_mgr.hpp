@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
 
 namespace game::progression {
@@ -16,9 +16,9 @@ class TipMgr : public core::Singleton<TipMgr> {
 public:
     void Init();
     void AddListeners();
-    void OnTipNewSkin(const core::EventArgs& a);
-    void OnGradeChange(const core::EventArgs& a);
-    void OnCheckTip(const core::EventArgs& a);
+    void OnTipNewSkin(const core::events::TipNewSkin& a);
+    void OnGradeChange(const core::events::GradeChange& a);
+    void OnCheckTip(const core::events::CheckTip& a);
     void Clear();
 
     // At most one entry: the newest level.

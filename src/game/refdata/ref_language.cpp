@@ -41,7 +41,7 @@ bool RefLanguage::Parse(const RefRow& row, int line) {
 
 void RefLanguage::SetLanguage(engine::SystemLanguage systemLanguage) {
     State().current = systemLanguage;
-    core::EventMgr::Dispatch(core::GameEvent::LangChange);
+    core::EventMgr::Dispatch<core::GameEvent::LangChange>();
 }
 
 engine::SystemLanguage RefLanguage::CurLanguage() {

@@ -28,7 +28,7 @@ TEST_F(ArenaWorldDeathTest, ClassicOwnFishComesBackAfterThreeSecondsOnce) {
     Kill(own);
     EXPECT_TRUE(Arena().playerDied());
     EXPECT_FALSE(own->gameObject()->activeSelf());
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<BasePlayer*>(own)});  // a second death notice
+    EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<BasePlayer*>(own));  // a second death notice
     ASSERT_EQ(countdown.count, 1);
     EXPECT_LT(countdown.last.Float(0), 1.f);
     EXPECT_GT(countdown.last.Float(0), 0.98f);
@@ -91,8 +91,8 @@ TEST_F(ArenaWorldDeathTest, BattleRoyaleEliminatesAndEndsOnceWithTheLastBot) {
     ASSERT_EQ(Arena().fishList().size(), 1u);
     EXPECT_EQ(Arena().fishList()[0].Get(), Arena().player().Get());
     // A late notice of a death (the same contact step) neither respawns nor ends the match again.
-    EventMgr::Dispatch(GameEvent::EnemyDie, {static_cast<BasePlayer*>(bots.back())});
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<BasePlayer*>(Arena().player().Get())});
+    EventMgr::Dispatch<GameEvent::EnemyDie>(static_cast<BasePlayer*>(bots.back()));
+    EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<BasePlayer*>(Arena().player().Get()));
     Frames(200);
     EXPECT_EQ(over.count, 1);
     EXPECT_FALSE(bots.front()->gameObject()->activeSelf());
@@ -119,7 +119,7 @@ TEST_F(ArenaWorldDeathTest, GameOverStopsAPendingRespawn) {
     Kill(own);
     Kill(bot);
     Frames(60);
-    EventMgr::Dispatch(GameEvent::GameOver);
+    EventMgr::Dispatch<GameEvent::GameOver>();
     MatchMgr::Instance().state = MatchState::GameOver;
     Frames(300);
     EXPECT_EQ(relive.count, 0);
@@ -142,7 +142,7 @@ TEST_F(ArenaWorldDeathTest, DeathsOutsideARunningMatchChangeNothing) {
         EXPECT_FALSE(Arena().playerDied());
         EXPECT_FALSE(own->gameObject()->activeSelf());
         MatchMgr::Instance().gameMode = GameMode::BattleRoyale;
-        EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<BasePlayer*>(own)});
+        EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<BasePlayer*>(own));
         EXPECT_EQ(over.count, 0);
         MatchMgr::Instance().state = MatchState::Game;
     }
@@ -151,7 +151,7 @@ TEST_F(ArenaWorldDeathTest, DeathsOutsideARunningMatchChangeNothing) {
 TEST_F(ArenaWorldDeathTest, EachTakenEggIsReplacedByOneNewEgg) {
     BuildMatch(GameMode::Classic);
     size_t before = Arena().freePartners().size();
-    EventMgr::Dispatch(GameEvent::CreatePartner);
+    EventMgr::Dispatch<GameEvent::CreatePartner>();
     ASSERT_EQ(Arena().freePartners().size(), before + 1);
     Partner* egg = Arena().freePartners().back().Get();
     Vector3 p = egg->transform()->position();

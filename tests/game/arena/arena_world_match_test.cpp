@@ -136,7 +136,7 @@ TEST_F(ArenaWorldScoreTest, ScoreOrderKeepsTiesAndMarksLeaderAndDanger) {
     Grow(b, 2);                         // 3, tied with the own fish and listed after it
     TestBot* c = SpawnBot({30, 0, 0});  // 1
     EventTap rank(GameEvent::RefreshRank);
-    EventMgr::Dispatch(GameEvent::SortScore);
+    EventMgr::Dispatch<GameEvent::SortScore>();
     ASSERT_GE(rank.count, 1);
     const auto& list = Arena().fishList();
     ASSERT_EQ(list.size(), 4u);

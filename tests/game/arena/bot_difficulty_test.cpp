@@ -52,8 +52,8 @@ std::vector<int> KeysTo(int n) {
 class BotDifficultyTest : public EngineTest {
 protected:
     GameHardMgr& Mgr() { return GameHardMgr::Instance(); }
-    static void Win() { EventMgr::Dispatch(GameEvent::AddGameHard); }
-    static void Lose() { EventMgr::Dispatch(GameEvent::MinusGameHard); }
+    static void Win() { EventMgr::Dispatch<GameEvent::AddGameHard>(); }
+    static void Lose() { EventMgr::Dispatch<GameEvent::MinusGameHard>(); }
     static std::string StoredModel() { return PrefsUtil::GetString("HARD_MODEL", "<none>"); }
 };
 

@@ -38,7 +38,7 @@ TEST_F(FishPlayerTest, StoredAndEnteredNamesWin) {
     game::core::PrefsUtil::SetString("PlayerName", "Nemo");
     Player* player = SpawnPlayer({20, 0, 0});
     EXPECT_EQ(player->PlayerName(), "Nemo");
-    EventMgr::Dispatch(GameEvent::UserNameChange, {std::string("Dory")});
+    EventMgr::Dispatch<GameEvent::UserNameChange>(std::string("Dory"));
     EXPECT_EQ(player->PlayerName(), "Dory");
     EXPECT_EQ(game::core::PrefsUtil::GetString("PlayerName", ""), "Dory");
 }
@@ -109,7 +109,7 @@ TEST_F(FishPlayerTest, KillsCountOnTheFishAndInTheStoredTaskCounter) {
     Player* player = SpawnPlayer({20, 0, 0});
     EventTap eat(GameEvent::EatCountChange);
     EventTap task(GameEvent::TaskValueChange);
-    EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Bot")});
+    EventMgr::Dispatch<GameEvent::KillEnemy>(std::string("Bot"));
     EXPECT_EQ(player->EatCount(), 1);
     EXPECT_EQ(eat.last.Int(0), 1);
     EXPECT_EQ(game::core::PrefsUtil::GetInt("KillNum", 0), 5);
@@ -127,7 +127,7 @@ TEST_F(FishPlayerTest, SkinInUseDressesTheFollowersAndChangesLive) {
         ASSERT_EQ(p->fishRoot()->childCount(), 1);
         EXPECT_EQ(modelOf(p), "4(Clone)");
     }
-    EventMgr::Dispatch(GameEvent::UseItemChange, {1008});
+    EventMgr::Dispatch<GameEvent::UseItemChange>(1008);
     EXPECT_EQ(player->skinID, 7);
     for (Partner* p : Listed(player)) {
         ASSERT_EQ(p->fishRoot()->childCount(), 1);

@@ -23,7 +23,7 @@ protected:
         mgr_ = go->AddComponent<CameraMgr>();
         mgr_->Init();
     }
-    void Level(int level) { EventMgr::Dispatch(GameEvent::ChangeCameraSize, {level}); }
+    void Level(int level) { EventMgr::Dispatch<GameEvent::ChangeCameraSize>(level); }
     float Scale() const { return mgr_->transform()->localScale().x; }
 
     engine::Camera* cam_ = nullptr;
@@ -74,7 +74,7 @@ TEST_F(ArenaCameraTest, TheSameLevelAgainStartsNoTween) {
 TEST_F(ArenaCameraTest, FollowsItsTargetAfterEverythingHasMoved) {
     auto* fish = E().CreateGameObject("Fish");
     fish->transform()->SetPosition({4, -2, 0});
-    EventMgr::Dispatch(GameEvent::FollowChange, {fish->transform()});
+    EventMgr::Dispatch<GameEvent::FollowChange>(fish->transform());
     Frames(20);
     const engine::Vector3 p = mgr_->transform()->position();
     EXPECT_NEAR(p.x, 4, 1e-3f);

@@ -151,9 +151,9 @@ TEST_F(OwnFishControlTest, ShopHidesAndShowsTheFishAndTheGameOverSendsItsScore) 
     log_.Watch(GameEvent::OverScore);
     engine::Transform* model = fish_->transform()->GetChild(1)->Find("Fish");
     ASSERT_NE(model, nullptr);
-    EventMgr::Dispatch(GameEvent::OpenShop, {});
+    EventMgr::Dispatch<GameEvent::OpenShop>();
     EXPECT_FALSE(model->gameObject()->activeSelf());
-    EventMgr::Dispatch(GameEvent::CloseShop, {});
+    EventMgr::Dispatch<GameEvent::CloseShop>();
     EXPECT_TRUE(model->gameObject()->activeSelf());
 
     PlayerMgr::Instance().StartBattle();
@@ -169,7 +169,7 @@ TEST_F(OwnFishControlTest, ControlWithoutAnOwnFishDoesNothing) {
     PressAt(1);
     PressAt(1.1);
     Pointer(GameEvent::CtrlDrag, 0, 0);
-    EventMgr::Dispatch(GameEvent::OpenShop, {});
+    EventMgr::Dispatch<GameEvent::OpenShop>();
     EXPECT_EQ(PlayerMgr::Instance().GetPlayerPos().x, 0.f);
     PlayerMgr::Instance().OnGameOver({});
     ASSERT_EQ(log_.Count(GameEvent::OverScore), 1);

@@ -43,7 +43,7 @@ TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
     const char* titles[] = {"First Kill", "Double kill", "Triple kill", "Killing Spring",
                             "Ultra Kill", "Rampage",     "Mega Kill",   "No Mercy",
                             "God Like",   "Legendary",   "Legendary"};
-    for (int i = 0; i < 11; ++i) EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Zoe")});
+    for (int i = 0; i < 11; ++i) EventMgr::Dispatch<GameEvent::KillEnemy>(std::string("Zoe"));
     auto tips = log_.Of(GameEvent::ShowKillTip);
     ASSERT_EQ(tips.size(), 11u);
     for (int i = 0; i < 11; ++i) {
@@ -54,15 +54,15 @@ TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
     }
     EXPECT_EQ(m.killStreak, 11);
 
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(nullptr)});
-    EventMgr::Dispatch(GameEvent::KillEnemy, {std::string("Emma")});
+    EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<game::arena::BasePlayer*>(nullptr));
+    EventMgr::Dispatch<GameEvent::KillEnemy>(std::string("Emma"));
     EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.String(1), "First Kill");
     EXPECT_EQ(log_.Of(GameEvent::ShowKillTip).back()->args.Int(2), 0);
 }
 
 TEST_F(MatchMgrTest, ModeIsStoredByNameAndReadBackAtStartUp) {
     Init();
-    EventMgr::Dispatch(GameEvent::GameModelChange, {GameMode::SoloMode});
+    EventMgr::Dispatch<GameEvent::GameModelChange>(GameMode::SoloMode);
     EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::SoloMode);
     EXPECT_EQ(PrefsUtil::GetString("Game_Model", ""), "SoloMode");
 
@@ -117,10 +117,10 @@ TEST_F(MatchMgrTest, AModeChangeOutsideTheTableIsLoggedAndChangesNothing) {
 TEST_F(MatchMgrTest, NewModeBadgeIsSetByAnUnlockAndClearedByTheModeButton) {
     auto& m = Init();
     EXPECT_FALSE(m.IsNewModel());
-    EventMgr::Dispatch(GameEvent::NewModelUnLock, {});
+    EventMgr::Dispatch<GameEvent::NewModelUnLock>();
     EXPECT_TRUE(m.IsNewModel());
     EXPECT_EQ(PrefsUtil::GetInt("New_Model", 0), 1);
-    EventMgr::Dispatch(GameEvent::ModelClick, {});
+    EventMgr::Dispatch<GameEvent::ModelClick>();
     EXPECT_FALSE(m.IsNewModel());
     EXPECT_EQ(PrefsUtil::GetInt("New_Model", 1), 0);
 }
@@ -187,10 +187,10 @@ TEST_F(MatchFlowTest, GameOverStepsTheDifficultyByThePlayersRank) {
         if (c.playerPlace >= 0) list.insert(list.begin() + c.playerPlace, std::move(entry));
         EXPECT_EQ(RankMgr::Instance().GetPlayerRank(), c.playerPlace + 1);
         log_.Clear();
-        EventMgr::Dispatch(GameEvent::GameOver, {});
+        EventMgr::Dispatch<GameEvent::GameOver>();
         ASSERT_EQ(log_.calls.size(), 1u);
         EXPECT_EQ(log_.calls[0].id, c.expected);
-        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        EventMgr::Dispatch<GameEvent::BackMenu>();
         ASSERT_TRUE(driver_.BootToMain());
     }
 }
@@ -218,7 +218,7 @@ TEST_F(MatchFlowTest, EachGameOverCountsOneMatchOfItsModeAndStoresIt) {
         ASSERT_GE(log_.Count(GameEvent::TaskValueChange), 1);
         EXPECT_EQ(log_.Of(GameEvent::TaskValueChange)[0]->args.Get<TaskType>(0), c.task);
         EXPECT_EQ(game::core::GameStateMgr::Instance().curState, game::core::GameState::GameOver);
-        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        EventMgr::Dispatch<GameEvent::BackMenu>();
         ASSERT_TRUE(driver_.BootToMain());
     }
 }
@@ -234,13 +234,13 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EXPECT_TRUE(MatchMgr::Instance().EndMatch());
     // The clock's end in the same frame, a direct second post, and deaths after the end.
     EXPECT_FALSE(MatchMgr::Instance().EndMatch());
-    EventMgr::Dispatch(GameEvent::GameOver, {});
+    EventMgr::Dispatch<GameEvent::GameOver>();
     auto& arena = game::arena::ArenaMgr::Instance();
     for (const auto& fish : std::vector(arena.fishList())) {
         if (fish && fish->baseType == game::arena::BaseType::Enemy)
-            EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+            EventMgr::Dispatch<GameEvent::EnemyDie>(fish.Get());
     }
-    EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<game::arena::BasePlayer*>(arena.player().Get())});
+    EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<game::arena::BasePlayer*>(arena.player().Get()));
     Frames(5);
 
     EXPECT_EQ(MatchMgr::Instance().battleTimes, battles + 1);
@@ -280,11 +280,13 @@ TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
     using game::arena::BaseType;
     using game::arena::BasePlayer;
     auto ownDeath = [] {
-        EventMgr::Dispatch(GameEvent::PlayerDie, {static_cast<BasePlayer*>(ArenaMgr::Instance().player().Get())});
+        EventMgr::Dispatch<GameEvent::PlayerDie>(
+            static_cast<BasePlayer*>(ArenaMgr::Instance().player().Get()));
     };
     auto lastBot = [] {
         for (const auto& fish : std::vector(ArenaMgr::Instance().fishList())) {
-            if (fish && fish->baseType == BaseType::Enemy) EventMgr::Dispatch(GameEvent::EnemyDie, {fish.Get()});
+            if (fish && fish->baseType == BaseType::Enemy)
+                EventMgr::Dispatch<GameEvent::EnemyDie>(fish.Get());
         }
     };
     auto clock = [this] {
@@ -320,7 +322,7 @@ TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
         EXPECT_FALSE(MatchMgr::Instance().EndMatch());
         Frames(3);
         EXPECT_EQ(probe.count, 1);
-        EventMgr::Dispatch(GameEvent::BackMenu, {});
+        EventMgr::Dispatch<GameEvent::BackMenu>();
         ASSERT_TRUE(driver_.BootToMain());
     }
 }
@@ -337,7 +339,7 @@ TEST_F(MatchFlowTest, PlayStartsWithAVibrationAndEndsWithTheEndSoundAndAnother) 
     EXPECT_EQ(LogCount("PlaySound End"), 1);
     EXPECT_EQ(haptics->played.size(), 2u);
     // Switched off, neither comes.
-    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EventMgr::Dispatch<GameEvent::BackMenu>();
     ASSERT_TRUE(driver_.BootToMain());
     PrefsUtil::SetBool("OpenMusic", false);
     PrefsUtil::SetBool("OpenVirate", false);

@@ -71,7 +71,7 @@ TEST_F(GradeGoldTest, LevelUpToFivePostsUnlockThenGradeThenTaskAndStoresExpLast)
     } peek{&Prefs(), &storedExpAtGrade};
     EventMgr::AddListener(GameEvent::GradeChange, &peek, &Peek::On);
 
-    EventMgr::Dispatch(GameEvent::AddExp, {100});  // 550 of 500
+    EventMgr::Dispatch<GameEvent::AddExp>(100);  // 550 of 500
 
     EXPECT_EQ(trace,
               (std::vector<std::string>{"NewModelUnLock", "GradeChange", "TaskValueChange", "ExpChange"}));
@@ -109,12 +109,12 @@ TEST_F(GradeGoldTest, ModeUnlocksOnlyAtExactlyFiveAndTen) {
 TEST_F(GradeGoldTest, OneGainRaisesTheLevelAtMostOnce) {
     auto& grade = GradeMgr::Instance();
     grade.Init();
-    EventMgr::Dispatch(GameEvent::AddExp, {1000});
+    EventMgr::Dispatch<GameEvent::AddExp>(1000);
     EXPECT_EQ(grade.GetLevel(), 2);
     EXPECT_EQ(grade.GetExp(), 800);
     EXPECT_EQ(grade.GetNeed(), 300);
     EXPECT_NEAR(grade.GetExpProgress(), 2.667f, 0.001f);
-    EventMgr::Dispatch(GameEvent::AddExp, {1});
+    EventMgr::Dispatch<GameEvent::AddExp>(1);
     EXPECT_EQ(grade.GetLevel(), 3);
     EXPECT_EQ(grade.GetExp(), 501);
 }
@@ -122,7 +122,7 @@ TEST_F(GradeGoldTest, OneGainRaisesTheLevelAtMostOnce) {
 TEST_F(GradeGoldTest, GameOverAwardsTheRankRewardAsExperience) {
     auto& grade = GradeMgr::Instance();
     grade.Init();
-    EventMgr::Dispatch(GameEvent::GameOver, {});
+    EventMgr::Dispatch<GameEvent::GameOver>();
     // No ranking entry for the own fish: the reward of the other places.
     EXPECT_EQ(grade.GetExp(), 50);
     EXPECT_EQ(grade.prevLevel, 1);
@@ -136,11 +136,11 @@ TEST_F(GradeGoldTest, SavedNumbersAtTheIntLimitNeverOverflow) {
     auto& gold = GoldMgr::Instance();
     Prefs().SetInt("Gold", kMax - 10);
     gold.Init();
-    EventMgr::Dispatch(GameEvent::Collect, {});  // +50
+    EventMgr::Dispatch<GameEvent::Collect>();  // +50
     EXPECT_EQ(gold.GetGold(), kMax);
     EXPECT_EQ(Prefs().GetInt("Gold", 0), kMax);
     EXPECT_TRUE(Logged("gold 2147483637 + 50 is out of range; kept at 2147483647"));
-    EventMgr::Dispatch(GameEvent::Double, {DoubleType::Thrice});
+    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Thrice);
     EXPECT_EQ(gold.GetGold(), kMax);
     gold.SetGold(kMin + 1);
     gold.AddGold(-5);
@@ -168,13 +168,13 @@ TEST_F(GradeGoldTest, SavedNumbersAtTheIntLimitNeverOverflow) {
         auto& grade = GradeMgr::Instance();
         grade.Init();
         EXPECT_GT(grade.GetNeed(), 0);
-        EventMgr::Dispatch(GameEvent::AddExp, {c.gain});
+        EventMgr::Dispatch<GameEvent::AddExp>(c.gain);
         EXPECT_EQ(grade.GetLevel(), c.level);
         EXPECT_EQ(grade.GetExp(), c.exp);
         EXPECT_GT(grade.GetNeed(), 0);
         EXPECT_EQ(Prefs().GetInt("CurEXP", -1), c.exp);
-        EventMgr::RemoveListener(GameEvent::AddExp, &grade, &GradeMgr::OnAddExp);
-        EventMgr::RemoveListener(GameEvent::GameOver, &grade, &GradeMgr::OnGameOverExp);
+        EventMgr::RemoveListener<GameEvent::AddExp>(&grade, &GradeMgr::OnAddExp);
+        EventMgr::RemoveListener<GameEvent::GameOver>(&grade, &GradeMgr::OnGameOverExp);
     }
     EXPECT_TRUE(Logged("is past the last level"));
 }
@@ -194,9 +194,9 @@ TEST_F(GradeGoldTest, GoldChangesAreStoredBeforeTheyAreAnnounced) {
     } peek{&Prefs(), {}};
     EventMgr::AddListener(GameEvent::GoldChange, &peek, &Peek::On);
 
-    EventMgr::Dispatch(GameEvent::Collect, {});                   // +50
-    EventMgr::Dispatch(GameEvent::Double, {DoubleType::Double});  // +100, not on top of the plain reward
-    EventMgr::Dispatch(GameEvent::Double, {DoubleType::Thrice});  // +150
+    EventMgr::Dispatch<GameEvent::Collect>();                     // +50
+    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Double);    // +100, not on top of the plain reward
+    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Thrice);    // +150
     gold.SetGold(-5);                                             // no bounds
 
     EXPECT_EQ(peek.seen, (std::vector<std::pair<int, int>>{{50, 50}, {150, 150}, {300, 300}, {-5, -5}}));
@@ -219,7 +219,7 @@ TEST_F(GradeGoldTest, AfterStartUpTheExperienceIsAwardedBeforeLaterGameOverListe
         }
     } later{&Prefs(), {}};
     EventMgr::AddListener(GameEvent::GameOver, &later, &Later::On);
-    EventMgr::Dispatch(GameEvent::GameOver, {});
+    EventMgr::Dispatch<GameEvent::GameOver>();
     EXPECT_EQ(later.seen, (std::vector<std::pair<int, int>>{{50, 50}}));
 }
 

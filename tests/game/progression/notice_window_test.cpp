@@ -42,12 +42,12 @@ protected:
     TipProxy* Tip() { return PauseWindow::Instance()->tipProxy(); }
     void Click() { Tip()->button->Press(); }
     void QueueSkin(int itemId) {
-        EventMgr::Dispatch(GameEvent::TipNewSkin, {ShopMgr::Instance().GetItem(itemId)});
+        EventMgr::Dispatch<GameEvent::TipNewSkin>(ShopMgr::Instance().GetItem(itemId));
     }
     bool LevelShown() const { return tip_->rankPanel->activeSelf() && !tip_->skinPanel->activeSelf(); }
     bool SkinShown() const { return tip_->skinPanel->activeSelf() && !tip_->rankPanel->activeSelf(); }
     void Check() {
-        EventMgr::Dispatch(GameEvent::CheckTip, {});
+        EventMgr::Dispatch<GameEvent::CheckTip>();
         if (Open()) tip_ = Tip();
     }
     TipProxy* tip_ = nullptr;
@@ -104,7 +104,7 @@ TEST_F(NoticeWindowTest, ASkinAloneIsShownFirstAndHighLevelsShowTheLastBadge) {
     Click();
     EXPECT_FALSE(Open());
 
-    EventMgr::Dispatch(GameEvent::GradeChange, {1, 25});
+    EventMgr::Dispatch<GameEvent::GradeChange>(1, 25);
     Check();
     ASSERT_TRUE(Open());
     EXPECT_EQ(tip_->rankText->text(), "25");
@@ -115,7 +115,7 @@ TEST_F(NoticeWindowTest, NothingQueuedOpensNothingAndTheHomeScreenDropsUnseenNot
     Check();
     EXPECT_FALSE(Open());
     QueueSkin(1004);
-    EventMgr::Dispatch(GameEvent::GradeChange, {1, 2});
+    EventMgr::Dispatch<GameEvent::GradeChange>(1, 2);
     // Back to the home screen on the same day: the unseen notices are dropped, nothing opens.
     game::arena::MatchMgr::Instance().BackMenu();
     EXPECT_FALSE(Open());

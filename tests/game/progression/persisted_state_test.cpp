@@ -165,11 +165,11 @@ TEST_F(PersistedStateTest, AGameLeftOpenPastMidnightCountsTheNewDayAtTheNextHome
     EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 1);
 
     // Back to the home screen, as after a match.
-    game::core::EventMgr::Dispatch(game::core::GameEvent::BackMenu, {});
+    game::core::EventMgr::Dispatch<game::core::GameEvent::BackMenu>();
     ASSERT_TRUE(backend.RunUntil([] { return SignMgr::Instance().GetSignedDays() == 2; }, 600));
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     EXPECT_EQ(engine_->platform.prefs->GetString("LastSignedTime", ""), "2026-05-18");
-    game::core::EventMgr::Dispatch(game::core::GameEvent::BackMenu, {});
+    game::core::EventMgr::Dispatch<game::core::GameEvent::BackMenu>();
     backend.RunFrames(120);
     EXPECT_EQ(SignMgr::Instance().GetSignedDays(), 2);  // the same day once only
 }

@@ -34,7 +34,7 @@ protected:
     }
     void RaiseCounter(TaskType t, int value) {
         Prefs().SetInt(game::refdata::RefEnumName(t), value);
-        EventMgr::Dispatch(GameEvent::TaskValueChange, {t});
+        EventMgr::Dispatch<GameEvent::TaskValueChange>(t);
     }
     ShopItem* Item(int id) { return ShopMgr::Instance().GetItem(id); }
 };
@@ -194,8 +194,8 @@ TEST_F(ShopTaskTest, NextLockedSkinIsTheClosestWhateverTheTableOrder) {
 TEST_F(ShopTaskTest, UnlockRequestsForUnknownOrUnaffordableSkinsAreLogged) {
     AddShop(1002, UnlockType::Gold, 10);
     InitManagers();
-    EventMgr::Dispatch(GameEvent::TryUnLockItem, {4242});
-    EventMgr::Dispatch(GameEvent::TryUnLockItem, {1002});
+    EventMgr::Dispatch<GameEvent::TryUnLockItem>(4242);
+    EventMgr::Dispatch<GameEvent::TryUnLockItem>(1002);
     EXPECT_TRUE(Logged("iteminfo is null:4242"));
     EXPECT_TRUE(Logged("Condition is Fail:1002"));
     // Item 1001 is not a row: no skin reads InUse.
@@ -213,7 +213,7 @@ TEST_F(ShopTaskTest, AnAdRewardPaysTwoHundredOnceAndARefusedVideoPaysNothing) {
     EXPECT_TRUE(Logged("Reward奖励200"));
 
     // No ad bridge can show a video: the request is refused, and said so.
-    EventMgr::Dispatch(GameEvent::AdClick, {});
+    EventMgr::Dispatch<GameEvent::AdClick>();
     EXPECT_EQ(GoldMgr::Instance().GetGold(), 205);
     EXPECT_TRUE(Logged("rewarded video refused"));
     // Neither answer found a shop to tell, and neither built one.

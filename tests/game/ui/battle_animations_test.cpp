@@ -36,7 +36,7 @@ float ScaleOf(const engine::Component* c) {
 }
 
 void Kill(const char* victim, const char* title, int streak) {
-    EventMgr::Dispatch(GameEvent::ShowKillTip, {std::string(victim), std::string(title), streak});
+    EventMgr::Dispatch<GameEvent::ShowKillTip>(std::string(victim), std::string(title), streak);
 }
 
 TEST_F(BattleWindowTest, TheBannerScalesInThenStaysASecondFromTheEndOfTheScaleIn) {
@@ -86,7 +86,7 @@ TEST_F(BattleWindowTest, TheCountdownPopsOncePerWholeSecond) {
     EXPECT_EQ(ScaleOf(digit), 0.f);
     std::vector<std::string> popped;
     for (int f = 0; f <= 3 * kFramesPerSecond; ++f) {
-        EventMgr::Dispatch(GameEvent::WaitTimeChange, {3.f - static_cast<float>(f) / kFramesPerSecond});
+        EventMgr::Dispatch<GameEvent::WaitTimeChange>(3.f - static_cast<float>(f) / kFramesPerSecond);
         if (ScaleOf(digit) == 0.f) popped.push_back(digit->text());
         Frames(1);
         // In-circular over 0.15 s: full size nine frames after each pop.
@@ -96,7 +96,7 @@ TEST_F(BattleWindowTest, TheCountdownPopsOncePerWholeSecond) {
     }
     EXPECT_EQ(popped, (std::vector<std::string>{"3", "2", "1", "0"}));
     // The last frame of the wait may fall just below zero: still "0", never "-0".
-    EventMgr::Dispatch(GameEvent::WaitTimeChange, {-0.004f});
+    EventMgr::Dispatch<GameEvent::WaitTimeChange>(-0.004f);
     EXPECT_EQ(digit->text(), "0");
 }
 
@@ -106,7 +106,7 @@ TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
     engine::ui::Text* text = tip->tipText.Get();
     // A notice, every frame for a second: one pop-in of 0.35 s, no restart.
     for (int f = 0; f < kFramesPerSecond; ++f) {
-        EventMgr::Dispatch(GameEvent::TipTimeChange, {60.f, TipType::Normal});
+        EventMgr::Dispatch<GameEvent::TipTimeChange>(60.f, TipType::Normal);
         if (f == 0) {
             EXPECT_EQ(ScaleOf(tip), 0.f);
         }
@@ -127,7 +127,8 @@ TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
     // The final seconds: each new number pops once, the first one too.
     std::vector<std::string> popped;
     for (int f = 0; f < 5 * kFramesPerSecond; ++f) {
-        EventMgr::Dispatch(GameEvent::TipTimeChange, {5.f - static_cast<float>(f) / kFramesPerSecond, TipType::Last});
+        EventMgr::Dispatch<GameEvent::TipTimeChange>(5.f - static_cast<float>(f) / kFramesPerSecond,
+                                                     TipType::Last);
         if (ScaleOf(text) == 0.f) popped.push_back(text->text());
         Frames(1);
     }
@@ -135,17 +136,17 @@ TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
                                                "<color=red>3</color>", "<color=red>2</color>",
                                                "<color=red>1</color>"}));
     EXPECT_EQ(tip->background->color.a, 0.f);
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {-0.01f, TipType::Last});
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(-0.01f, TipType::Last);
     EXPECT_EQ(text->text(), "<color=red>0</color>");
 }
 
 TEST_F(BattleWindowTest, NothingOfTheLastMatchShowsAtTheNextOpening) {
     BattleWindow* w = Open();
     auto* countdown = w->waitPanel->gameObject()->GetComponent<game::ui::WaitProxy>();
-    EventMgr::Dispatch(GameEvent::WaitTimeChange, {1.5f});
-    EventMgr::Dispatch(GameEvent::StartGame);
+    EventMgr::Dispatch<GameEvent::WaitTimeChange>(1.5f);
+    EventMgr::Dispatch<GameEvent::StartGame>();
     Kill("Emma", "First Kill", 0);
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {0.5f, TipType::Last});
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(0.5f, TipType::Last);
     Frames(12);
     // The match ends with the banner and the tip up.
     Close();
@@ -158,7 +159,7 @@ TEST_F(BattleWindowTest, NothingOfTheLastMatchShowsAtTheNextOpening) {
     Frames(2 * kFramesPerSecond);
     EXPECT_FALSE(Active(banner) && ScaleOf(banner) > 0);
     // The first tip of the new match pops in afresh.
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {60.f, TipType::Normal});
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(60.f, TipType::Normal);
     EXPECT_EQ(ScaleOf(w->tipTimeProxy.Get()), 0.f);
     Frames(21);
     EXPECT_FLOAT_EQ(ScaleOf(w->tipTimeProxy.Get()), 1.f);

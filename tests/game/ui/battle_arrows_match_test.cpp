@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(MatchMgr::Instance().EndMatch());
         ASSERT_TRUE(
             backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::GameOver; }, 600));
-        EventMgr::Dispatch(GameEvent::BackMenu);
+        EventMgr::Dispatch<GameEvent::BackMenu>();
     }
     DirProxy* Widget(const char* name) { return window->gameObject()->Find(name)->GetComponent<DirProxy>(); }
     static int Shown(const DirProxy* w) {

@@ -34,9 +34,11 @@ protected:
         danger = Widget<DangerDirProxy>("DangerDir");
         ASSERT_TRUE(dir && danger);
     }
-    static void Near(std::vector<NearFishInfo> list) { EventMgr::Dispatch(GameEvent::ShowNear, {std::move(list)}); }
+    static void Near(std::vector<NearFishInfo> list) {
+        EventMgr::Dispatch<GameEvent::ShowNear>(std::move(list));
+    }
     static void Sharks(std::vector<NearTrapInfo> list) {
-        EventMgr::Dispatch(GameEvent::ShowSharkNear, {std::move(list)});
+        EventMgr::Dispatch<GameEvent::ShowSharkNear>(std::move(list));
     }
     // Where the icon's centre lies in the widget's own plane, in canvas units.
     static Vector2 IconAt(const DirProxy* w, const DirArrowItem& a) {

@@ -54,7 +54,7 @@ protected:
             arena.AddFish(bots[i]);
         }
         if (place >= static_cast<int>(bots_)) arena.AddFish(own);
-        EventMgr::Dispatch(GameEvent::RefreshRank);
+        EventMgr::Dispatch<GameEvent::RefreshRank>();
     }
 
     ScoreProxy* board = nullptr;
@@ -103,7 +103,7 @@ TEST_F(LeaderboardTest, TheOwnRowShowsOnlyFromFourthPlaceAndTheTopRowsFollowTheL
 }
 
 TEST_F(LeaderboardTest, ALossOrADeathReordersTheRowsAndMovesTheCrown) {
-    EventMgr::AddListener(GameEvent::SortScore, &ArenaMgr::Instance(), &ArenaMgr::OnSortScore);
+    EventMgr::AddListener<GameEvent::SortScore>(&ArenaMgr::Instance(), &ArenaMgr::OnSortScore);
     for (auto* b : bots) Unprotect(b);
     Unprotect(own);
     NamedBot* big = bots[4];

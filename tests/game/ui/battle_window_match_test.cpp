@@ -215,15 +215,15 @@ TEST_F(BattleMatchTest, TheRevivePanelNamesTheKillerAndCountsDownToTheRespawn) {
 namespace {
 
 TEST_F(BattleMatchTest, TheNextMatchReopensTheWindowFreshAndItStillSteers) {
-    EventMgr::Dispatch(GameEvent::SkillReady);
-    EventMgr::Dispatch(GameEvent::EatCountChange, {5});
+    EventMgr::Dispatch<GameEvent::SkillReady>();
+    EventMgr::Dispatch<GameEvent::EatCountChange>(5);
     ASSERT_TRUE(MatchMgr::Instance().EndMatch());
     ASSERT_TRUE(
         backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::GameOver; }, 600));
     EXPECT_FALSE(window->hasOpen);
 
     // Back home through the scene reload, then the start button's state change.
-    EventMgr::Dispatch(GameEvent::BackMenu);
+    EventMgr::Dispatch<GameEvent::BackMenu>();
     ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     GameStateMgr::Instance().ChangeState(GameState::Battle);
     BattleWindow* again = BattleWindow::Instance();

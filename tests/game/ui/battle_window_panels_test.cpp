@@ -71,18 +71,18 @@ TEST_F(BattleWindowTest, OpeningShowsTheWaitPanelAndTheCounters) {
     EXPECT_EQ(TextOf(w->killCountText.Get()), "0");
     EXPECT_EQ(TextOf(w->goldText.Get()), "250");
 
-    EventMgr::Dispatch(GameEvent::GoldChange, {400});
+    EventMgr::Dispatch<GameEvent::GoldChange>(400);
     EXPECT_EQ(w->goldText->targetValue, 400);
-    EventMgr::Dispatch(GameEvent::EatCountChange, {4});
+    EventMgr::Dispatch<GameEvent::EatCountChange>(4);
     EXPECT_EQ(TextOf(w->killCountText.Get()), "4");
 
-    EventMgr::Dispatch(GameEvent::StartGame);
+    EventMgr::Dispatch<GameEvent::StartGame>();
     EXPECT_FALSE(Active(w->waitPanel.Get()));
     EXPECT_FALSE(Active(w->relivePanel.Get()));
 
     // The next match's opening brings the wait panel back and hides what the last one showed.
-    EventMgr::Dispatch(GameEvent::KillPlayer, {std::string("Shark")});
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {10.f, TipType::Normal});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(std::string("Shark"));
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(10.f, TipType::Normal);
     Close();
     Open();
     EXPECT_TRUE(Active(w->waitPanel.Get()));
@@ -102,7 +102,7 @@ TEST_F(BattleWindowTest, TheKillCounterIsHiddenInSoloModeOnly) {
         w = Open();
         EXPECT_EQ(Active(w->killCountPanel.Get()), c.shown) << static_cast<int>(c.mode);
         // The text follows the count even while hidden.
-        EventMgr::Dispatch(GameEvent::EatCountChange, {7});
+        EventMgr::Dispatch<GameEvent::EatCountChange>(7);
         EXPECT_EQ(TextOf(w->killCountText.Get()), "7");
         Close();
     }
@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, BattleWindowNotchTest,
 
 TEST_F(BattleWindowTest, TheRevivePanelShowsTheKillerAndCountsDown) {
     BattleWindow* w = Open();
-    EventMgr::Dispatch(GameEvent::StartGame);
+    EventMgr::Dispatch<GameEvent::StartGame>();
     auto* relive = w->reliveProxy.Get();
     // Its parts are gone as if it had never been created; the killer line finds them again.
     relive->tipText = nullptr;
-    EventMgr::Dispatch(GameEvent::KillPlayer, {std::string("Shark")});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(std::string("Shark"));
     ASSERT_TRUE(Active(w->relivePanel.Get()));
     EXPECT_EQ(TextOf(relive->tipText.Get()), "You were killed by <color=red>Shark</color>");
     // Activation: full fill, the tip box shrunk to nothing for its pop-in.
@@ -187,18 +187,18 @@ TEST_F(BattleWindowTest, TheRevivePanelShowsTheKillerAndCountsDown) {
         const char* shown;
     };
     for (Step st : {Step{0.f, "3"}, Step{0.5f, "3"}, Step{1.f, "2"}, Step{1.2f, "2"}, Step{2.9f, "1"}}) {
-        EventMgr::Dispatch(GameEvent::ReliveTimeChange, {(3 - st.t) / 3, 3 - st.t});
+        EventMgr::Dispatch<GameEvent::ReliveTimeChange>((3 - st.t) / 3, 3 - st.t);
         EXPECT_EQ(TextOf(relive->timeText.Get()), st.shown) << st.t;
         EXPECT_FLOAT_EQ(relive->fillImage->fillAmount(), (3 - st.t) / 3);
     }
-    EventMgr::Dispatch(GameEvent::Relive, {game::arena::FishKind::Player});
+    EventMgr::Dispatch<GameEvent::Relive>(game::arena::FishKind::Player);
     EXPECT_FALSE(Active(w->relivePanel.Get()));
     // Hidden, it no longer follows the countdown.
-    EventMgr::Dispatch(GameEvent::ReliveTimeChange, {0.9f, 2.7f});
+    EventMgr::Dispatch<GameEvent::ReliveTimeChange>(0.9f, 2.7f);
     EXPECT_EQ(TextOf(relive->timeText.Get()), "1");
 
     // A second death shows the panel again, reset.
-    EventMgr::Dispatch(GameEvent::KillPlayer, {std::string("Emma")});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(std::string("Emma"));
     EXPECT_TRUE(Active(w->relivePanel.Get()));
     EXPECT_FLOAT_EQ(relive->fillImage->fillAmount(), 1.f);
     EXPECT_EQ(TextOf(relive->tipText.Get()), "You were killed by <color=red>Emma</color>");
@@ -208,23 +208,23 @@ TEST_F(BattleWindowTest, TheSkillHintShowsWhenChargedAndHidesOnTheDoublePress) {
     BattleWindow* w = Open();
     engine::Animator* hint = w->skillTip.Get();
     // A death while hidden fires the click clip on nothing and leaves the hint hidden.
-    EventMgr::Dispatch(GameEvent::KillPlayer, {std::string("Shark")});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(std::string("Shark"));
     EXPECT_FALSE(Active(hint));
 
-    EventMgr::Dispatch(GameEvent::SkillReady);
+    EventMgr::Dispatch<GameEvent::SkillReady>();
     EXPECT_TRUE(Active(hint));
     EXPECT_EQ(hint->currentClip(), "Ready");
     // A death while shown plays the click clip and leaves it shown.
-    EventMgr::Dispatch(GameEvent::KillPlayer, {std::string("Shark")});
+    EventMgr::Dispatch<GameEvent::KillPlayer>(std::string("Shark"));
     EXPECT_TRUE(Active(hint));
     EXPECT_EQ(hint->currentClip(), "Click");
 
-    EventMgr::Dispatch(GameEvent::SkillReady);
-    EventMgr::Dispatch(GameEvent::DblClick);
+    EventMgr::Dispatch<GameEvent::SkillReady>();
+    EventMgr::Dispatch<GameEvent::DblClick>();
     EXPECT_FALSE(Active(hint));
     EXPECT_EQ(hint->currentClip(), "Click");
     // Opening leaves it as it was.
-    EventMgr::Dispatch(GameEvent::SkillReady);
+    EventMgr::Dispatch<GameEvent::SkillReady>();
     Close();
     Open();
     EXPECT_TRUE(Active(hint));
@@ -233,14 +233,14 @@ TEST_F(BattleWindowTest, TheSkillHintShowsWhenChargedAndHidesOnTheDoublePress) {
 TEST_F(BattleWindowTest, TheTipAndTheBannerAreFedAndShown) {
     BattleWindow* w = Open();
     auto* tip = w->tipTimeProxy.Get();
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {30.f, TipType::Normal});
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(30.f, TipType::Normal);
     EXPECT_TRUE(Active(tip));
     EXPECT_EQ(TextOf(tip->tipText.Get()), "30 seconds");
-    EventMgr::Dispatch(GameEvent::TipTimeChange, {4.2f, TipType::Last});
+    EventMgr::Dispatch<GameEvent::TipTimeChange>(4.2f, TipType::Last);
     EXPECT_EQ(TextOf(tip->tipText.Get()), "<color=red>5</color>");
 
     auto* banner = w->killInfoProxy.Get();
-    EventMgr::Dispatch(GameEvent::ShowKillTip, {std::string("Emma"), std::string("Double kill"), 1});
+    EventMgr::Dispatch<GameEvent::ShowKillTip>(std::string("Emma"), std::string("Double kill"), 1);
     EXPECT_TRUE(Active(banner));
     EXPECT_EQ(TextOf(banner->nameText.Get()), "You killed<color=#0000ff>Emma</color>!");
     EXPECT_EQ(TextOf(banner->titleText.Get()), "Double kill");
@@ -252,18 +252,18 @@ TEST_F(BattleWindowTest, TheCountdownAndTheClockFollowTheMatch) {
     auto* clock = w->timePanel->gameObject()->GetComponent<game::ui::TimeProxy>();
     ASSERT_TRUE(countdown && clock);
     for (auto [left, shown] : {std::pair{2.99f, "3"}, std::pair{2.0f, "2"}, std::pair{0.01f, "1"}}) {
-        EventMgr::Dispatch(GameEvent::WaitTimeChange, {left});
+        EventMgr::Dispatch<GameEvent::WaitTimeChange>(left);
         EXPECT_EQ(TextOf(countdown->numberText.Get()), shown);
     }
     // With the wait panel gone it no longer counts.
-    EventMgr::Dispatch(GameEvent::StartGame);
-    EventMgr::Dispatch(GameEvent::WaitTimeChange, {2.5f});
+    EventMgr::Dispatch<GameEvent::StartGame>();
+    EventMgr::Dispatch<GameEvent::WaitTimeChange>(2.5f);
     EXPECT_EQ(TextOf(countdown->numberText.Get()), "1");
 
     for (auto [left, shown] :
          {std::pair{120.f, "02:00"}, std::pair{119.2f, "02:00"}, std::pair{59.01f, "01:00"},
           std::pair{0.3f, "00:01"}, std::pair{0.f, "00:00"}, std::pair{-0.01f, "00:00"}}) {
-        EventMgr::Dispatch(GameEvent::BattleTimeChang, {left});
+        EventMgr::Dispatch<GameEvent::BattleTimeChang>(left);
         EXPECT_EQ(TextOf(clock->timeText.Get()), shown) << left;
     }
 }
@@ -304,8 +304,8 @@ TEST_F(BattleWindowTest, ClosingStopsEveryListenerAndReopeningAddsThemOnce) {
     BattleWindow* w = Open();
     Close();
     Frames(30);
-    EventMgr::Dispatch(GameEvent::SkillReady);
-    EventMgr::Dispatch(GameEvent::EatCountChange, {9});
+    EventMgr::Dispatch<GameEvent::SkillReady>();
+    EventMgr::Dispatch<GameEvent::EatCountChange>(9);
     EXPECT_FALSE(Active(w->skillTip.Get()));
     EXPECT_EQ(TextOf(w->killCountText.Get()), "0");
     // The window is hidden; the trigger no longer calls it either.
@@ -317,7 +317,7 @@ TEST_F(BattleWindowTest, ClosingStopsEveryListenerAndReopeningAddsThemOnce) {
     backend_.PointerDown(Pixels(0, 0));
     Frames(1);
     EXPECT_EQ(Count(GameEvent::CtrlDown), 1u);
-    EventMgr::Dispatch(GameEvent::EatCountChange, {9});
+    EventMgr::Dispatch<GameEvent::EatCountChange>(9);
     EXPECT_EQ(TextOf(w->killCountText.Get()), "9");
 }
 

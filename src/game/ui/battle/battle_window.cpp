@@ -1,5 +1,6 @@
 #include "game/ui/battle/battle_window.hpp"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -41,17 +42,19 @@ void SetActive(engine::Component* c, bool on) {
 }
 
 // The game events the window follows while open, with the operation each calls.
-constexpr std::pair<GameEvent, void (BattleWindow::*)(const core::EventArgs&)> kGameEventListeners[] = {
-    {GameEvent::Relive, &BattleWindow::OnRelive},
-    {GameEvent::DblClick, &BattleWindow::OnDblClick},
-    {GameEvent::SkillReady, &BattleWindow::OnSkillReady},
-    {GameEvent::StartGame, &BattleWindow::OnStartGame},
-    {GameEvent::KillPlayer, &BattleWindow::OnKillPlayer},
-    {GameEvent::GoldChange, &BattleWindow::OnGoldChange},
-    {GameEvent::ShowKillTip, &BattleWindow::OnShowKillTip},
-    {GameEvent::TipTimeChange, &BattleWindow::OnTipTimeChange},
-    {GameEvent::EatCountChange, &BattleWindow::OnEatCountChange},
-};
+std::array<EventMgr::Binding, 9> GameEventListeners(BattleWindow* w) {
+    return {
+        EventMgr::Bind<GameEvent::Relive>(w, &BattleWindow::OnRelive),
+        EventMgr::Bind<GameEvent::DblClick>(w, &BattleWindow::OnDblClick),
+        EventMgr::Bind<GameEvent::SkillReady>(w, &BattleWindow::OnSkillReady),
+        EventMgr::Bind<GameEvent::StartGame>(w, &BattleWindow::OnStartGame),
+        EventMgr::Bind<GameEvent::KillPlayer>(w, &BattleWindow::OnKillPlayer),
+        EventMgr::Bind<GameEvent::GoldChange>(w, &BattleWindow::OnGoldChange),
+        EventMgr::Bind<GameEvent::ShowKillTip>(w, &BattleWindow::OnShowKillTip),
+        EventMgr::Bind<GameEvent::TipTimeChange>(w, &BattleWindow::OnTipTimeChange),
+        EventMgr::Bind<GameEvent::EatCountChange>(w, &BattleWindow::OnEatCountChange),
+    };
+}
 
 }  // namespace
 
@@ -83,7 +86,7 @@ void BattleWindow::AddListeners() {
                                      &BattleWindow::OnCtrlDown);
     ObjectUtilUi::AddTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
                                      &BattleWindow::OnCtrlDrag);
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::AddListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::AddListener(id, callback);
 }
 
 void BattleWindow::RemoveListeners() {
@@ -91,7 +94,7 @@ void BattleWindow::RemoveListeners() {
                                         &BattleWindow::OnCtrlDown);
     ObjectUtilUi::RemoveTriggerListener(ctrlTrigger.Get(), EventTriggerType::Drag, this,
                                         &BattleWindow::OnCtrlDrag);
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::RemoveListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::RemoveListener(id, callback);
 }
 
 void BattleWindow::OnOpenBegin() {
@@ -123,63 +126,63 @@ void BattleWindow::HideRelivePanel(bool hide) {
 }
 
 void BattleWindow::OnCtrlDown(const engine::ui::PointerEventData& data) {
-    EventMgr::Dispatch(GameEvent::CtrlDown, {data});
+    EventMgr::Dispatch<GameEvent::CtrlDown>(data);
 }
 
 void BattleWindow::OnCtrlDrag(const engine::ui::PointerEventData& data) {
-    EventMgr::Dispatch(GameEvent::CtrlDrag, {data});
+    EventMgr::Dispatch<GameEvent::CtrlDrag>(data);
 }
 
-void BattleWindow::OnRelive(const core::EventArgs&) {
+void BattleWindow::OnRelive(const core::events::Relive&) {
     HideRelivePanel(true);
 }
 
-void BattleWindow::OnDblClick(const core::EventArgs&) {
+void BattleWindow::OnDblClick(const core::events::DblClick&) {
     if (auto* hint = skillTip.Get()) {
         hint->SetTrigger("IsClick");
         SetActive(hint, false);
     }
 }
 
-void BattleWindow::OnSkillReady(const core::EventArgs&) {
+void BattleWindow::OnSkillReady(const core::events::SkillReady&) {
     if (auto* hint = skillTip.Get()) {
         SetActive(hint, true);
         hint->SetTrigger("IsReady");
     }
 }
 
-void BattleWindow::OnStartGame(const core::EventArgs&) {
+void BattleWindow::OnStartGame(const core::events::StartGame&) {
     SetActive(waitPanel.Get(), false);
     HideRelivePanel(true);
 }
 
-void BattleWindow::OnKillPlayer(const core::EventArgs& args) {
+void BattleWindow::OnKillPlayer(const core::events::KillPlayer& args) {
     platform::AdManager::Instance()->ShowInterstitial(kKillPlacement);
     if (auto* hint = skillTip.Get()) hint->SetTrigger("IsClick");
-    if (auto* proxy = reliveProxy.Get()) proxy->SetData(args.String(0));
+    if (auto* proxy = reliveProxy.Get()) proxy->SetData(args.killer);
     HideRelivePanel(false);
 }
 
-void BattleWindow::OnGoldChange(const core::EventArgs& args) {
-    if (auto* gold = goldText.Get()) gold->SetTarget(args.Int(0));
+void BattleWindow::OnGoldChange(const core::events::GoldChange& args) {
+    if (auto* gold = goldText.Get()) gold->SetTarget(args.gold);
 }
 
-void BattleWindow::OnShowKillTip(const core::EventArgs& args) {
+void BattleWindow::OnShowKillTip(const core::events::ShowKillTip& args) {
     if (auto* banner = killInfoProxy.Get()) {
         SetActive(banner, true);
-        banner->SetKillInfo(args.String(0), args.String(1), args.Int(2));
+        banner->SetKillInfo(args.victim, args.title, args.titleIndex);
     }
 }
 
-void BattleWindow::OnTipTimeChange(const core::EventArgs& args) {
+void BattleWindow::OnTipTimeChange(const core::events::TipTimeChange& args) {
     if (auto* tip = tipTimeProxy.Get()) {
-        tip->SetTip(args.Get<arena::TipType>(1), args.Float(0));
+        tip->SetTip(args.kind, args.secondsLeft);
         SetActive(tip, true);
     }
 }
 
-void BattleWindow::OnEatCountChange(const core::EventArgs& args) {
-    SetKillCount(args.Int(0));
+void BattleWindow::OnEatCountChange(const core::events::EatCountChange& args) {
+    SetKillCount(args.eatCount);
 }
 
 void BattleWindow::SetKillCount(int count) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.hpp"
 #include "engine/ui/pointer_event.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 
 namespace engine {
@@ -56,15 +56,15 @@ public:
     void OnCtrlDown(const engine::ui::PointerEventData& data);
     void OnCtrlDrag(const engine::ui::PointerEventData& data);
 
-    void OnRelive(const core::EventArgs& args);
-    void OnDblClick(const core::EventArgs& args);
-    void OnSkillReady(const core::EventArgs& args);
-    void OnStartGame(const core::EventArgs& args);
-    void OnKillPlayer(const core::EventArgs& args);
-    void OnGoldChange(const core::EventArgs& args);
-    void OnShowKillTip(const core::EventArgs& args);
-    void OnTipTimeChange(const core::EventArgs& args);
-    void OnEatCountChange(const core::EventArgs& args);
+    void OnRelive(const core::events::Relive& args);
+    void OnDblClick(const core::events::DblClick& args);
+    void OnSkillReady(const core::events::SkillReady& args);
+    void OnStartGame(const core::events::StartGame& args);
+    void OnKillPlayer(const core::events::KillPlayer& args);
+    void OnGoldChange(const core::events::GoldChange& args);
+    void OnShowKillTip(const core::events::ShowKillTip& args);
+    void OnTipTimeChange(const core::events::TipTimeChange& args);
+    void OnEatCountChange(const core::events::EatCountChange& args);
 
 protected:
     void RemoveListeners() override;

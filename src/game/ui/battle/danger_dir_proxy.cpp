@@ -14,7 +14,7 @@ using core::GameEvent;
 
 void DangerDirProxy::OnActivate() {
     Reset();
-    EventMgr::AddListener(GameEvent::ShowSharkNear, this, &DangerDirProxy::OnShowSharkNear);
+    EventMgr::AddListener<GameEvent::ShowSharkNear>(this, &DangerDirProxy::OnShowSharkNear);
     listening_ = true;
 }
 
@@ -28,12 +28,12 @@ void DangerDirProxy::OnDestroy() {
 
 void DangerDirProxy::StopListening() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::ShowSharkNear, this, &DangerDirProxy::OnShowSharkNear);
+    EventMgr::RemoveListener<GameEvent::ShowSharkNear>(this, &DangerDirProxy::OnShowSharkNear);
     listening_ = false;
 }
 
-void DangerDirProxy::OnShowSharkNear(const core::EventArgs& args) {
-    Refresh(args.Get<std::vector<arena::NearTrapInfo>>(0));
+void DangerDirProxy::OnShowSharkNear(const core::events::ShowSharkNear& args) {
+    Refresh(args.nearTraps);
 }
 
 DirArrowItem* DangerDirProxy::CreateArrow(arena::Trap* trap) {

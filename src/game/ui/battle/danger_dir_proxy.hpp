@@ -14,7 +14,7 @@ public:
     DirArrowItem* CreateArrow(arena::Trap* trap);
     void Refresh(const std::vector<arena::NearTrapInfo>& list);
 
-    void OnShowSharkNear(const core::EventArgs& args);
+    void OnShowSharkNear(const core::events::ShowSharkNear& args);
 
 private:
     void StopListening();

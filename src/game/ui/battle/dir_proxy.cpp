@@ -41,13 +41,13 @@ void DirProxy::OnCreate() {
 
 void DirProxy::OnActivate() {
     Reset();
-    EventMgr::AddListener(GameEvent::ShowNear, this, &DirProxy::OnShowNear);
+    EventMgr::AddListener<GameEvent::ShowNear>(this, &DirProxy::OnShowNear);
     listening_ = true;
 }
 
 void DirProxy::OnDeactivate() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::ShowNear, this, &DirProxy::OnShowNear);
+    EventMgr::RemoveListener<GameEvent::ShowNear>(this, &DirProxy::OnShowNear);
     listening_ = false;
 }
 
@@ -55,8 +55,8 @@ void DirProxy::OnDestroy() {
     DirProxy::OnDeactivate();
 }
 
-void DirProxy::OnShowNear(const core::EventArgs& args) {
-    Refresh(args.Get<std::vector<arena::NearFishInfo>>(0));
+void DirProxy::OnShowNear(const core::events::ShowNear& args) {
+    Refresh(args.nearFish);
 }
 
 engine::GameObject* DirProxy::CopyTemplate() {

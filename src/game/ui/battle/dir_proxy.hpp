@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/ui/battle/dir_arrow_item.hpp"
 
 namespace engine {
@@ -39,7 +39,7 @@ public:
     // Distance from the centre to the icon for an angle from screen-up in degrees (clockwise).
     float EdgeDistance(float a) const;
 
-    void OnShowNear(const core::EventArgs& args);
+    void OnShowNear(const core::events::ShowNear& args);
     // Drops the arrows whose target is gone (a new match brings new objects).
     void DropGone();
 

@@ -31,7 +31,7 @@ void ReliveProxy::OnActivate() {
     if (auto* fill = fillImage.Get()) fill->SetFillAmount(1);
     if (auto* tip = tipImage.Get()) tip->transform()->SetLocalScale({0, 0, 0});
     if (auto* a = animator.Get()) a->SetTrigger("Show");
-    EventMgr::AddListener(GameEvent::ReliveTimeChange, this, &ReliveProxy::OnReliveTimeChange);
+    EventMgr::AddListener<GameEvent::ReliveTimeChange>(this, &ReliveProxy::OnReliveTimeChange);
     listening_ = true;
 }
 
@@ -45,13 +45,13 @@ void ReliveProxy::OnDestroy() {
 
 void ReliveProxy::StopListening() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::ReliveTimeChange, this, &ReliveProxy::OnReliveTimeChange);
+    EventMgr::RemoveListener<GameEvent::ReliveTimeChange>(this, &ReliveProxy::OnReliveTimeChange);
     listening_ = false;
 }
 
-void ReliveProxy::OnReliveTimeChange(const core::EventArgs& args) {
-    if (auto* fill = fillImage.Get()) fill->SetFillAmount(args.Float(0));
-    auto seconds = static_cast<long long>(std::ceil(args.Float(1)));
+void ReliveProxy::OnReliveTimeChange(const core::events::ReliveTimeChange& args) {
+    if (auto* fill = fillImage.Get()) fill->SetFillAmount(args.fractionLeft);
+    auto seconds = static_cast<long long>(std::ceil(args.secondsLeft));
     if (auto* t = timeText.Get()) t->SetText(std::to_string(seconds));
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace engine {
 class Animator;
@@ -36,7 +36,7 @@ public:
     // The killer line; the name is shown as given, not looked up in the text table.
     void SetData(const std::string& killer);
     // Payload: [fill, seconds left].
-    void OnReliveTimeChange(const core::EventArgs& args);
+    void OnReliveTimeChange(const core::events::ReliveTimeChange& args);
 
 private:
     void StopListening();

@@ -24,7 +24,7 @@ void ScoreProxy::OnCreate() {
 }
 
 void ScoreProxy::OnActivate() {
-    EventMgr::AddListener(GameEvent::RefreshRank, this, &ScoreProxy::OnRefreshRank);
+    EventMgr::AddListener<GameEvent::RefreshRank>(this, &ScoreProxy::OnRefreshRank);
     listening_ = true;
     // A new match starts from the arena as it is now, not from the last match's rows.
     Refresh();
@@ -40,11 +40,11 @@ void ScoreProxy::OnDestroy() {
 
 void ScoreProxy::StopListening() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::RefreshRank, this, &ScoreProxy::OnRefreshRank);
+    EventMgr::RemoveListener<GameEvent::RefreshRank>(this, &ScoreProxy::OnRefreshRank);
     listening_ = false;
 }
 
-void ScoreProxy::OnRefreshRank(const core::EventArgs&) {
+void ScoreProxy::OnRefreshRank(const core::events::RefreshRank&) {
     Refresh();
 }
 

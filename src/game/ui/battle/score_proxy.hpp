@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace game::ui {
 
@@ -24,7 +24,7 @@ public:
     void OnDeactivate() override;
     void OnDestroy() override;
 
-    void OnRefreshRank(const core::EventArgs& args);
+    void OnRefreshRank(const core::events::RefreshRank& args);
 
 private:
     void Refresh();

@@ -21,7 +21,7 @@ void TimeProxy::OnCreate() {
 }
 
 void TimeProxy::OnActivate() {
-    EventMgr::AddListener(GameEvent::BattleTimeChang, this, &TimeProxy::OnBattleTimeChange);
+    EventMgr::AddListener<GameEvent::BattleTimeChang>(this, &TimeProxy::OnBattleTimeChange);
     listening_ = true;
 }
 
@@ -35,7 +35,7 @@ void TimeProxy::OnDestroy() {
 
 void TimeProxy::StopListening() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::BattleTimeChang, this, &TimeProxy::OnBattleTimeChange);
+    EventMgr::RemoveListener<GameEvent::BattleTimeChang>(this, &TimeProxy::OnBattleTimeChange);
     listening_ = false;
 }
 
@@ -47,8 +47,8 @@ std::string TimeProxy::ClockText(float secondsLeft) {
     return buf;
 }
 
-void TimeProxy::OnBattleTimeChange(const core::EventArgs& args) {
-    if (auto* t = timeText.Get()) t->SetText(ClockText(args.Float(0)));
+void TimeProxy::OnBattleTimeChange(const core::events::BattleTimeChang& args) {
+    if (auto* t = timeText.Get()) t->SetText(ClockText(args.secondsLeft));
 }
 
 }  // namespace game::ui

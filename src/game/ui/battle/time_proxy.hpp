@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace engine::ui {
 class Text;
@@ -22,7 +22,7 @@ public:
     void OnDeactivate() override;
     void OnDestroy() override;
     // Payload: [seconds left].
-    void OnBattleTimeChange(const core::EventArgs& args);
+    void OnBattleTimeChange(const core::events::BattleTimeChang& args);
 
     // "mm:ss" (minutes below the hour) of the seconds left rounded up; nothing below 00:00.
     static std::string ClockText(float secondsLeft);

@@ -28,7 +28,7 @@ void WaitProxy::OnActivate() {
         t->SetText("");
         t->transform()->SetLocalScale({0, 0, 0});
     }
-    EventMgr::AddListener(GameEvent::WaitTimeChange, this, &WaitProxy::OnWaitTimeChange);
+    EventMgr::AddListener<GameEvent::WaitTimeChange>(this, &WaitProxy::OnWaitTimeChange);
     listening_ = true;
 }
 
@@ -42,12 +42,12 @@ void WaitProxy::OnDestroy() {
 
 void WaitProxy::StopListening() {
     if (!listening_) return;
-    EventMgr::RemoveListener(GameEvent::WaitTimeChange, this, &WaitProxy::OnWaitTimeChange);
+    EventMgr::RemoveListener<GameEvent::WaitTimeChange>(this, &WaitProxy::OnWaitTimeChange);
     listening_ = false;
 }
 
-void WaitProxy::OnWaitTimeChange(const core::EventArgs& args) {
-    int n = static_cast<int>(std::ceil(args.Float(0)));
+void WaitProxy::OnWaitTimeChange(const core::events::WaitTimeChange& args) {
+    int n = static_cast<int>(std::ceil(args.secondsLeft));
     if (n != lastNumber) {
         lastNumber = n;
         PopNumber();

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace engine::ui {
 class Text;
@@ -24,7 +24,7 @@ public:
     void OnDeactivate() override;
     void OnDestroy() override;
     // Payload: [seconds left].
-    void OnWaitTimeChange(const core::EventArgs& args);
+    void OnWaitTimeChange(const core::events::WaitTimeChange& args);
     void PopNumber();
 
 private:

@@ -21,14 +21,14 @@ void LangProxy::OnCreate() {
     // Made before the tables (the first scene's texts), it keeps its key, the English wording,
     // until the LangChange that follows the tables.
     if (refdata::RefLanguage::Loaded()) core::ObjectUtilUi::SetLangText(text_.Get(), langKey);
-    core::EventMgr::AddListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange);
+    core::EventMgr::AddListener<core::GameEvent::LangChange>(this, &LangProxy::OnLangChange);
 }
 
 void LangProxy::OnDestroy() {
-    core::EventMgr::RemoveListener(core::GameEvent::LangChange, this, &LangProxy::OnLangChange);
+    core::EventMgr::RemoveListener<core::GameEvent::LangChange>(this, &LangProxy::OnLangChange);
 }
 
-void LangProxy::OnLangChange(const core::EventArgs&) {
+void LangProxy::OnLangChange(const core::events::LangChange&) {
     core::ObjectUtilUi::SetLangText(text_.Get(), langKey);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace game::ui {
 
@@ -20,7 +20,7 @@ public:
     void Serialize(engine::FieldIO& io) override;
     void OnCreate() override;
     void OnDestroy() override;
-    void OnLangChange(const core::EventArgs& args);
+    void OnLangChange(const core::events::LangChange& args);
 
 private:
     engine::Handle<engine::ui::Text> text_;

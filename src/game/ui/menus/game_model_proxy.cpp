@@ -29,7 +29,7 @@ int Level() {
 
 void Choose(GameMode mode) {
     platform::AdManager::Instance()->ShowInterstitial(GameModelProxy::kChoosePlacement);
-    core::EventMgr::Dispatch(core::GameEvent::GameModelChange, {mode});
+    core::EventMgr::Dispatch<core::GameEvent::GameModelChange>(mode);
 }
 
 void Shake(engine::Animator* animator) {

@@ -11,15 +11,15 @@ using core::EventMgr;
 using core::GameEvent;
 
 void LoadingWindow::AddListeners() {
-    EventMgr::AddListener(GameEvent::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
+    EventMgr::AddListener<GameEvent::LoadingProgress>(this, &LoadingWindow::OnLoadingProgress);
 }
 
 void LoadingWindow::RemoveListeners() {
-    EventMgr::RemoveListener(GameEvent::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
+    EventMgr::RemoveListener<GameEvent::LoadingProgress>(this, &LoadingWindow::OnLoadingProgress);
 }
 
-void LoadingWindow::OnLoadingProgress(const core::EventArgs& args) {
-    progress = args.Float(0);
+void LoadingWindow::OnLoadingProgress(const core::events::LoadingProgress& args) {
+    progress = args.progress;
 }
 
 }  // namespace game::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 
 namespace game::ui {
@@ -11,7 +11,7 @@ class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
 public:
     float progress = 0;
 
-    void OnLoadingProgress(const core::EventArgs& args);
+    void OnLoadingProgress(const core::events::LoadingProgress& args);
 
 protected:
     void RemoveListeners() override;

@@ -1,5 +1,6 @@
 #include "game/ui/menus/main_window.hpp"
 
+#include <array>
 #include <utility>
 
 #include "engine/assets/component_registry.hpp"
@@ -53,11 +54,13 @@ void RequestInterstitial() {
 }
 
 // The game events the window follows while open, with the operation each calls.
-constexpr std::pair<GameEvent, void (MainWindow::*)(const core::EventArgs&)> kGameEventListeners[] = {
-    {GameEvent::PlayerNameChange, &MainWindow::OnPlayerNameChange},
-    {GameEvent::GameModelChange, &MainWindow::OnGameModelChange},
-    {GameEvent::NewModelUnLock, &MainWindow::OnNewModelUnLock},
-};
+std::array<EventMgr::Binding, 3> GameEventListeners(MainWindow* w) {
+    return {
+        EventMgr::Bind<GameEvent::PlayerNameChange>(w, &MainWindow::OnPlayerNameChange),
+        EventMgr::Bind<GameEvent::GameModelChange>(w, &MainWindow::OnGameModelChange),
+        EventMgr::Bind<GameEvent::NewModelUnLock>(w, &MainWindow::OnNewModelUnLock),
+    };
+}
 
 }  // namespace
 
@@ -97,7 +100,7 @@ void MainWindow::OnInit() {
 
 void MainWindow::AddListeners() {
     if (auto* field = nameField.Get()) field->onEndEdit.AddListener(this, &MainWindow::OnNameEndEdit);
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::AddListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::AddListener(id, callback);
 }
 
 void MainWindow::OnOpenBegin() {
@@ -118,7 +121,7 @@ void MainWindow::RemoveListeners() {
     ObjectUtilUi::RemoveTriggerListener(startTrigger.Get(), EventTriggerType::PointerDown, this,
                                         &MainWindow::OnStartDown);
     if (auto* b = modelButton.Get()) b->onClick.RemoveListener(this, &MainWindow::OnGameModelClick);
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::RemoveListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::RemoveListener(id, callback);
 }
 
 void MainWindow::Refresh() {
@@ -156,14 +159,14 @@ void MainWindow::OnShopClick() {
     // Until the shop can be built the home screen stays: closing it would leave no way back.
     if (!WindowMgr::Instance().GetWindow(kShopWindow)) return;
     RequestInterstitial();
-    EventMgr::Dispatch(GameEvent::OpenShop, {});
+    EventMgr::Dispatch<GameEvent::OpenShop>();
     WindowMgr::Instance().Open(kShopWindow);
     WindowMgr::Instance().Close<MainWindow>();
 }
 
 void MainWindow::OnGameModelClick() {
     if (IsActive(newModelBadge.Get())) {
-        EventMgr::Dispatch(GameEvent::ModelClick, {});
+        EventMgr::Dispatch<GameEvent::ModelClick>();
         SetActive(newModelBadge.Get(), false);
     }
     platform::AdManager::Instance()->ShowInterstitial(kModelPlacement);
@@ -180,11 +183,11 @@ void MainWindow::OnStartDown(const engine::ui::PointerEventData&) {
 }
 
 void MainWindow::OnNameEndEdit(const std::string& text) {
-    EventMgr::Dispatch(GameEvent::UserNameChange, {text});
+    EventMgr::Dispatch<GameEvent::UserNameChange>(text);
 }
 
-void MainWindow::OnPlayerNameChange(const core::EventArgs& args) {
-    if (auto* p = namePlaceholder.Get()) p->SetText(PlaceholderText(args.String(0)));
+void MainWindow::OnPlayerNameChange(const core::events::PlayerNameChange& args) {
+    if (auto* p = namePlaceholder.Get()) p->SetText(PlaceholderText(args.name));
 }
 
 std::string MainWindow::PlaceholderText(const std::string& name) const {
@@ -202,11 +205,11 @@ std::string MainWindow::PlaceholderText(const std::string& name) const {
     return out;
 }
 
-void MainWindow::OnGameModelChange(const core::EventArgs& args) {
-    ShowGameModel(args.Get<GameMode>(0));
+void MainWindow::OnGameModelChange(const core::events::GameModelChange& args) {
+    ShowGameModel(args.mode);
 }
 
-void MainWindow::OnNewModelUnLock(const core::EventArgs&) {
+void MainWindow::OnNewModelUnLock(const core::events::NewModelUnLock&) {
     SetActive(newModelBadge.Get(), true);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/pointer_event.hpp"
 #include "game/arena/match_mgr.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 
 namespace engine::ui {
@@ -65,9 +65,9 @@ public:
     void OnGameModelClick();
     void OnStartDown(const engine::ui::PointerEventData& data);
     void OnNameEndEdit(const std::string& text);
-    void OnPlayerNameChange(const core::EventArgs& args);
-    void OnGameModelChange(const core::EventArgs& args);
-    void OnNewModelUnLock(const core::EventArgs& args);
+    void OnPlayerNameChange(const core::events::PlayerNameChange& args);
+    void OnGameModelChange(const core::events::GameModelChange& args);
+    void OnNewModelUnLock(const core::events::NewModelUnLock& args);
     static void OnAgeClick();
     static void OnPrivacyClick();
 

@@ -32,12 +32,12 @@ void SignWindow::OnBeforeOpen() {
 
 void SignWindow::AddListeners() {
     if (auto* b = closeButton.Get()) b->onClick.AddListener(this, &SignWindow::OnCloseClick);
-    EventMgr::AddListener(GameEvent::SignDayChange, this, &SignWindow::OnSignDayChange);
+    EventMgr::AddListener<GameEvent::SignDayChange>(this, &SignWindow::OnSignDayChange);
 }
 
 void SignWindow::RemoveListeners() {
     if (auto* b = closeButton.Get()) b->onClick.RemoveListener(this, &SignWindow::OnCloseClick);
-    EventMgr::RemoveListener(GameEvent::SignDayChange, this, &SignWindow::OnSignDayChange);
+    EventMgr::RemoveListener<GameEvent::SignDayChange>(this, &SignWindow::OnSignDayChange);
 }
 
 void SignWindow::RefreshItems() {
@@ -55,7 +55,7 @@ void SignWindow::RefreshItems() {
     for (size_t i = list.size(); i < dayItems.size(); ++i) dayItems[i]->Hide();
 }
 
-void SignWindow::OnSignDayChange(const core::EventArgs&) {
+void SignWindow::OnSignDayChange(const core::events::SignDayChange&) {
     RefreshItems();
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 #include "game/ui/menus/sign_day_item.hpp"
 
@@ -33,7 +33,7 @@ public:
     engine::Handle<engine::ui::Button> closeButton;
 
     void RefreshItems();
-    void OnSignDayChange(const core::EventArgs& args);
+    void OnSignDayChange(const core::events::SignDayChange& args);
     void OnCloseClick();
 
 protected:

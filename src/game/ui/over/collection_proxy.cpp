@@ -75,8 +75,8 @@ void CollectionProxy::RefreshDoubleButton() {
 void CollectionProxy::OnCollectClick() {
     if (used) return;
     used = true;
-    EventMgr::Dispatch(GameEvent::Collect, {});
-    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EventMgr::Dispatch<GameEvent::Collect>();
+    EventMgr::Dispatch<GameEvent::BackMenu>();
     if (auto* ads = platform::AdsMgr::ins()) ads->RequestNativeInterstitialAd();
 }
 
@@ -87,7 +87,7 @@ void CollectionProxy::OnDoubleClick() {
     const bool accepted = ads && ads->RequestRewardVideoAd([this] { OnRewardVideoDone(); });
     if (!accepted) {
         // The player earned the plain reward; a refused video must not take it away.
-        EventMgr::Dispatch(GameEvent::Collect, {});
+        EventMgr::Dispatch<GameEvent::Collect>();
         const std::string notice = RefLanguage::Get(kVideoRefusedKey);
         if (ads) {
             ads->ShowToast(notice);
@@ -95,7 +95,7 @@ void CollectionProxy::OnDoubleClick() {
             engine::LogWarning("{0}", notice);
         }
     }
-    EventMgr::Dispatch(GameEvent::BackMenu, {});
+    EventMgr::Dispatch<GameEvent::BackMenu>();
 }
 
 void CollectionProxy::OnRewardVideoDone() {

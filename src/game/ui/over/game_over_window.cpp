@@ -85,7 +85,7 @@ void GameOverWindow::OnOpenBegin() {
     auto& score = arena::ScoreMgr::Instance();
     if (auto* t = scoreText.Get()) t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
     SetShown(newRecordText.Get(), score.isNewRecord);
-    core::EventMgr::Dispatch(core::GameEvent::CheckTip, {});
+    core::EventMgr::Dispatch<core::GameEvent::CheckTip>();
     ShowRanking();
     ShowSkinProgress();
     ShowModeResult(arena::MatchMgr::Instance().CurrentMode().resultView);

@@ -80,7 +80,7 @@ void OverLevelProxy::ExpTweenState::OnLevelUpFillDone() const {
     b->ShowLevel();
     if (auto* icon = b->lvIcon()) {
         const engine::Vector3 at = icon->transform()->position();
-        core::EventMgr::Dispatch(core::GameEvent::CreateParticle, {core::ParticleType::Star, false, at});
+        core::EventMgr::Dispatch<core::GameEvent::CreateParticle>(core::ParticleType::Star, false, at);
     }
     if (s) engine::Tweens().Value(s, target, b->fillDuration);
 }

@@ -42,12 +42,12 @@ void ProcessSkinProxy::Init() {
 
 void ProcessSkinProxy::OnActivate() {
     if (auto* b = button.Get()) b->onClick.AddListener(this, &ProcessSkinProxy::OnClick);
-    EventMgr::AddListener(GameEvent::ShopInfoChange, this, &ProcessSkinProxy::OnShopInfoChange);
+    EventMgr::AddListener<GameEvent::ShopInfoChange>(this, &ProcessSkinProxy::OnShopInfoChange);
 }
 
 void ProcessSkinProxy::OnDeactivate() {
     if (auto* b = button.Get()) b->onClick.RemoveListener(this, &ProcessSkinProxy::OnClick);
-    EventMgr::RemoveListener(GameEvent::ShopInfoChange, this, &ProcessSkinProxy::OnShopInfoChange);
+    EventMgr::RemoveListener<GameEvent::ShopInfoChange>(this, &ProcessSkinProxy::OnShopInfoChange);
 }
 
 void ProcessSkinProxy::SetData(progression::ShopItem* shopItem) {
@@ -126,7 +126,7 @@ void ProcessSkinProxy::OnClick() {
     if (result == UnlockResult::Unlocked || result == UnlockResult::Success) ShowBuy();
 }
 
-void ProcessSkinProxy::OnShopInfoChange(const core::EventArgs&) {
+void ProcessSkinProxy::OnShopInfoChange(const core::events::ShopInfoChange&) {
     FillTexts();
 }
 

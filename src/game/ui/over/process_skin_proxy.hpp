@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 
 namespace engine::ui {
 class Button;
@@ -46,7 +46,7 @@ public:
     void Hide();
     void ShowBuy();
     void OnClick();
-    void OnShopInfoChange(const core::EventArgs& args);
+    void OnShopInfoChange(const core::events::ShopInfoChange& args);
 
 private:
     void FillTexts();

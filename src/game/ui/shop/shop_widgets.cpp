@@ -111,7 +111,7 @@ ShopItemCell* ShopTag::FindLockedItem(refdata::UnlockType type) {
 
 void ShopTag::Jump(ShopItemCell* cell) {
     if (auto* ads = platform::AdManager::Instance()) ads->ShowInterstitial(kPlacement);
-    EventMgr::Dispatch(GameEvent::JumpToSkin, {cell});
+    EventMgr::Dispatch<GameEvent::JumpToSkin>(cell);
 }
 
 void ShopTag::OnGoldSkinClick() {
@@ -132,11 +132,11 @@ void TaskProxy::OnCreate() {
 }
 
 void TaskProxy::OnActivate() {
-    EventMgr::AddListener(GameEvent::GoldChange, this, &TaskProxy::OnGoldChange);
+    EventMgr::AddListener<GameEvent::GoldChange>(this, &TaskProxy::OnGoldChange);
 }
 
 void TaskProxy::OnDeactivate() {
-    EventMgr::RemoveListener(GameEvent::GoldChange, this, &TaskProxy::OnGoldChange);
+    EventMgr::RemoveListener<GameEvent::GoldChange>(this, &TaskProxy::OnGoldChange);
 }
 
 void TaskProxy::Reset(progression::ShopItem* shown) {
@@ -161,7 +161,7 @@ void TaskProxy::Refresh() {
     if (auto* a = anim.Get()) a->Play();
 }
 
-void TaskProxy::OnGoldChange(const core::EventArgs&) {
+void TaskProxy::OnGoldChange(const core::events::GoldChange&) {
     Refresh();
 }
 

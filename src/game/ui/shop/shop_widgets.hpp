@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/refdata/ref_shop.hpp"
 
 namespace engine {
@@ -84,7 +84,7 @@ public:
     // panel always shows the skin's current progress.
     void Reset(progression::ShopItem* shown);
     void Refresh();
-    void OnGoldChange(const core::EventArgs& args);
+    void OnGoldChange(const core::events::GoldChange& args);
 
     engine::Handle<engine::Animation> anim;
     engine::Handle<engine::ui::Text> desText;

@@ -1,5 +1,6 @@
 #include "game/ui/shop/shop_window.hpp"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -44,14 +45,16 @@ void SetActive(engine::Component* c, bool on) {
 }
 
 // The game events the window follows while open, with the operation each calls.
-constexpr std::pair<GameEvent, void (ShopWindow::*)(const core::EventArgs&)> kGameEventListeners[] = {
-    {GameEvent::CloseAD, &ShopWindow::OnCloseAD},
-    {GameEvent::JumpOver, &ShopWindow::OnJumpOver},
-    {GameEvent::GoldChange, &ShopWindow::OnGoldChange},
-    {GameEvent::UseItemChange, &ShopWindow::OnUseItemChange},
-    {GameEvent::UnLockItemSuccess, &ShopWindow::OnUnLockItemSuccess},
-    {GameEvent::JumpToSkin, &ShopWindow::OnJumpToSkin},
-};
+std::array<EventMgr::Binding, 6> GameEventListeners(ShopWindow* w) {
+    return {
+        EventMgr::Bind<GameEvent::CloseAD>(w, &ShopWindow::OnCloseAD),
+        EventMgr::Bind<GameEvent::JumpOver>(w, &ShopWindow::OnJumpOver),
+        EventMgr::Bind<GameEvent::GoldChange>(w, &ShopWindow::OnGoldChange),
+        EventMgr::Bind<GameEvent::UseItemChange>(w, &ShopWindow::OnUseItemChange),
+        EventMgr::Bind<GameEvent::UnLockItemSuccess>(w, &ShopWindow::OnUnLockItemSuccess),
+        EventMgr::Bind<GameEvent::JumpToSkin>(w, &ShopWindow::OnJumpToSkin),
+    };
+}
 
 }  // namespace
 
@@ -91,7 +94,7 @@ void ShopWindow::AdaptNotch() {
 }
 
 void ShopWindow::AddListeners() {
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::AddListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::AddListener(id, callback);
 }
 
 void ShopWindow::OnOpenBegin() {
@@ -113,7 +116,7 @@ void ShopWindow::OnOpen() {
 }
 
 void ShopWindow::RemoveListeners() {
-    for (const auto& [id, method] : kGameEventListeners) EventMgr::RemoveListener(id, this, method);
+    for (const auto& [id, callback] : GameEventListeners(this)) EventMgr::RemoveListener(id, callback);
     if (auto* b = closeButton.Get()) b->onClick.RemoveListener(this, &ShopWindow::OnCloseClick);
     if (auto* b = actionButton.Get()) b->onClick.RemoveListener(this, &ShopWindow::OnActionClick);
     if (auto* b = adButton.Get()) b->onClick.RemoveListener(this, &ShopWindow::OnAdClick);
@@ -125,7 +128,7 @@ bool ShopWindow::InBand(const ShopItemCell& cell) {
 
 void ShopWindow::OnFrame() {
     // A tag's jump is over once its scroll has ended (or was replaced), so a release snaps again.
-    if (isJumping && !scrollTween_.IsActive()) EventMgr::Dispatch(GameEvent::JumpOver, {});
+    if (isJumping && !scrollTween_.IsActive()) EventMgr::Dispatch<GameEvent::JumpOver>();
     for (auto& cell : itemProxyList) {
         if (InBand(*cell) && cell.get() != selectedItem) {
             selectedItem = cell.get();
@@ -252,7 +255,7 @@ engine::Routine ShopWindow::SelectInUseRoutine() {
 
 void ShopWindow::OnCloseClick() {
     if (auto* ads = platform::AdManager::Instance()) ads->ShowInterstitial(kClosePlacement);
-    EventMgr::Dispatch(GameEvent::CloseShop, {});
+    EventMgr::Dispatch<GameEvent::CloseShop>();
     WindowMgr::Instance().Close<ShopWindow>();
     WindowMgr::Instance().Open("MainWindow");
 }
@@ -265,39 +268,41 @@ void ShopWindow::OnActionClick() {
 }
 
 void ShopWindow::OnAdClick() {
-    EventMgr::Dispatch(GameEvent::AdClick, {});
+    EventMgr::Dispatch<GameEvent::AdClick>();
 }
 
-void ShopWindow::OnCloseAD(const core::EventArgs&) {
+void ShopWindow::OnCloseAD(const core::events::CloseAD&) {
     SetActive(adButton.Get(), false);
 }
+
+void ShopWindow::OnVideoRewarded() { OnCloseAD({}); }
 
 void ShopWindow::OnVideoRefused() {
     if (auto* ads = platform::AdsMgr::ins()) ads->ShowToast(refdata::RefLanguage::Get(kVideoRefusedKey));
 }
 
-void ShopWindow::OnJumpOver(const core::EventArgs&) {
+void ShopWindow::OnJumpOver(const core::events::JumpOver&) {
     isJumping = false;
 }
 
-void ShopWindow::OnGoldChange(const core::EventArgs& args) {
-    if (auto* gold = goldCounter.Get()) gold->SetTarget(args.Int(0));
+void ShopWindow::OnGoldChange(const core::events::GoldChange& args) {
+    if (auto* gold = goldCounter.Get()) gold->SetTarget(args.gold);
     RefreshItems();
     Refresh();
 }
 
-void ShopWindow::OnUseItemChange(const core::EventArgs&) {
+void ShopWindow::OnUseItemChange(const core::events::UseItemChange&) {
     RefreshItems();
 }
 
-void ShopWindow::OnUnLockItemSuccess(const core::EventArgs&) {
+void ShopWindow::OnUnLockItemSuccess(const core::events::UnLockItemSuccess&) {
     RefreshItems();
     if (auto* tags = tagPanel.Get()) tags->Reset();
 }
 
-void ShopWindow::OnJumpToSkin(const core::EventArgs& args) {
+void ShopWindow::OnJumpToSkin(const core::events::JumpToSkin& args) {
     isJumping = true;
-    ChangeSkinInfo(args.Get<ShopItemCell*>(0));
+    ChangeSkinInfo(args.cell);
 }
 
 }  // namespace game::ui

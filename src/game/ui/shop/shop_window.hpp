@@ -6,7 +6,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/core/event_args.hpp"
+#include "game/core/events_fwd.hpp"
 #include "game/progression/screen_views.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
 #include "game/ui/shop/shop_item_cell.hpp"
@@ -79,15 +79,15 @@ public:
     void OnCloseClick();
     void OnActionClick();
     void OnAdClick();
-    void OnCloseAD(const core::EventArgs& args = {});
+    void OnCloseAD(const core::events::CloseAD& args);
     // The shop manager's answer to a refused video: no gold, and the player is told so.
     void OnVideoRefused() override;
-    void OnVideoRewarded() override { OnCloseAD(); }
-    void OnJumpOver(const core::EventArgs& args);
-    void OnGoldChange(const core::EventArgs& args);
-    void OnUseItemChange(const core::EventArgs& args);
-    void OnUnLockItemSuccess(const core::EventArgs& args);
-    void OnJumpToSkin(const core::EventArgs& args);
+    void OnVideoRewarded() override;
+    void OnJumpOver(const core::events::JumpOver& args);
+    void OnGoldChange(const core::events::GoldChange& args);
+    void OnUseItemChange(const core::events::UseItemChange& args);
+    void OnUnLockItemSuccess(const core::events::UnLockItemSuccess& args);
+    void OnJumpToSkin(const core::events::JumpToSkin& args);
 
 protected:
     void RemoveListeners() override;
