@@ -65,7 +65,7 @@ int ParseIndex(const std::string& s) {
 // Destroys every child of `t` (right now, so "the first child" reads correctly afterwards).
 void DestroyChildren(engine::Transform* t, const char* onlyTag = nullptr) {
     if (!t) return;
-    auto* e = engine::Engine::Current();
+    engine::Engine* e = t->gameObject()->engine();
     for (int i = t->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = t->GetChild(i)->gameObject();
         if (!onlyTag || child->CompareTag(onlyTag)) e->DestroyImmediate(child);

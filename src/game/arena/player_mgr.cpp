@@ -23,9 +23,6 @@ engine::Vector2 PointerPos(const core::EventArgs& args) {
     return args.Get<engine::ui::PointerEventData>(0).position;
 }
 
-double Now() {
-    return engine::Engine::Current()->time.time;
-}
 
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
@@ -80,7 +77,7 @@ void PlayerMgr::AddListeners() {
 }
 
 void PlayerMgr::StartBattle() {
-    lastPressTime = Now();
+    lastPressTime = engine().time.time;
     scoreSent = false;
     auto& pool = core::PoolMgr::Instance();
     engine::GameObject* g = pool.Spawn("Env", "Guide", pool.GetRoot(), false, false);
@@ -133,7 +130,7 @@ void PlayerMgr::OnCtrlDrag(const core::EventArgs& args) {
 }
 
 void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
-    const double t = Now();
+    const double t = engine().time.time;
     if (t - lastPressTime < DoubleTapTime) {
         EventMgr::Dispatch(GameEvent::DblClick, {});
         if (Player* p = player().Get()) p->TryUseSkill();

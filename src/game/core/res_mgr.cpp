@@ -18,7 +18,7 @@ constexpr int kAheadPerCall = 4;
 }  // namespace
 
 ResMgr::Template ResMgr::Load(const std::string& path, const char* errorPrefix) {
-    auto t = engine::Engine::Current()->resources.LoadPrefab(path);
+    auto t = engine().resources.LoadPrefab(path);
     if (!t) engine::LogError("{0}{1}", errorPrefix, path);
     return t;
 }
@@ -53,14 +53,14 @@ const std::vector<std::string>& ResMgr::AheadList() {
 void ResMgr::ParseAhead() {
     const auto& list = AheadList();
     for (int i = 0; i < kAheadPerCall && parsedAhead_ < list.size(); ++i) {
-        if (auto t = engine::Engine::Current()->resources.LoadPrefab(list[parsedAhead_++]))
+        if (auto t = engine().resources.LoadPrefab(list[parsedAhead_++]))
             engine::Engine::PlanTemplate(*t);
     }
 }
 
 void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callback) {
     std::string path = "refdata/" + name;
-    auto text = engine::Engine::Current()->resources.LoadText(path);
+    auto text = engine().resources.LoadText(path);
     if (!text) engine::LogError("Failed Load_RefData from {0}", path);
     if (callback) callback(text);
 }

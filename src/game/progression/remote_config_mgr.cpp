@@ -47,7 +47,7 @@ RemoteConfigMgr::~RemoteConfigMgr() {
 
 void RemoteConfigMgr::Init() {
     fsCountToShow = defaultFsCountToShow;
-    auto* e = engine::Engine::Current();
+    auto* e = &engine();
     auto service = e ? e->platform.remote : nullptr;
     if (!service || listenerId_) return;
     service_ = service;

@@ -105,7 +105,7 @@ void FishInfoProxy::ShowCrown(bool show) {
 }
 
 void FishInfoProxy::UpdateLight() {
-    shineTimer += engine::Engine::Current()->time.deltaTime;
+    shineTimer += engine().time.deltaTime;
     if (shineTimer < shineInterval) return;
     if (auto* a = skillAnim.Get()) a->Play();
     shineTimer = 0;

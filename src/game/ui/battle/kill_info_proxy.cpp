@@ -72,7 +72,7 @@ void KillInfoProxy::OnActivate() {
 }
 
 void KillInfoProxy::OnFrame() {
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (timer < HideDelay) return;
     scaleTween.Kill();
     gameObject()->SetActive(false);

@@ -67,7 +67,7 @@ void TipTimeProxy::SetTip(arena::TipType kind, float seconds) {
 
 void TipTimeProxy::OnFrame() {
     if (!isShown) return;
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (timer < HideDelay) return;
     isShown = false;
     timer = 0;

@@ -33,7 +33,7 @@ void BaseWindow::OnCreate() {
 engine::GameObject* BaseWindow::MakeChild(const char* templateName, const char* childName) {
     auto tmpl = core::ResMgr::Instance().LoadUITemplate(templateName);
     if (!tmpl) return nullptr;
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     engine::GameObject* go = e->Instantiate(*tmpl, transform(), false);
     if (!go) return nullptr;
     SetLayerTree(go, gameObject()->layer());

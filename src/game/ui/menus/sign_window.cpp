@@ -46,7 +46,7 @@ void SignWindow::RefreshItems() {
         if (i >= dayItems.size()) {
             engine::GameObject* tpl = dayTemplate.Get();
             engine::GameObject* clone =
-                tpl ? engine::Engine::Current()->Instantiate(tpl, dayParent.Get(), false) : nullptr;
+                tpl ? engine().Instantiate(tpl, dayParent.Get(), false) : nullptr;
             if (!clone) return;
             dayItems.push_back(std::make_unique<progression::SignDayItem>(clone));
         }

@@ -81,7 +81,7 @@ void BattleRoyaleProxy::Refresh(const arena::RankEntry* own) {
 }
 
 engine::RoutineHandle BattleRoyaleProxy::ShowItems() {
-    return engine::Engine::Current()->routines.Start(this, ShowItemsRoutine());
+    return engine().routines.Start(this, ShowItemsRoutine());
 }
 
 engine::Routine BattleRoyaleProxy::ShowItemsRoutine() {

@@ -68,7 +68,7 @@ bool GameOverWindow::MakeRow() {
     engine::GameObject* tmpl = rowTemplate.Get();
     engine::Transform* parent = normalPanel.Get();
     if (!tmpl || !parent) return false;
-    engine::GameObject* clone = engine::Engine::Current()->Instantiate(tmpl, parent);
+    engine::GameObject* clone = engine().Instantiate(tmpl, parent);
     rankRows.push_back(std::make_unique<OverRankItem>(clone));
     return true;
 }
@@ -139,7 +139,7 @@ void GameOverWindow::ShowNormalResult() {
 }
 
 engine::RoutineHandle GameOverWindow::RowsSlideIn() {
-    return engine::Engine::Current()->routines.Start(this, RowsSlideInRoutine());
+    return engine().routines.Start(this, RowsSlideInRoutine());
 }
 
 engine::Routine GameOverWindow::RowsSlideInRoutine() {

@@ -34,7 +34,7 @@ void OverLevelProxy::OnActivate() {
 }
 
 engine::RoutineHandle OverLevelProxy::ShowExpDelayed() {
-    return engine::Engine::Current()->routines.Start(this, ShowExpRoutine());
+    return engine().routines.Start(this, ShowExpRoutine());
 }
 
 engine::Routine OverLevelProxy::ShowExpRoutine() {
