@@ -9,22 +9,13 @@ namespace engine {
 
 FISH_REGISTER_COMPONENT(Camera);
 
-namespace {
-const DeviceInfo* Device() {
-    Engine* e = Engine::Current();
-    return e ? &e->platform.device : nullptr;
-}
-}  // namespace
-
 void Camera::Serialize(FieldIO& io) {
     io("orthographicSize", orthographicSize);
     io("backgroundColor", backgroundColor);
 }
 
 void Camera::OnActivate() {
-    if (Engine* e = Engine::Current()) {
-        if (auto* r = e->Get<RenderService>()) r->ForgetMainCamera();
-    }
+    if (auto* r = engine().Get<RenderService>()) r->ForgetMainCamera();
 }
 
 Camera* Camera::main() {
@@ -35,13 +26,11 @@ Camera* Camera::main() {
 }
 
 int Camera::pixelWidth() const {
-    auto* d = Device();
-    return d ? d->screenWidth : 0;
+    return engine().platform.device.screenWidth;
 }
 
 int Camera::pixelHeight() const {
-    auto* d = Device();
-    return d ? d->screenHeight : 0;
+    return engine().platform.device.screenHeight;
 }
 
 float Camera::pixelsPerUnit() const {

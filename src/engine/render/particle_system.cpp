@@ -107,7 +107,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnFrame() {
-    Simulate(Engine::Current()->time.deltaTime);
+    Simulate(engine().time.deltaTime);
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
