@@ -18,11 +18,14 @@ void Camera::OnActivate() {
     if (auto* r = engine().Get<RenderService>()) r->ForgetMainCamera();
 }
 
+Camera* Camera::main(Engine& e) {
+    auto* r = e.Get<RenderService>();
+    return r ? r->MainCamera() : nullptr;
+}
+
 Camera* Camera::main() {
     Engine* e = Engine::Current();
-    if (!e) return nullptr;
-    auto* r = e->Get<RenderService>();
-    return r ? r->MainCamera() : nullptr;
+    return e ? main(*e) : nullptr;
 }
 
 int Camera::pixelWidth() const {

@@ -16,7 +16,9 @@ public:
     void Serialize(FieldIO& io) override;
     void OnActivate() override;
 
-    // The first active camera tagged "MainCamera", else the first active camera; null when none.
+    // The first active camera tagged "MainCamera", else the first active camera of `e` (or of the
+    // current engine); null when none.
+    static Camera* main(Engine& e);
     static Camera* main();
 
     int pixelWidth() const;

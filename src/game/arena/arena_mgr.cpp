@@ -35,7 +35,6 @@ namespace {
 constexpr float kDefaultWallScale = 0.75f;
 constexpr float kRadToDeg = 57.29578f;
 
-
 }  // namespace
 
 const std::array<const char*, 30> ArenaMgr::botNames = {
@@ -523,8 +522,8 @@ engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
 }
 
 // Whether the world point shows on the main camera's screen; with no camera nothing does.
-bool OnScreen(engine::Vector3 world) {
-    engine::Camera* cam = engine::Camera::main();
+bool OnScreen(engine::Engine& e, engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::main(e);
     if (!cam) return false;
     engine::Vector3 s = cam->WorldToScreenPoint(world);
     float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
@@ -543,7 +542,7 @@ void ArenaMgr::RaiseShowNear() {
         BasePlayer* f = h.Get();
         if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
         engine::Vector3 pos = f->transform()->position();
-        if (OnScreen(pos)) continue;
+        if (OnScreen(engine(), pos)) continue;
         if (list.size() >= kMaxNearFish) break;
         list.push_back(
             {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});

@@ -177,7 +177,7 @@ int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
     for (int k = 0; k < count; ++k) {
         auto& occupant = slotOccupant[static_cast<size_t>(k)];
         if (occupant) continue;
-        engine::Tweens()
+        engine::Tweens(engine())
             .LocalMove(follower->transform(), slotPos[static_cast<size_t>(k)], 0.2f)
             .SetEase(engine::Ease::InOutCubic);
         occupant = follower;
@@ -410,7 +410,7 @@ void BasePlayer::RecycleObject(engine::GameObject* obj, bool shrink) {
         return;
     }
     engine::Handle<engine::GameObject> target(obj);
-    engine::Tweens()
+    engine::Tweens(engine())
         .Scale(obj->transform(), 0.f, 0.35f)
         .SetEase(engine::Ease::InOutCirc)
         .OnComplete([target] {

@@ -117,7 +117,7 @@ void CameraMgr::OnChangeCameraSize(const core::EventArgs& args) {
     const int level = args.Int(0);
     if (level == sizeLevel) return;
     sizeLevel = level;
-    auto& tweens = engine::Tweens();
+    auto& tweens = engine::Tweens(engine());
     // A newer zoom replaces one still running.
     sizeTween.Kill();
     scaleTween.Kill();

@@ -94,12 +94,14 @@ void Eye::OnFrame() {
     blinkTimer = 0;
     blinkInterval = engine().random.Range(2.f, 8.f);
     engine::Handle<engine::Transform> t(transform());
-    engine::Tweens()
+    engine::Tweens(engine())
         .ScaleY(transform(), targetScale, kPhase)
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([t] {
             if (engine::Transform* tt = t.Get())
-                engine::Tweens().ScaleY(tt, 1.f, kPhase).SetEase(engine::Ease::InOutQuad);
+                engine::Tweens(*tt->gameObject()->engine())
+                    .ScaleY(tt, 1.f, kPhase)
+                    .SetEase(engine::Ease::InOutQuad);
         });
 }
 
@@ -115,7 +117,7 @@ void Mouse::Serialize(engine::FieldIO& io) {
     if (io.reading()) {
         sprites.clear();
         for (const auto& path : spArr) {
-            auto s = engine::LoadSprite(path);
+            auto s = engine::LoadSprite(engine(), path);
             if (!s) engine::LogError("Mouse: no sprite {0}", path);
             sprites.push_back(std::move(s));
         }

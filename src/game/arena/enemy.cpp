@@ -216,7 +216,7 @@ void Enemy::Wander() {
 }
 
 bool Enemy::IsOnScreen() const {
-    const engine::Camera* cam = engine::Camera::main();
+    const engine::Camera* cam = engine::Camera::main(engine());
     if (!cam) return false;
     const engine::Vector3 s = cam->WorldToScreenPoint(transform()->position());
     return s.x > 0 && s.x < static_cast<float>(cam->pixelWidth()) && s.y > 0 &&

@@ -23,7 +23,6 @@ engine::Vector2 PointerPos(const core::EventArgs& args) {
     return args.Get<engine::ui::PointerEventData>(0).position;
 }
 
-
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
     EventMgr::Dispatch(GameEvent::FollowChange,

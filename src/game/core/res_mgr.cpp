@@ -53,8 +53,7 @@ const std::vector<std::string>& ResMgr::AheadList() {
 void ResMgr::ParseAhead() {
     const auto& list = AheadList();
     for (int i = 0; i < kAheadPerCall && parsedAhead_ < list.size(); ++i) {
-        if (auto t = engine().resources.LoadPrefab(list[parsedAhead_++]))
-            engine::Engine::PlanTemplate(*t);
+        if (auto t = engine().resources.LoadPrefab(list[parsedAhead_++])) engine::Engine::PlanTemplate(*t);
     }
 }
 
@@ -68,7 +67,7 @@ void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callbac
 std::shared_ptr<const engine::Sprite> ResMgr::LoadUISprite(const std::string& atlas,
                                                            const std::string& name) {
     std::string path = "Atlas/" + atlas + "/" + name;
-    auto sprite = engine::LoadSprite(path);
+    auto sprite = engine::LoadSprite(engine(), path);
     if (!sprite) engine::LogError("Load_UISprite: sprite = {0}, failed!", path);
     return sprite;
 }

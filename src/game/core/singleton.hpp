@@ -36,9 +36,7 @@ public:
         return *static_cast<T*>(s.entry->get());
     }
     // Whether the instance has been made (for checks that must not create it).
-    static bool Exists() {
-        return MadeState<T, Singleton<T>>() != nullptr;
-    }
+    static bool Exists() { return MadeState<T, Singleton<T>>() != nullptr; }
 };
 
 }  // namespace game::core

@@ -138,8 +138,7 @@ void AdsMgr::InitWaterfallAds() {
     for (const Placement& p : placements) {
         if (!InitWaterfallPlacement(p.method, p.name, p.id, p.slot)) return;
     }
-    engine().routines.Start(this,
-                                              DelayedCallRoutine(kFloatIconDelay, [this] { RequreFloatIcon(); }));
+    engine().routines.Start(this, DelayedCallRoutine(kFloatIconDelay, [this] { RequreFloatIcon(); }));
     engine::LogInfo("初始化广告");
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-
 namespace game::progression {
 
 namespace {

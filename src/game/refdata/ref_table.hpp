@@ -43,9 +43,7 @@ public:
 
     // The table of the running engine, created empty on first use, so that every engine (and
     // every test) reads its own tables.
-    static RefTable& OfCurrentEngine() {
-        return core::EngineState<RefTable>();
-    }
+    static RefTable& OfCurrentEngine() { return core::EngineState<RefTable>(); }
 
 private:
     std::vector<Entry> entries_;

@@ -53,7 +53,7 @@ void KillInfoProxy::PlayAnim() {
         timer = 0;
         return;
     }
-    scaleTween = engine::Tweens()
+    scaleTween = engine::Tweens(engine())
                      .Scale(transform(), 1.f, scaleInTime)
                      .SetEase(engine::Ease::OutCirc)
                      .OnComplete([self = engine::Handle<KillInfoProxy>(this)] {

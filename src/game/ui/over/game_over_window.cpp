@@ -127,7 +127,7 @@ void GameOverWindow::ShowSkinProgress() {
     skin->gameObject()->SetActive(true);
     engine::Transform* t = skin->transform();
     t->SetLocalScale(engine::Vector3::zero());
-    engine::Tweens().Scale(t, kSkinPopScale, kSkinPopTime).SetEase(engine::Ease::InOutQuart);
+    engine::Tweens(engine()).Scale(t, kSkinPopScale, kSkinPopTime).SetEase(engine::Ease::InOutQuart);
 }
 
 void GameOverWindow::ShowNormalResult() {
@@ -146,7 +146,7 @@ engine::Routine GameOverWindow::RowsSlideInRoutine() {
     for (size_t i = 0; i < rankRows.size(); ++i) {
         if (auto* rect = RectOf(*rankRows[i])) {
             rect->SetAnchoredPosition({0, RowStartY});
-            engine::Tweens().AnchorPos(rect, {0, nextRowY}, kRowSlideTime);
+            engine::Tweens(engine()).AnchorPos(rect, {0, nextRowY}, kRowSlideTime);
         }
         nextRowY -= rowSpacing;
         co_await engine::Seconds{kRowDelay};

@@ -175,8 +175,7 @@ void ShopWindow::RefreshItems() {
     for (size_t i = 0; i < n; ++i) {
         if (i >= itemProxyList.size()) {
             engine::GameObject* tpl = cellTemplate.Get();
-            engine::GameObject* clone =
-                tpl ? engine().Instantiate(tpl, cellParent.Get(), false) : nullptr;
+            engine::GameObject* clone = tpl ? engine().Instantiate(tpl, cellParent.Get(), false) : nullptr;
             if (!clone) return;
             itemProxyList.push_back(std::make_unique<ShopItemCell>(clone));
         }
