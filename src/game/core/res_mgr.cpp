@@ -74,7 +74,7 @@ std::shared_ptr<const engine::Sprite> ResMgr::LoadUISprite(const std::string& at
 
 std::shared_ptr<const engine::AudioClip> ResMgr::LoadSound(const std::string& name) {
     std::string path = "Sound/" + name;
-    auto clip = engine::LoadAudioClip(path);
+    auto clip = engine::LoadAudioClip(engine(), path);
     if (!clip) engine::LogError("Failed Load_Music from {0}", path);
     return clip;
 }
