@@ -7,18 +7,16 @@
 
 namespace game::core {
 
-template <typename T>
-class Singleton;
-
 // A plain manager reaches the engine it was made for through engine().
 class SingletonBase {
 public:
     engine::Engine& engine() const { return *engine_; }
 
+protected:
+    explicit SingletonBase(engine::Engine* e) : engine_(e) {}
+
 private:
-    template <typename>
-    friend class Singleton;
-    engine::Engine* engine_ = nullptr;
+    engine::Engine* engine_;
 };
 
 // A plain manager that exists once per run, made on first use. The instance lives in the current
@@ -28,15 +26,15 @@ class Singleton : public SingletonBase {
 public:
     static T& Instance() {
         EngineSlot s = SlotOf<Singleton<T>>();
-        if (!*s.entry) {
-            auto made = std::make_shared<T>();
-            made->engine_ = s.engine;
-            *s.entry = made;
-        }
+        if (!*s.entry) *s.entry = std::make_shared<T>();
         return *static_cast<T*>(s.entry->get());
     }
     // Whether the instance has been made (for checks that must not create it).
     static bool Exists() { return MadeState<T, Singleton<T>>() != nullptr; }
+
+protected:
+    // Made for the running engine, by Instance or (in tests) directly.
+    Singleton() : SingletonBase(SlotOf<Singleton<T>>(false).engine) {}
 };
 
 }  // namespace game::core
