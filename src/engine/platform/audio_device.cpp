@@ -48,11 +48,6 @@ bool WavLength(const std::string& file, float& seconds) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path) {
-    Engine* e = Engine::Current();
-    return e ? LoadAudioClip(*e, path) : nullptr;
-}
-
 std::shared_ptr<const AudioClip> LoadAudioClip(Engine& e, const std::string& path) {
     if (!e.resources.Exists(path, ".wav")) return nullptr;
     auto clip = std::make_shared<AudioClip>();

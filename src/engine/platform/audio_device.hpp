@@ -15,10 +15,9 @@ struct AudioClip {
     float length = 0;  // seconds, from the file's header
 };
 
-// Loads a clip's description through the resource store of `e` (or of the current engine); null
-// when the file is missing or is not a readable WAV file.
+// Loads a clip's description through the resource store of `e`; null when the file is missing or
+// is not a readable WAV file.
 std::shared_ptr<const AudioClip> LoadAudioClip(Engine& e, const std::string& path);
-std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path);
 
 // The platform's sound output: one music channel (looping or not) and overlapping one-shot
 // effects. Paths are sound asset paths; a missing sound plays nothing.

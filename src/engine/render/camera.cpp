@@ -23,11 +23,6 @@ Camera* Camera::main(Engine& e) {
     return r ? r->MainCamera() : nullptr;
 }
 
-Camera* Camera::main() {
-    Engine* e = Engine::Current();
-    return e ? main(*e) : nullptr;
-}
-
 int Camera::pixelWidth() const {
     return engine().platform.device.screenWidth;
 }

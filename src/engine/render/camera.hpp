@@ -16,10 +16,9 @@ public:
     void Serialize(FieldIO& io) override;
     void OnActivate() override;
 
-    // The first active camera tagged "MainCamera", else the first active camera of `e` (or of the
-    // current engine); null when none.
+    // The first active camera of `e` tagged "MainCamera", else its first active camera; null when
+    // none.
     static Camera* main(Engine& e);
-    static Camera* main();
 
     int pixelWidth() const;
     int pixelHeight() const;
