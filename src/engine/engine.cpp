@@ -201,6 +201,7 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
     auto go = std::make_unique<GameObject>(name);
     GameObject* raw = go.get();
+    raw->engine_ = this;
     AttachNew(std::move(go), parent);
     return raw;
 }
@@ -313,6 +314,7 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
                                   bool isRoot) {
     auto go = std::make_unique<GameObject>(node.name);
     GameObject* raw = go.get();
+    raw->engine_ = this;
     raw->activeSelf_ = node.active;
     raw->tag_ = node.tag;
     if (node.layer) raw->SetLayer(*node.layer);

@@ -327,3 +327,19 @@ TEST_F(LifecycleTest, FrameCallsReachOverridesBelowAClassWithout) {
     Frames(3);
     EXPECT_EQ(t->frames, 3);
 }
+
+// An object and its components keep the engine that made them while another engine runs; a
+// component added then joins its object's engine.
+TEST(EngineOfObjects, ObjectsKeepTheEngineThatMadeThem) {
+    engine::Engine first;
+    engine::GameObject* made = first.CreateGameObject("made");
+    engine::Prefab tpl{"t", {{"name", "copy"}, {"components", {{{"type", "Recorder"}}}}}};
+    engine::GameObject* copy = first.Instantiate(tpl);
+    engine::Engine second;
+    auto* late = made->AddComponent<Recorder>();
+    EXPECT_EQ(made->engine(), &first);
+    EXPECT_EQ(&late->engine(), &first);
+    EXPECT_EQ(&copy->GetComponent<Recorder>()->engine(), &first);
+    EXPECT_EQ(first.ComponentsOfType<Recorder>().size(), 2u);
+    EXPECT_TRUE(second.ComponentsOfType<Recorder>().empty());
+}

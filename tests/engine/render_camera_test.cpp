@@ -64,15 +64,15 @@ TEST_F(CameraTest, TransformScaleDoesNotChangeTheProjection) {
 }
 
 TEST_F(CameraTest, MainPrefersTheTaggedCameraAndFollowsRemoval) {
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(E()), nullptr);
     Camera* other = MakeCamera({}, 5, "Untagged");
-    EXPECT_EQ(Camera::main(), other);
+    EXPECT_EQ(Camera::main(E()), other);
     Camera* tagged = MakeCamera({}, 5);
-    EXPECT_EQ(Camera::main(), tagged);
+    EXPECT_EQ(Camera::main(E()), tagged);
     tagged->gameObject()->SetActive(false);
-    EXPECT_EQ(Camera::main(), other);
+    EXPECT_EQ(Camera::main(E()), other);
     E().DestroyImmediate(other->gameObject());
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(E()), nullptr);
 }
 
 TEST_F(CameraTest, ZeroSizeNeverDividesByZero) {

@@ -27,15 +27,15 @@ TEST_F(EngineTest, HeadlessRecordsSoundsAndVibration) {
 
 TEST_F(EngineTest, ShippedEffectsLoadWithTheirLength) {
     for (const char* name : {"Click", "Death", "Eat", "End", "Evo", "Partner"}) {
-        auto clip = engine::LoadAudioClip(std::string("Sound/") + name);
+        auto clip = engine::LoadAudioClip(E(), std::string("Sound/") + name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length, 0.03f) << name;
         EXPECT_LT(clip->length, 1.f) << name;
     }
-    EXPECT_NEAR(engine::LoadAudioClip("Sound/End")->length, 0.6f, 0.001f);
-    EXPECT_EQ(engine::LoadAudioClip("Sound/Nope"), nullptr);
-    EXPECT_EQ(engine::LoadAudioClip("Sound/../Sound/Click"), nullptr);
+    EXPECT_NEAR(engine::LoadAudioClip(E(), "Sound/End")->length, 0.6f, 0.001f);
+    EXPECT_EQ(engine::LoadAudioClip(E(), "Sound/Nope"), nullptr);
+    EXPECT_EQ(engine::LoadAudioClip(E(), "Sound/../Sound/Click"), nullptr);
 }
 
 TEST_F(EngineTest, ANonWaveFileIsNoClip) {
@@ -43,7 +43,7 @@ TEST_F(EngineTest, ANonWaveFileIsNoClip) {
     std::filesystem::create_directories(dir / "Sound");
     std::ofstream(dir / "Sound" / "Bad.wav") << "RIFF1234WAVEjunk";
     E().resources.SetRoot(dir.string());
-    EXPECT_EQ(engine::LoadAudioClip("Sound/Bad"), nullptr);
+    EXPECT_EQ(engine::LoadAudioClip(E(), "Sound/Bad"), nullptr);
     EXPECT_TRUE(Logged("sound Sound/Bad is not a readable WAV file"));
     std::filesystem::remove_all(dir);
 }
@@ -52,13 +52,13 @@ TEST_F(EngineTest, AudioSourcePlaysLoopsAsMusicAndOneShotsAsEffects) {
     auto* go = E().CreateGameObject("musicBg");
     auto* music = go->AddComponent<engine::AudioSource>();
     music->loop = true;
-    music->clip = engine::LoadAudioClip("Sound/End");
+    music->clip = engine::LoadAudioClip(E(), "Sound/End");
     music->volume = 0.5f;
     music->Play();
     EXPECT_TRUE(music->isPlaying());
     music->SetMute(true);
     auto* fx = E().CreateGameObject("soundGo")->AddComponent<engine::AudioSource>();
-    fx->PlayOneShot(engine::LoadAudioClip("Sound/Eat"));
+    fx->PlayOneShot(engine::LoadAudioClip(E(), "Sound/Eat"));
     fx->PlayOneShot(nullptr);  // a missing clip plays nothing
     go->SetActive(false);      // a source that goes away stops its music
     EXPECT_EQ(Audio(E()).calls, (std::vector<Call>{{"music", "Sound/End", 0.5f, true},
@@ -70,7 +70,7 @@ TEST_F(EngineTest, AudioSourcePlaysLoopsAsMusicAndOneShotsAsEffects) {
 TEST_F(EngineTest, NoAudioDeviceMeansSilenceNotACrash) {
     E().platform.audio.reset();
     auto* src = E().CreateGameObject("s")->AddComponent<engine::AudioSource>();
-    src->clip = engine::LoadAudioClip("Sound/Click");
+    src->clip = engine::LoadAudioClip(E(), "Sound/Click");
     src->Play();
     src->PlayOneShot(src->clip);
     EXPECT_FALSE(src->isPlaying());

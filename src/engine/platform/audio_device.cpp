@@ -48,14 +48,13 @@ bool WavLength(const std::string& file, float& seconds) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path) {
-    Engine* e = Engine::Current();
-    if (!e || !e->resources.Exists(path, ".wav")) return nullptr;
+std::shared_ptr<const AudioClip> LoadAudioClip(Engine& e, const std::string& path) {
+    if (!e.resources.Exists(path, ".wav")) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
     size_t slash = path.rfind('/');
     clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (!WavLength(e->resources.FullPath(path, ".wav"), clip->length)) {
+    if (!WavLength(e.resources.FullPath(path, ".wav"), clip->length)) {
         LogError("sound {0} is not a readable WAV file", path);
         return nullptr;
     }

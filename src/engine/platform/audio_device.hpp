@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Engine;
+
 // A sound asset: "Sound/Click" is assets/Sound/Click.wav.
 struct AudioClip {
     std::string name;  // "Click"
@@ -13,9 +15,9 @@ struct AudioClip {
     float length = 0;  // seconds, from the file's header
 };
 
-// Loads a clip's description through the current engine's resource store; null when the file is
-// missing or is not a readable WAV file.
-std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path);
+// Loads a clip's description through the resource store of `e`; null when the file is missing or
+// is not a readable WAV file.
+std::shared_ptr<const AudioClip> LoadAudioClip(Engine& e, const std::string& path);
 
 // The platform's sound output: one music channel (looping or not) and overlapping one-shot
 // effects. Paths are sound asset paths; a missing sound plays nothing.

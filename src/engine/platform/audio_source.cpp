@@ -9,9 +9,8 @@ namespace engine {
 FISH_REGISTER_COMPONENT(AudioSource);
 
 namespace {
-AudioDevice* Device() {
-    Engine* e = Engine::Current();
-    return e ? e->platform.audio.get() : nullptr;
+AudioDevice* Device(const Component& c) {
+    return c.engine().platform.audio.get();
 }
 }  // namespace
 
@@ -22,7 +21,7 @@ void AudioSource::Serialize(FieldIO& io) {
 }
 
 void AudioSource::Play() {
-    AudioDevice* d = Device();
+    AudioDevice* d = Device(*this);
     if (!clip || !d || !IsActiveAndEnabled()) return;
     if (loop) {
         d->PlayMusic(clip->path, true, Effective());
@@ -35,23 +34,23 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     if (!playingMusic_) return;
     playingMusic_ = false;
-    if (AudioDevice* d = Device()) d->StopMusic();
+    if (AudioDevice* d = Device(*this)) d->StopMusic();
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& c, float volumeScale) {
-    AudioDevice* d = Device();
+    AudioDevice* d = Device(*this);
     if (!c || !d || !IsActiveAndEnabled()) return;
     d->PlayEffect(c->path, Effective() * volumeScale);
 }
 
 void AudioSource::SetVolume(float v) {
     volume = v;
-    if (AudioDevice* d = Device(); d && playingMusic_) d->SetMusicVolume(Effective());
+    if (AudioDevice* d = Device(*this); d && playingMusic_) d->SetMusicVolume(Effective());
 }
 
 void AudioSource::SetMute(bool m) {
     mute = m;
-    if (AudioDevice* d = Device(); d && playingMusic_) d->SetMusicVolume(Effective());
+    if (AudioDevice* d = Device(*this); d && playingMusic_) d->SetMusicVolume(Effective());
 }
 
 void AudioSource::OnDeactivate() {

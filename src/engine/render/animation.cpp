@@ -177,7 +177,7 @@ void Animation::OnActivate() {
 }
 
 void Animation::OnFrame() {
-    player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime);
+    player_.Advance(gameObject(), clips, engine().time.deltaTime);
 }
 
 }  // namespace engine

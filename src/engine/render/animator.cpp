@@ -55,7 +55,7 @@ std::string Animator::currentClip() const {
 }
 
 void Animator::OnFrame() {
-    player_.Advance(gameObject(), clips, Engine::Current()->time.deltaTime);
+    player_.Advance(gameObject(), clips, engine().time.deltaTime);
 }
 
 }  // namespace engine

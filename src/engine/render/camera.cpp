@@ -9,39 +9,26 @@ namespace engine {
 
 FISH_REGISTER_COMPONENT(Camera);
 
-namespace {
-const DeviceInfo* Device() {
-    Engine* e = Engine::Current();
-    return e ? &e->platform.device : nullptr;
-}
-}  // namespace
-
 void Camera::Serialize(FieldIO& io) {
     io("orthographicSize", orthographicSize);
     io("backgroundColor", backgroundColor);
 }
 
 void Camera::OnActivate() {
-    if (Engine* e = Engine::Current()) {
-        if (auto* r = e->Get<RenderService>()) r->ForgetMainCamera();
-    }
+    if (auto* r = engine().Get<RenderService>()) r->ForgetMainCamera();
 }
 
-Camera* Camera::main() {
-    Engine* e = Engine::Current();
-    if (!e) return nullptr;
-    auto* r = e->Get<RenderService>();
+Camera* Camera::main(Engine& e) {
+    auto* r = e.Get<RenderService>();
     return r ? r->MainCamera() : nullptr;
 }
 
 int Camera::pixelWidth() const {
-    auto* d = Device();
-    return d ? d->screenWidth : 0;
+    return engine().platform.device.screenWidth;
 }
 
 int Camera::pixelHeight() const {
-    auto* d = Device();
-    return d ? d->screenHeight : 0;
+    return engine().platform.device.screenHeight;
 }
 
 float Camera::pixelsPerUnit() const {

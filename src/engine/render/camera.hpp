@@ -16,8 +16,9 @@ public:
     void Serialize(FieldIO& io) override;
     void OnActivate() override;
 
-    // The first active camera tagged "MainCamera", else the first active camera; null when none.
-    static Camera* main();
+    // The first active camera of `e` tagged "MainCamera", else its first active camera; null when
+    // none.
+    static Camera* main(Engine& e);
 
     int pixelWidth() const;
     int pixelHeight() const;

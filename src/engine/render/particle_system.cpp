@@ -107,7 +107,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::OnFrame() {
-    Simulate(Engine::Current()->time.deltaTime);
+    Simulate(engine().time.deltaTime);
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
@@ -127,7 +127,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     if (particles_.empty() || sprite.empty()) return;
     if (cachedName_ != sprite) {
         cachedName_ = sprite;
-        spriteCache_ = LoadSprite(sprite);
+        spriteCache_ = LoadSprite(engine(), sprite);
         if (!spriteCache_) LogError("ParticleSystem on {0}: no sprite {1}", gameObject()->name(), sprite);
     }
     if (!spriteCache_) return;

@@ -44,11 +44,14 @@ std::shared_ptr<const Sprite> SpriteStore::Load(const std::string& path) {
     return sprite;
 }
 
+std::shared_ptr<const Sprite> LoadSprite(Engine& e, const std::string& path) {
+    auto* store = e.Get<SpriteStore>();
+    return store ? store->Load(path) : nullptr;
+}
+
 std::shared_ptr<const Sprite> LoadSprite(const std::string& path) {
     Engine* e = Engine::Current();
-    if (!e) return nullptr;
-    auto* store = e->Get<SpriteStore>();
-    return store ? store->Load(path) : nullptr;
+    return e ? LoadSprite(*e, path) : nullptr;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> byPath_;  // null: none
 };
 
-// The current engine's sprite by path, or null.
+// The sprite of `e` (or of the current engine) by path, or null.
+std::shared_ptr<const Sprite> LoadSprite(Engine& e, const std::string& path);
 std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
 
 }  // namespace engine

@@ -26,8 +26,7 @@ void TrailRenderer::Expire(double now) {
 }
 
 void TrailRenderer::OnLateFrame() {
-    Engine* e = Engine::Current();
-    double now = e ? e->time.time : 0;
+    double now = engine().time.time;
     Expire(now);
     if (!emitting) return;
     Vector2 p = transform()->position();

@@ -15,14 +15,14 @@ bool RoutineHandle::Done() const {
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    Engine& e = *Engine::Current();
+    Engine& e = *state->engine;
     state->wait = WaitKind::Frame;
     state->waitFrame = e.time.frameCount;
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(Seconds s) {
-    Engine& e = *Engine::Current();
+    Engine& e = *state->engine;
     state->wait = WaitKind::Seconds;
     state->waitFrame = e.time.frameCount;
     state->waitBegin = e.time.time;
@@ -67,6 +67,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine r) {
     h.promise().state = state;
     state->handle = h;
     state->host = host;
+    state->engine = &engine_;
     routines_.push_back(state);
     Resume(state);
     return RoutineHandle(state);

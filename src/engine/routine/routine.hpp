@@ -83,11 +83,14 @@ private:
     std::string name_;
 };
 
+class Engine;
+
 enum class WaitKind { None, Frame, Seconds, Routine };
 
 struct RoutineState {
     std::coroutine_handle<Routine::promise_type> handle;
     Handle<Component> host;
+    Engine* engine = nullptr;  // whose scheduler runs it
     std::string name;
     WaitKind wait = WaitKind::None;
     uint64_t waitFrame = 0;

@@ -10,6 +10,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+Engine& Component::engine() const {
+    return *owner_->engine();
+}
+
 Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;
 }
@@ -31,7 +35,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !owner_->activeInHierarchy() || !created_) return;
-    Engine* e = Engine::Current();
+    Engine* e = owner_->engine();
     if (on && !activeNotified_) {
         activeNotified_ = true;
         OnActivate();

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 class FieldIO;
@@ -20,6 +21,9 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
+    // The engine of the component's object: its clock, generator, routines, input, resources and
+    // platform services.
+    Engine& engine() const;
     Transform* transform() const;
     const std::string& name() const;
 

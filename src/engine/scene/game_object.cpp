@@ -49,7 +49,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool runHoo
     raw->owner_ = this;
     components_.push_back(std::move(c));
     ++componentChanges_;
-    Engine* e = Engine::Current();
+    Engine* e = engine_;
     if (e) e->RegisterComponent(raw);
     if (runHooks && activeInHierarchy()) {
         Handle<Component> h(raw);
@@ -66,7 +66,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool runHoo
 void GameObject::RemoveComponent(Component* c) {
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->get() != c) continue;
-        Engine* e = Engine::Current();
+        Engine* e = engine_;
         Handle<Component> h(c);
         if (c->activeNotified_) {
             c->activeNotified_ = false;
@@ -115,7 +115,7 @@ void GameObject::NotifyActivation(bool wasActive) {
     if (now == wasActive) return;
     std::vector<Handle<Component>> comps;
     Collect(this, comps);
-    Engine* e = Engine::Current();
+    Engine* e = engine_;
     for (auto& h : comps) {
         Component* c = h.Get();
         if (!c) continue;

@@ -64,6 +64,8 @@ public:
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     GameObject* parent() const { return parent_; }
+    // The engine that made this object; its components reach the engine through it.
+    Engine* engine() const { return engine_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject* root();
 
@@ -139,6 +141,7 @@ private:
     bool destroyPending_ = false;
     bool persistent_ = false;
     GameObject* parent_ = nullptr;
+    Engine* engine_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

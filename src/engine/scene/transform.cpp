@@ -29,7 +29,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
 
     std::unique_ptr<GameObject> self;
-    Engine* e = Engine::Current();
+    Engine* e = owner_->engine_;
     if (GameObject* op = owner_->parent_) {
         auto& sib = op->children_;
         for (auto it = sib.begin(); it != sib.end(); ++it) {
@@ -133,7 +133,7 @@ int Transform::GetSiblingIndex() const {
         }
         return 0;
     }
-    if (Engine* e = Engine::Current()) {
+    if (Engine* e = owner_->engine_) {
         auto& r = e->roots();
         for (size_t i = 0; i < r.size(); ++i) {
             if (r[i].get() == owner_) return static_cast<int>(i);

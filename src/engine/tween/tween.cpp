@@ -15,8 +15,12 @@ namespace engine {
 
 FISH_REGISTER_SERVICE(TweenService);
 
+TweenService& Tweens(Engine& e) {
+    return *e.Get<TweenService>();
+}
+
 TweenService& Tweens() {
-    return *Engine::Current()->Get<TweenService>();
+    return Tweens(*Engine::Current());
 }
 
 // --- handle ------------------------------------------------------------------------------------

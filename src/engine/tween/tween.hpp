@@ -132,7 +132,8 @@ private:
     std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 
-// The current engine's tween service.
+// The tween service of `e`, or of the current engine for callers with no object in hand.
+TweenService& Tweens(Engine& e);
 TweenService& Tweens();
 
 }  // namespace engine

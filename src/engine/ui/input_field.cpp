@@ -65,7 +65,7 @@ void InputField::OnDeactivate() {
 
 void InputField::OnFrame() {
     if (!focused_) return;
-    Engine* e = Engine::Current();
+    Engine* e = &engine();
     std::string next = text_;
     for (char c : e->input.textInput()) {
         if (c == '\n' || c == '\r') continue;

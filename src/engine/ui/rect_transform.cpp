@@ -76,7 +76,7 @@ void RectTransform::Layout() {
         // Not under a canvas yet: its position waits for the parent it will be laid out in.
         if (!laidOut_ && !waiting_) {
             waiting_ = true;
-            Waiting().emplace_back(Engine::Current(), Handle<RectTransform>(this));
+            Waiting().emplace_back(&engine(), Handle<RectTransform>(this));
         }
         return;
     }

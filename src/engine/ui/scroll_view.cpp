@@ -152,7 +152,7 @@ void ScrollView::OnLateFrame() {
     RectTransform* view = viewRect();
     RectTransform* c = content.Get();
     if (!view || !c) return;
-    Engine* e = Engine::Current();
+    Engine* e = &engine();
     float dt = e->time.unscaledDeltaTime;
     Vector2 pos = view->WorldToLocal(c->transform()->position());
     if (!hasPrev_) {

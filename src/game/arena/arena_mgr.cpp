@@ -35,10 +35,6 @@ namespace {
 constexpr float kDefaultWallScale = 0.75f;
 constexpr float kRadToDeg = 57.29578f;
 
-engine::Random& Rnd() {
-    return engine::Engine::Current()->random;
-}
-
 }  // namespace
 
 const std::array<const char*, 30> ArenaMgr::botNames = {
@@ -103,7 +99,7 @@ float ArenaMgr::GetWallScale() const {
 
 void ArenaMgr::SetupWall() {
     float s = GetWallScale();
-    engine::GameObject* go = engine::Engine::Current()->FindWithTag("Wall");
+    engine::GameObject* go = engine().FindWithTag("Wall");
     wall_ = go;
     if (go) {
         go->transform()->SetLocalScale(engine::Vector3(1, 1, 1) * s);
@@ -210,7 +206,7 @@ void ArenaMgr::LayOutEggs() {
         float ymin = -half + kCellSize * static_cast<float>(r);
         for (int c = 0; c < n; ++c) {
             float xmin = -half + kCellSize * static_cast<float>(c);
-            int count = Rnd().Range(0, kMaxEggsPerCell);
+            int count = engine().random.Range(0, kMaxEggsPerCell);
             PlanPartnerCluster(xmin, xmin + kCellSize, ymin, ymin + kCellSize, count);
         }
     }
@@ -267,13 +263,13 @@ const std::vector<engine::Vector3>& ArenaMgr::RandomFormationOffsets() {
     static const std::vector<engine::Vector3> kOffsets[] = {
         PartnerFormation().GetOffsets(), VerticalLineFormation().GetOffsets(), GridFormation().GetOffsets(),
         SquareFormation().GetOffsets()};
-    const int kind = Rnd().Range(0, 4);
+    const int kind = engine().random.Range(0, 4);
     return kOffsets[kind >= 1 && kind <= 3 ? kind : 0];
 }
 
 void ArenaMgr::SpawnDecor() {
-    int kind = Rnd().Range(1, 3);
-    float scale = Rnd().Range(1.f, 2.5f);
+    int kind = engine().random.Range(1, 3);
+    float scale = engine().random.Range(1.f, 2.5f);
     auto& pool = core::PoolMgr::Instance();
     engine::GameObject* go = pool.Spawn("Env", "BG" + std::to_string(kind), pool.GetRoot(), false, true);
     if (!go) return;
@@ -301,7 +297,7 @@ engine::Vector3 ArenaMgr::TakeSpawnPoint() {
         engine::LogWarning("no spawn point left; the fish is placed at a free position");
         return FindFreePosition(-halfWidth, halfWidth, -halfHeight, halfHeight, false);
     }
-    int i = Rnd().Range(0, static_cast<int>(spawnPoints_.size()));
+    int i = engine().random.Range(0, static_cast<int>(spawnPoints_.size()));
     engine::Vector2 p = spawnPoints_[static_cast<size_t>(i)];
     spawnPoints_.erase(spawnPoints_.begin() + i);
     return {p.x, p.y, 0};
@@ -313,7 +309,7 @@ BotNameEntry ArenaMgr::TakeBotName() {
         engine::LogWarning("all bot names are taken; names repeat from here");
         namePool_.assign(botNames.begin(), botNames.end());
     }
-    int i = Rnd().Range(0, static_cast<int>(namePool_.size()));
+    int i = engine().random.Range(0, static_cast<int>(namePool_.size()));
     BotNameEntry out;
     out.name = refdata::RefLanguage::Get(namePool_[static_cast<size_t>(i)]);
     botNameCount_ += 1;
@@ -326,8 +322,8 @@ int ArenaMgr::TakeBotSkin() {
     int own = progression::ShopMgr::Instance().GetUsedItemId() - 1001;
     std::erase(skinPool_, own);
     if (skinPool_.empty())
-        return skinIds[static_cast<size_t>(Rnd().Range(0, static_cast<int>(skinIds.size())))];
-    int i = Rnd().Range(0, static_cast<int>(skinPool_.size()));
+        return skinIds[static_cast<size_t>(engine().random.Range(0, static_cast<int>(skinIds.size())))];
+    int i = engine().random.Range(0, static_cast<int>(skinPool_.size()));
     int id = skinPool_[static_cast<size_t>(i)];
     skinPool_.erase(skinPool_.begin() + i);
     return id;
@@ -344,7 +340,7 @@ engine::Vector3 ArenaMgr::FindFreePosition(float xmin, float xmax, float ymin, f
 }
 
 engine::Vector3 ArenaMgr::RandomPoint(float xmin, float xmax, float ymin, float ymax) {
-    auto& rnd = Rnd();
+    auto& rnd = engine().random;
     float x = rnd.Range(xmin, xmax);
     float y = rnd.Range(ymin, ymax);
     return {x, y, 0};
@@ -527,8 +523,8 @@ engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
 }
 
 // Whether the world point shows on the main camera's screen; with no camera nothing does.
-bool OnScreen(engine::Vector3 world) {
-    engine::Camera* cam = engine::Camera::main();
+bool OnScreen(engine::Engine& e, engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::main(e);
     if (!cam) return false;
     engine::Vector3 s = cam->WorldToScreenPoint(world);
     float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
@@ -547,7 +543,7 @@ void ArenaMgr::RaiseShowNear() {
         BasePlayer* f = h.Get();
         if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
         engine::Vector3 pos = f->transform()->position();
-        if (OnScreen(pos)) continue;
+        if (OnScreen(engine(), pos)) continue;
         if (list.size() >= kMaxNearFish) break;
         list.push_back(
             {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
@@ -697,7 +693,7 @@ void ArenaMgr::StartPlayerRespawn() {
 engine::Routine ArenaMgr::RespawnAfterDelay(FishKind kind) {
     float elapsed = 0;
     for (;;) {
-        elapsed += engine::Engine::Current()->time.deltaTime;
+        elapsed += engine().time.deltaTime;
         if (kind == FishKind::Player) {
             float left = RespawnDelay - elapsed;
             EventMgr::Dispatch<GameEvent::ReliveTimeChange>(left / RespawnDelay, left);

@@ -27,10 +27,6 @@ using engine::Vector3;
 
 namespace {
 
-float FrameTime() {
-    return engine::Engine::Current()->time.deltaTime;
-}
-
 // Remote balance values count only when set; 0 means "not delivered".
 float RemoteOr(float remote, float fallback) {
     return remote != 0 ? remote : fallback;
@@ -181,7 +177,7 @@ int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {
     for (int k = 0; k < count; ++k) {
         auto& occupant = slotOccupant[static_cast<size_t>(k)];
         if (occupant) continue;
-        engine::Tweens()
+        engine::Tweens(engine())
             .LocalMove(follower->transform(), slotPos[static_cast<size_t>(k)], 0.2f)
             .SetEase(engine::Ease::InOutCubic);
         occupant = follower;
@@ -303,7 +299,7 @@ void BasePlayer::ResetSkill() {
 
 void BasePlayer::UpdateSkill() {
     if (skillState == SkillState::Ready && skillActive)
-        SetSkillCount(SkillCount() - kSkillDrain * FrameTime());
+        SetSkillCount(SkillCount() - kSkillDrain * engine().time.deltaTime);
 }
 
 void BasePlayer::SetSkillState(SkillState s) {
@@ -366,7 +362,7 @@ void BasePlayer::OnEvolve() {
         }
     }
     CreatePartner(PartnerType::middle, mergePoint, true, true);
-    engine::Engine::Current()->routines.Start(this, EvolveEnd());
+    engine().routines.Start(this, EvolveEnd());
 }
 
 engine::Routine BasePlayer::EvolveEnd() {
@@ -418,7 +414,7 @@ void BasePlayer::RecycleObject(engine::GameObject* obj, bool shrink) {
         return;
     }
     engine::Handle<engine::GameObject> target(obj);
-    engine::Tweens()
+    engine::Tweens(engine())
         .Scale(obj->transform(), 0.f, 0.35f)
         .SetEase(engine::Ease::InOutCirc)
         .OnComplete([target] {
@@ -476,7 +472,7 @@ void BasePlayer::OnFrame() {
         protectTimer = 0;
         SetProtectActive(0);
     } else {
-        protectTimer += FrameTime();
+        protectTimer += engine().time.deltaTime;
         SetProtectActive(kProtectTime - protectTimer);
         if (protectTimer >= kProtectTime) {
             protectTimer = 0;

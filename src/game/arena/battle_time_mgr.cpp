@@ -17,7 +17,7 @@ void BattleTimeMgr::StartBattle() {
 }
 
 void BattleTimeMgr::Tick() {
-    elapsed += engine::Engine::Current()->time.deltaTime;
+    elapsed += engine().time.deltaTime;
     EventMgr::Dispatch<GameEvent::BattleTimeChang>(kMatchTime - elapsed);
     if (elapsed >= kLastPhase)
         EventMgr::Dispatch<GameEvent::TipTimeChange>(kMatchTime - elapsed, TipType::Last);

@@ -9,32 +9,26 @@
 
 namespace game::arena {
 
-namespace {
-engine::Random& Rnd() {
-    return engine::Engine::Current()->random;
-}
-}  // namespace
-
 void BubbleMgr::Init() {
-    interval = Rnd().Range(5.f, 10.f);
+    interval = engine().random.Range(5.f, 10.f);
 }
 
 void BubbleMgr::Tick() {
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (interval <= timer) {
         timer = 0;
-        interval = Rnd().Range(5.f, 10.f);
+        interval = engine().random.Range(5.f, 10.f);
     }
 }
 
 engine::Routine BubbleMgr::BubbleBurst() {
-    int count = Rnd().Range(kMinBursts, kMaxBursts + 1);
+    int count = engine().random.Range(kMinBursts, kMaxBursts + 1);
     Player* own = PlayerMgr::Instance().player().Get();
     engine::Vector3 centre = own ? own->transform()->position() : engine::Vector3{};
     for (int done = 0; done < count; ++done) {
-        co_await engine::Seconds{Rnd().Range(0.f, kLongestWait)};
-        engine::Vector3 pos{Rnd().Range(centre.x - kRadius, centre.x + kRadius),
-                            Rnd().Range(centre.y - kRadius, centre.y + kRadius), 0};
+        co_await engine::Seconds{engine().random.Range(0.f, kLongestWait)};
+        engine::Vector3 pos{engine().random.Range(centre.x - kRadius, centre.x + kRadius),
+                            engine().random.Range(centre.y - kRadius, centre.y + kRadius), 0};
         core::EventMgr::Dispatch<core::GameEvent::CreateParticle>(core::ParticleType::Bubbles, false, pos);
     }
 }

@@ -45,7 +45,7 @@ void CameraMgr::OnCreate() {
         ComponentSingleton::OnCreate();
         return;
     }
-    engine::Engine::Current()->DontDestroyOnLoad(gameObject());
+    engine().DontDestroyOnLoad(gameObject());
 }
 
 void CameraMgr::Adopt(const CameraMgr& loaded) {
@@ -80,7 +80,7 @@ ScreenType CameraMgr::ScreenTypeOf(int width, int height) {
 }
 
 void CameraMgr::CheckScreenType() {
-    const auto& d = engine::Engine::Current()->platform.device;
+    const auto& d = engine().platform.device;
     screenType = ScreenTypeOf(d.screenWidth, d.screenHeight);
 }
 
@@ -117,7 +117,7 @@ void CameraMgr::OnChangeCameraSize(const core::events::ChangeCameraSize& args) {
     const int level = args.level;
     if (level == sizeLevel) return;
     sizeLevel = level;
-    auto& tweens = engine::Tweens();
+    auto& tweens = engine::Tweens(engine());
     // A newer zoom replaces one still running.
     sizeTween.Kill();
     scaleTween.Kill();
@@ -139,7 +139,7 @@ void CameraMgr::OnChangeCameraSize(const core::events::ChangeCameraSize& args) {
 void CameraMgr::OnLateFrame() {
     const engine::Transform* t = target.Get();
     if (!t) return;
-    const float dt = engine::Engine::Current()->time.deltaTime;
+    const float dt = engine().time.deltaTime;
     if (dt <= 0) return;
     const engine::Vector3 cur = transform()->position();
     const engine::Vector3 goal = t->position();

@@ -25,13 +25,13 @@ void CrownProxy::ShowCrown() {
     tween.Kill();
     isWin = true;
     transform()->SetLocalScale({0, 0, 0});
-    tween = engine::Tweens().Scale(transform(), shownScale, tweenTime).SetEase(engine::Ease::InQuad);
+    tween = engine::Tweens(engine()).Scale(transform(), shownScale, tweenTime).SetEase(engine::Ease::InQuad);
 }
 
 void CrownProxy::HideCrown() {
     tween.Kill();
     isWin = false;
-    tween = engine::Tweens()
+    tween = engine::Tweens(engine())
                 .Scale(transform(), 0.f, tweenTime)
                 .SetEase(engine::Ease::InQuad)
                 .OnComplete([this, self = engine::Handle<CrownProxy>(this)] {

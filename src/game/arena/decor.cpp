@@ -19,15 +19,6 @@ FISH_REGISTER_COMPONENT(Eye);
 FISH_REGISTER_COMPONENT(MouseScale);
 FISH_REGISTER_COMPONENT(Mouse);
 
-namespace {
-engine::Random& Rnd() {
-    return engine::Engine::Current()->random;
-}
-float Dt() {
-    return engine::Engine::Current()->time.deltaTime;
-}
-}  // namespace
-
 // --- Decorate -----------------------------------------------------------------------------------
 
 void Decorate::Serialize(engine::FieldIO& io) {
@@ -47,7 +38,7 @@ void Decorate::OnActivate() {
 }
 
 void Decorate::RandomHeading() {
-    transform()->SetLocalEulerAngles({0, 0, static_cast<float>(Rnd().Range(0, 360))});
+    transform()->SetLocalEulerAngles({0, 0, static_cast<float>(engine().random.Range(0, 360))});
 }
 
 void Decorate::Move(engine::Vector3 delta) {
@@ -58,7 +49,7 @@ void Decorate::Wander() {
     if (wanderTimer < wanderInterval) return;
     wanderTimer = 0;
     RandomHeading();
-    wanderInterval = Rnd().Range(3.f, 8.f);
+    wanderInterval = engine().random.Range(3.f, 8.f);
 }
 
 void Decorate::OnFrame() {
@@ -70,7 +61,7 @@ void Decorate::OnFrame() {
     for (int i = 0; i < transform()->childCount() && !turned; ++i) {
         engine::Vector3 p = transform()->GetChild(i)->position();
         if ((d > 0 && p.x > arena.halfWidth) || (d <= 0 && p.x <= -arena.halfWidth)) {
-            turn = Rnd().Range(0, 2) == 0 ? 90.f : -90.f;
+            turn = engine().random.Range(0, 2) == 0 ? 90.f : -90.f;
             d = -d;
             turned = true;
         } else if ((c > 0 && p.y > arena.halfHeight) || (c <= 0 && p.y <= -arena.halfHeight)) {
@@ -85,8 +76,8 @@ void Decorate::OnFrame() {
         e.z += turn;
         transform()->SetLocalEulerAngles(e);
     }
-    Move(engine::Vector3(d, c, r.z) * speed * Dt());
-    wanderTimer += Dt();
+    Move(engine::Vector3(d, c, r.z) * speed * engine().time.deltaTime);
+    wanderTimer += engine().time.deltaTime;
     Wander();
 }
 
@@ -94,21 +85,23 @@ void Decorate::OnFrame() {
 
 void Eye::OnActivate() {
     blinkTimer = 0;
-    blinkInterval = Rnd().Range(2.f, 8.f);
+    blinkInterval = engine().random.Range(2.f, 8.f);
 }
 
 void Eye::OnFrame() {
-    blinkTimer += Dt();
+    blinkTimer += engine().time.deltaTime;
     if (blinkTimer < blinkInterval) return;
     blinkTimer = 0;
-    blinkInterval = Rnd().Range(2.f, 8.f);
+    blinkInterval = engine().random.Range(2.f, 8.f);
     engine::Handle<engine::Transform> t(transform());
-    engine::Tweens()
+    engine::Tweens(engine())
         .ScaleY(transform(), targetScale, kPhase)
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([t] {
             if (engine::Transform* tt = t.Get())
-                engine::Tweens().ScaleY(tt, 1.f, kPhase).SetEase(engine::Ease::InOutQuad);
+                engine::Tweens(*tt->gameObject()->engine())
+                    .ScaleY(tt, 1.f, kPhase)
+                    .SetEase(engine::Ease::InOutQuad);
         });
 }
 
@@ -124,7 +117,7 @@ void Mouse::Serialize(engine::FieldIO& io) {
     if (io.reading()) {
         sprites.clear();
         for (const auto& path : spArr) {
-            auto s = engine::LoadSprite(path);
+            auto s = engine::LoadSprite(engine(), path);
             if (!s) engine::LogError("Mouse: no sprite {0}", path);
             sprites.push_back(std::move(s));
         }
@@ -149,7 +142,7 @@ void Mouse::OnActivate() {
 }
 
 void Mouse::OnFrame() {
-    timer += Dt();
+    timer += engine().time.deltaTime;
     if (timer < kInterval) return;
     timer = 0;
     Show(1 - index);

@@ -30,12 +30,6 @@ FISH_REGISTER_COMPONENT(Enemy);
 
 namespace {
 
-engine::Engine& Eng() {
-    return *engine::Engine::Current();
-}
-float FrameTime() {
-    return Eng().time.deltaTime;
-}
 bool InGame() {
     return MatchMgr::Instance().state == MatchState::Game;
 }
@@ -52,11 +46,11 @@ constexpr const char* kTagTrap = "Trap";
 
 void Enemy::ResetData(const BotTuning& t) {
     tuning = t;
-    const float r = Eng().random.Range(-t.offsetSpeed, t.offsetSpeed);
+    const float r = engine().random.Range(-t.offsetSpeed, t.offsetSpeed);
     baseSpeed = speed = t.defaultSpeed + r;
     // One jitter for the three times, so a bot that chases long also flees and
     // rests long.
-    const float j = Eng().random.Range(-t.timeOffset, t.timeOffset);
+    const float j = engine().random.Range(-t.timeOffset, t.timeOffset);
     fleeTime = t.fleeCD + j;
     seekTime = t.seekTime + j;
     seekColdTime = t.seekColdTime + j;
@@ -89,7 +83,7 @@ void Enemy::BuildFsm() {
 void Enemy::OnCreate() {
     BasePlayer::OnCreate();
     SetUserName("");
-    wanderInterval = Eng().random.Range(3.f, 9.f);
+    wanderInterval = engine().random.Range(3.f, 9.f);
     startDelayTimer = 0;
     growTimer = 0;
     baseType = BaseType::Enemy;
@@ -102,12 +96,12 @@ void Enemy::OnActivate() {
     seekColdTimer = 0;
     seekTimer = 0;
     seekReady = false;
-    growInterval = Eng().random.Range(8.f, 9.f);
+    growInterval = engine().random.Range(8.f, 9.f);
     SetKillName("");
     target.Reset();
     targetTag.clear();
     // Spread the scans of bots that appear together over the scan interval.
-    scanTimer = Eng().random.Range(0.f, scanInterval);
+    scanTimer = engine().random.Range(0.f, scanInterval);
     RandomHeading();
 }
 
@@ -118,10 +112,10 @@ void Enemy::OnFrame() {
     if (startDelayTimer < startDelay) {
         // Counted once per object: at a match start every bot waits, a respawned
         // one thinks at once.
-        if (InGame()) startDelayTimer += FrameTime();
+        if (InGame()) startDelayTimer += engine().time.deltaTime;
         return;
     }
-    scanTimer += FrameTime();
+    scanTimer += engine().time.deltaTime;
     UpdateGrowth();
     // Dead, or in the pause after an edge turn.
     if (moveState != MoveState::None) return;
@@ -137,7 +131,7 @@ void Enemy::OnFrame() {
 
 void Enemy::OnSkillReady() {
     BasePlayer::OnSkillReady();
-    Eng().routines.Start(this, SkillDelay());
+    engine().routines.Start(this, SkillDelay());
 }
 
 void Enemy::CheckDeath() {
@@ -149,7 +143,7 @@ void Enemy::OnDie() {
 }
 
 engine::Routine Enemy::SkillDelay() {
-    co_await engine::Seconds{Eng().random.Range(5.f, 15.f)};
+    co_await engine::Seconds{engine().random.Range(5.f, 15.f)};
     if (skillState == SkillState::Ready) UseSkill();
 }
 
@@ -160,7 +154,7 @@ void Enemy::MoveStep() {
     if (!InGame()) return;
     UpdateMoveDir();
     UpdateSize();
-    Move(pos * (speed * FrameTime() * speedMul));
+    Move(pos * (speed * engine().time.deltaTime * speedMul));
 }
 
 void Enemy::UpdateMoveDir() {
@@ -177,7 +171,7 @@ void Enemy::UpdateMoveDir() {
         turnAngle = 0;
         if ((p.x > hw && pos.x > 0) || (p.x <= -hw && pos.x <= 0)) {
             pos.x = -pos.x;
-            turnAngle = Eng().random.Range(0, 2) == 0 ? kEdgeTurn : -kEdgeTurn;
+            turnAngle = engine().random.Range(0, 2) == 0 ? kEdgeTurn : -kEdgeTurn;
             turned = true;
         } else if (p.y > hh && pos.y > 0) {
             pos.y = -pos.y;
@@ -193,7 +187,7 @@ void Enemy::UpdateMoveDir() {
     engine::Vector3 e = lead->eulerAngles();
     e.z += turnAngle;
     lead->SetEulerAngles(e);
-    Eng().routines.Start(this, EdgeTurnWait());
+    engine().routines.Start(this, EdgeTurnWait());
 }
 
 engine::Routine Enemy::EdgeTurnWait() {
@@ -204,7 +198,7 @@ engine::Routine Enemy::EdgeTurnWait() {
 
 void Enemy::RandomHeading() {
     if (engine::Transform* lead = leadTrans.Get()) {
-        lead->SetLocalEulerAngles({0, 0, static_cast<float>(Eng().random.Range(0, 360))});
+        lead->SetLocalEulerAngles({0, 0, static_cast<float>(engine().random.Range(0, 360))});
     }
     Scan();
 }
@@ -216,12 +210,12 @@ void Enemy::Wander() {
     if (scanTimer >= wanderInterval) {
         scanTimer = 0;
         RandomHeading();
-        wanderInterval = Eng().random.Range(3.f, 9.f);
+        wanderInterval = engine().random.Range(3.f, 9.f);
     }
 }
 
 bool Enemy::IsOnScreen() const {
-    const engine::Camera* cam = engine::Camera::main();
+    const engine::Camera* cam = engine::Camera::main(engine());
     if (!cam) return false;
     const engine::Vector3 s = cam->WorldToScreenPoint(transform()->position());
     return s.x > 0 && s.x < static_cast<float>(cam->pixelWidth()) && s.y > 0 &&
@@ -229,7 +223,7 @@ bool Enemy::IsOnScreen() const {
 }
 
 float Enemy::RandomSpread(float x) const {
-    return Eng().random.Range(-x, x);
+    return engine().random.Range(-x, x);
 }
 
 // ---- scan
@@ -238,7 +232,7 @@ float Enemy::RandomSpread(float x) const {
 void Enemy::Scan() {
     if (!InGame()) return;
     engine::Transform* lead = leadTrans.Get();
-    auto* physics = Eng().Get<engine::PhysicsWorld>();
+    auto* physics = engine().Get<engine::PhysicsWorld>();
     if (!lead || !physics) return;
     const float radius = std::min(tuning.searchPlayerDis + static_cast<float>(SizeLv()), kMaxScanRadius);
     std::vector<engine::Collider2D*> hits =
@@ -337,7 +331,7 @@ void Enemy::RunAway() {
         e.z += turnAngle != 0 ? turnAngle : 180.f;
         lead->SetLocalEulerAngles(e);
     }
-    fleeTimer += FrameTime();
+    fleeTimer += engine().time.deltaTime;
     if (fleeTimer >= fleeTime) {
         fleeTimer = 0;
         state = EnemyState::Lost;
@@ -354,7 +348,7 @@ void Enemy::UpdateSeekTimeout() {
         seekTimer = 0;
         return;
     }
-    seekTimer += FrameTime();
+    seekTimer += engine().time.deltaTime;
     if (seekTimer >= seekTime) {
         seekTimer = 0;
         target.Reset();
@@ -368,7 +362,7 @@ void Enemy::UpdateSeekTimeout() {
 
 void Enemy::UpdateSeekCooldown() {
     if (seekReady) return;
-    seekColdTimer += FrameTime();
+    seekColdTimer += engine().time.deltaTime;
     if (seekColdTimer >= seekColdTime) {
         seekReady = true;
         seekColdTimer = 0;
@@ -384,7 +378,7 @@ void Enemy::UpdateGrowth() {
     const int g = tuning.growStartNum;
     if (p - b <= g && b - p >= g) return;
     if (IsOnScreen()) return;
-    growTimer += FrameTime();
+    growTimer += engine().time.deltaTime;
     if (growTimer >= growInterval) {
         growTimer = 0;
         for (int i = 0; i < tuning.growNum; ++i) CreatePartner(PartnerType::Low, {0, 0, 0}, false, true);

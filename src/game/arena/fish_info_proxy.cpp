@@ -54,7 +54,7 @@ void FishInfoProxy::SetHeigh(float h) {
     engine::Transform* t = transform();
     engine::Vector3 to = t->localPosition();
     to.y = h;
-    engine::Tweens().LocalMove(t, to, kHeightTime).SetEase(engine::Ease::InCirc);
+    engine::Tweens(engine()).LocalMove(t, to, kHeightTime).SetEase(engine::Ease::InCirc);
 }
 
 void FishInfoProxy::SetProtectState(InfoState s) {
@@ -105,7 +105,7 @@ void FishInfoProxy::ShowCrown(bool show) {
 }
 
 void FishInfoProxy::UpdateLight() {
-    shineTimer += engine::Engine::Current()->time.deltaTime;
+    shineTimer += engine().time.deltaTime;
     if (shineTimer < shineInterval) return;
     if (auto* a = skillAnim.Get()) a->Play();
     shineTimer = 0;

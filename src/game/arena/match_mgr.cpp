@@ -83,7 +83,7 @@ void MatchMgr::StartBattle() {
     killStreak = 0;
     waitTimer = 0;
     matchEnded = false;
-    startFrame_ = engine::Engine::Current()->time.frameCount;
+    startFrame_ = engine().time.frameCount;
     auto& hard = GameHardMgr::Instance();
     hard.SetHardTimes(core::ClampedSum(hard.GetHardTimes(), 1, "HardTimes"));
     EventMgr::Dispatch<GameEvent::StartClick>();
@@ -92,7 +92,7 @@ void MatchMgr::StartBattle() {
 
 void MatchMgr::Tick() {
     if (state != MatchState::Wait) return;
-    auto* e = engine::Engine::Current();
+    auto* e = &engine();
     auto& arena = ArenaMgr::Instance();
     // The start press built the fish and the hazards; the frames after it make the eggs, once the
     // match's templates are parsed (a frame that parses one makes none).
@@ -171,7 +171,7 @@ void MatchMgr::OnGameOver(const core::events::GameOver&) {
         EventMgr::Dispatch<GameEvent::MinusGameHard>();
     }
     // The match's results are saved at the end of this frame, whatever the pacing of saves.
-    if (auto& prefs = engine::Engine::Current()->platform.prefs) prefs->SaveSoon();
+    if (auto& prefs = engine().platform.prefs) prefs->SaveSoon();
 }
 
 void MatchMgr::OnBackMenu(const core::events::BackMenu&) {

@@ -65,7 +65,7 @@ int ParseIndex(const std::string& s) {
 // Destroys every child of `t` (right now, so "the first child" reads correctly afterwards).
 void DestroyChildren(engine::Transform* t, const char* onlyTag = nullptr) {
     if (!t) return;
-    auto* e = engine::Engine::Current();
+    engine::Engine* e = t->gameObject()->engine();
     for (int i = t->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = t->GetChild(i)->gameObject();
         if (!onlyTag || child->CompareTag(onlyTag)) e->DestroyImmediate(child);
@@ -214,7 +214,7 @@ void Partner::TakenByHazard(engine::Collider2D* other) {
     if (fish->baseType == BaseType::Enemy) {
         // Bots far from the player keep their followers; the window is the screen plus one and a
         // half screens to the right and above.
-        engine::Camera* cam = engine::Camera::main();
+        engine::Camera* cam = engine::Camera::main(engine());
         if (!cam) return;
         Vector3 s = cam->WorldToScreenPoint(fish->transform()->position());
         const float w = static_cast<float>(cam->pixelWidth());
@@ -254,14 +254,16 @@ void Partner::LoadSkinModel() {
     if (model) {
         model->transform()->SetLocalScale(Vector3{0, 0, 0});
         const float size = type == PartnerType::middle ? 2.f : 1.f;
-        engine::Tweens().Scale(model->transform(), size, 0.35f).SetEase(engine::Ease::InOutCubic);
+        engine::Tweens(engine()).Scale(model->transform(), size, 0.35f).SetEase(engine::Ease::InOutCubic);
     }
     if (engine::Transform* e = egg_.Get()) {
         engine::Handle<Partner> self(this);
-        eggTween_ = std::make_unique<engine::Tween>(
-            engine::Tweens().Scale(e, 0.f, 0.35f).SetEase(engine::Ease::InOutCubic).OnComplete([self] {
-                if (Partner* p = self.Get()) p->HideEgg();
-            }));
+        eggTween_ = std::make_unique<engine::Tween>(engine::Tweens(engine())
+                                                        .Scale(e, 0.f, 0.35f)
+                                                        .SetEase(engine::Ease::InOutCubic)
+                                                        .OnComplete([self] {
+                                                            if (Partner* p = self.Get()) p->HideEgg();
+                                                        }));
     }
 }
 
@@ -306,12 +308,12 @@ void Partner::DisableRaycast() {
 }
 
 void Partner::SpawnAnim() {
-    engine::Tweens().Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc);
+    engine::Tweens(engine()).Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc);
 }
 
 void Partner::RefrshSkin() {
     LoadSkinModel();
-    engine::Tweens().Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc);
+    engine::Tweens(engine()).Scale(transform(), 1.f, 0.35f).SetEase(engine::Ease::InOutCirc);
 }
 
 // --- life cycle -----------------------------------------------------------------------------------
@@ -340,9 +342,12 @@ void Partner::Recycle() {
     gameObject()->SetLayer(engine::Layers::Ignore);
     gameObject()->SetTag(kTagUntagged);
     engine::Handle<Partner> self(this);
-    engine::Tweens().Scale(transform(), 0.f, 0.2f).SetEase(engine::Ease::InOutCirc).OnComplete([self] {
-        if (Partner* p = self.Get()) p->Despawn();
-    });
+    engine::Tweens(engine())
+        .Scale(transform(), 0.f, 0.2f)
+        .SetEase(engine::Ease::InOutCirc)
+        .OnComplete([self] {
+            if (Partner* p = self.Get()) p->Despawn();
+        });
 }
 
 void Partner::Despawn() {

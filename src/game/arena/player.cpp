@@ -113,7 +113,7 @@ void Player::OnFrame() {
     if (MatchMgr::Instance().state != MatchState::Game) return;
     UpdateMoveDir();
     UpdateSize();
-    Move(pos * (speed * engine::Engine::Current()->time.deltaTime * speedMul));
+    Move(pos * (speed * engine().time.deltaTime * speedMul));
     UpdateCameraSize();
 }
 

@@ -17,10 +17,6 @@ using core::GameEvent;
 
 namespace {
 
-double Now() {
-    return engine::Engine::Current()->time.time;
-}
-
 // Points the camera at the own fish, or at nothing when there is none.
 void SendFollow(Player* p) {
     EventMgr::Dispatch<GameEvent::FollowChange>(p ? p->transform() : nullptr);
@@ -73,7 +69,7 @@ void PlayerMgr::AddListeners() {
 }
 
 void PlayerMgr::StartBattle() {
-    lastPressTime = Now();
+    lastPressTime = engine().time.time;
     scoreSent = false;
     auto& pool = core::PoolMgr::Instance();
     engine::GameObject* g = pool.Spawn("Env", "Guide", pool.GetRoot(), false, false);
@@ -126,7 +122,7 @@ void PlayerMgr::OnCtrlDrag(const core::events::CtrlDrag& args) {
 }
 
 void PlayerMgr::CtrlDown(engine::Vector2 screenPos) {
-    const double t = Now();
+    const double t = engine().time.time;
     if (t - lastPressTime < DoubleTapTime) {
         EventMgr::Dispatch<GameEvent::DblClick>();
         if (Player* p = player().Get()) p->TryUseSkill();

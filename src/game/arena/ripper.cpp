@@ -9,7 +9,7 @@ namespace game::arena {
 FISH_REGISTER_COMPONENT(Ripper);
 
 void Ripper::OnFrame() {
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (timer < kLifeTime) return;
     timer = 0;
     core::PoolMgr::Instance().Despawn(gameObject(), false);

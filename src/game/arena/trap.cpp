@@ -22,9 +22,6 @@ FISH_REGISTER_COMPONENT(Trap);
 FISH_REGISTER_COMPONENT(Thorn);
 
 namespace {
-engine::Random& Rnd() {
-    return engine::Engine::Current()->random;
-}
 
 float Wrap360(float z) {
     float w = std::fmod(z, 360.f);
@@ -45,7 +42,7 @@ void Trap::Init() {
     root = gp;
     // Without its two-level layout a shark has nothing to move: it stays where it is put.
     if (!gp) engine::LogWarning("shark {0} is not two levels below a root; it will not swim", name());
-    wanderInterval = Rnd().Range(3.f, 8.f);
+    wanderInterval = engine().random.Range(3.f, 8.f);
     auto& remote = progression::RemoteConfigMgr::Instance();
     float s = remote.GetPlayerSpeedValue();
     if (s == 0) s = remote.defaultPlayerSpeedValue;
@@ -70,7 +67,7 @@ void Trap::Turn(float degrees) {
     engine::Vector3 e = r->localEulerAngles();
     e.z += degrees;
     r->SetLocalEulerAngles(e);
-    engine::Engine::Current()->routines.Start(this, EdgeTurnWait());
+    engine().routines.Start(this, EdgeTurnWait());
 }
 
 void Trap::OnFrame() {
@@ -83,7 +80,7 @@ void Trap::OnFrame() {
     turnAngle = 0;
     if ((p.x > arena.halfWidth && moveDir.x > 0) || (p.x <= -arena.halfWidth && moveDir.x <= 0)) {
         moveDir.x = -moveDir.x;
-        turnAngle = Rnd().Range(0, 2) == 0 ? 90.f : -90.f;
+        turnAngle = engine().random.Range(0, 2) == 0 ? 90.f : -90.f;
         Turn(turnAngle);
     }
     if ((p.y > arena.halfHeight && moveDir.y > 0) || (p.y <= -arena.halfHeight && moveDir.y <= 0)) {
@@ -91,7 +88,7 @@ void Trap::OnFrame() {
         moveDir.y = -moveDir.y;
         Turn(turnAngle);
     }
-    Move(moveDir * speed * engine::Engine::Current()->time.deltaTime);
+    Move(moveDir * speed * engine().time.deltaTime);
     UpdateWander();
     UpdateMouth();
     UpdateFlip();
@@ -103,7 +100,7 @@ void Trap::Move(engine::Vector3 delta) {
 }
 
 void Trap::RandomHeading() {
-    float a = static_cast<float>(Rnd().Range(0, 360));
+    float a = static_cast<float>(engine().random.Range(0, 360));
     if (engine::Transform* r = Root()) r->SetLocalEulerAngles({0, 0, a});
 }
 
@@ -112,7 +109,7 @@ void Trap::UpdateWander() {
         wanderTimer = 0;
         return;
     }
-    wanderTimer += engine::Engine::Current()->time.deltaTime;
+    wanderTimer += engine().time.deltaTime;
     if (trapState == TrapState::None) Wander();
 }
 
@@ -120,7 +117,7 @@ void Trap::Wander() {
     if (wanderTimer < wanderInterval) return;
     wanderTimer = 0;
     RandomHeading();
-    wanderInterval = Rnd().Range(3.f, 8.f);
+    wanderInterval = engine().random.Range(3.f, 8.f);
 }
 
 void Trap::UpdateMouth() {
@@ -154,7 +151,7 @@ engine::Routine Trap::EdgeTurnWait() {
 void Thorn::OnCreate() {
     body = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, "head");
     spines = core::ObjectUtil::FindChild<engine::SpriteRenderer>(this, "ci");
-    colouring = Rnd().Range(0, 2);
+    colouring = engine().random.Range(0, 2);
     core::GameUtil::SetSprite(body.Get(), colouring == 1 ? "thornBodyBlue" : "thornBody", "UI");
     core::GameUtil::SetSprite(spines.Get(), colouring == 1 ? "thornBlue" : "thorn", "UI");
 }

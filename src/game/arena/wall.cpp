@@ -36,7 +36,7 @@ void CreateWall::OnCreate() {
     float a = -length / 2;
     engine::Vector3 t = tile->transform()->position();
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* copy = engine::Engine::Current()->Instantiate(tile, transform(), false);
+        engine::GameObject* copy = engine().Instantiate(tile, transform(), false);
         if (copy)
             copy->transform()->SetPosition(isVertical ? engine::Vector3(t.x, a, 0)
                                                       : engine::Vector3(a, t.y, 0));

@@ -48,7 +48,7 @@ FISH_REGISTER_COMPONENT(Launch);
 
 void Launch::OnCreate() {
     engine::LogInfo(" Launch Awake Begin......");
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     refdata::RefLanguage::SetLanguage(e->platform.device.language);
     ObjectUtil::GetOrAddComponent<CoDelegator>(gameObject());
     ObjectUtil::GetOrAddComponent<platform::SoundMgr>(gameObject());

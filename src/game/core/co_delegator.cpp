@@ -5,19 +5,19 @@ namespace game::core {
 FISH_REGISTER_COMPONENT(CoDelegator);
 
 engine::RoutineHandle CoDelegator::Run(engine::Routine routine) {
-    return engine::Engine::Current()->routines.Start(Instance(), std::move(routine));
+    return Instance()->engine().routines.Start(Instance(), std::move(routine));
 }
 
 void CoDelegator::StopAll() {
-    engine::Engine::Current()->routines.StopAllFor(Instance());
+    Instance()->engine().routines.StopAllFor(Instance());
 }
 
 void CoDelegator::Stop(const engine::RoutineHandle& handle) {
-    engine::Engine::Current()->routines.Stop(handle);
+    Instance()->engine().routines.Stop(handle);
 }
 
 void CoDelegator::Stop(const std::string& routineName) {
-    engine::Engine::Current()->routines.StopNamed(Instance(), routineName);
+    Instance()->engine().routines.StopNamed(Instance(), routineName);
 }
 
 }  // namespace game::core

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <typeindex>
-
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::core {
 
@@ -13,37 +12,28 @@ template <typename T>
 class ComponentSingleton : public engine::Component {
 public:
     static T* Instance() {
-        auto* e = engine::Engine::Current();
-        auto& slot = Slot(*e);
+        EngineSlot s = SlotOf<ComponentSingleton<T>>();
+        auto& slot = Filled<engine::Handle<T>>(*s.entry);
         if (T* t = slot.Get(); t && !t->gameObject()->destroyPending()) return t;
-        slot = e->template FindObjectOfType<T>();
+        slot = s.engine->template FindObjectOfType<T>();
         if (!slot) {
-            engine::GameObject* go = e->CreateGameObject(engine::TypeNameOf<T>());
+            engine::GameObject* go = s.engine->CreateGameObject(engine::TypeNameOf<T>());
             T* made = go->template AddComponent<T>();
             if (!slot) slot = made;
         }
         return slot.Get();
     }
     static bool HasInstance() {
-        auto* e = engine::Engine::Current();
-        return e && Slot(*e).Get() != nullptr;
+        auto* slot = MadeState<engine::Handle<T>, ComponentSingleton<T>>();
+        return slot && slot->Get() != nullptr;
     }
 
     // A second instance removes itself and its object.
     void OnCreate() override {
         if (static_cast<T*>(this) != Instance()) {
-            engine::Engine::Current()->Destroy(gameObject());
+            engine().Destroy(gameObject());
             engine::LogWarning("has instance destory {0}", engine::TypeNameOf<T>());
         }
-    }
-
-private:
-    static engine::Handle<T>& Slot(engine::Engine& e) {
-        auto& map = e.singletons();
-        auto key = std::type_index(typeid(ComponentSingleton<T>));
-        auto it = map.find(key);
-        if (it == map.end()) it = map.emplace(key, std::make_shared<engine::Handle<T>>()).first;
-        return *static_cast<engine::Handle<T>*>(it->second.get());
     }
 };
 

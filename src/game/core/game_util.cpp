@@ -13,7 +13,7 @@ namespace game::core {
 int GameUtil::RandomIndexByWeight(const std::vector<int>& weights) {
     float sum = 0;
     for (int w : weights) sum += static_cast<float>(w);
-    float r = engine::Engine::Current()->random.Range(0.f, sum);
+    float r = Instance().engine().random.Range(0.f, sum);
     float running = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         running += static_cast<float>(weights[i]);
@@ -27,7 +27,7 @@ bool GameUtil::RollPercent(int percent) {
 }
 
 int GameUtil::RandomInclusive(int min, int max) {
-    auto& random = engine::Engine::Current()->random;
+    auto& random = Instance().engine().random;
     // The top of the int range has no "max + 1"; the draw then stops one short.
     return random.Range(min, max == std::numeric_limits<int>::max() ? max : max + 1);
 }

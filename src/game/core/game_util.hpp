@@ -44,7 +44,7 @@ public:
             engine::LogError("list and weight count is unique");
             return items[0];
         }
-        int r = engine::Engine::Current()->random.Range(0, Sum(weights));
+        int r = engine().random.Range(0, Sum(weights));
         int64_t running = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             running += weights[i];
@@ -59,7 +59,7 @@ public:
             engine::LogError("getrandom list is null");
             return std::nullopt;
         }
-        int i = engine::Engine::Current()->random.Range(0, static_cast<int>(items.size()));
+        int i = engine().random.Range(0, static_cast<int>(items.size()));
         T item = std::move(items[static_cast<size_t>(i)]);
         items.erase(items.begin() + i);
         return item;

@@ -33,7 +33,7 @@ void GameUtil::SetSprite(engine::ui::Image* target, const std::string& spriteNam
 }
 
 bool GameUtil::IsNearScreen(engine::Vector3 worldPos, float f) {
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = engine::Camera::main(Instance().engine());
     if (!cam) return false;
     engine::Vector3 p = cam->WorldToScreenPoint(worldPos);
     float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());

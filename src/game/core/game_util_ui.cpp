@@ -35,7 +35,9 @@ engine::Tween GameUtilUi::ScrollToItem(engine::ui::RectTransform* item, engine::
     // Where the content fits the viewport there is nothing to scroll (and no room to divide by).
     if (cs.x - vs.x > 0) target.x = std::clamp(target.x - d.x / (cs.x - vs.x), 0.f, 1.f);
     if (cs.y - vs.y > 0) target.y = std::clamp(target.y - d.y / (cs.y - vs.y), 0.f, 1.f);
-    return engine::Tweens().NormalizedPos(scrollView, target, kScrollTime).SetEase(engine::Ease::InOutCirc);
+    return engine::Tweens(scrollView->engine())
+        .NormalizedPos(scrollView, target, kScrollTime)
+        .SetEase(engine::Ease::InOutCirc);
 }
 
 }  // namespace game::core

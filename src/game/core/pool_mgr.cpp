@@ -8,7 +8,7 @@
 namespace game::core {
 
 void PoolMgr::Init() {
-    engine::GameObject* go = engine::Engine::Current()->CreateGameObject("Pool");
+    engine::GameObject* go = engine().CreateGameObject("Pool");
     go->transform()->SetPosition({0, 0, 0});
     root = go->transform();
 }
@@ -33,7 +33,7 @@ engine::GameObject* PoolMgr::Spawn(const std::string& folder, const std::string&
         }
         if (!tmpl) tmpl = ResMgr::Instance().LoadTemplate(folder + "/" + name);
         if (!tmpl) return nullptr;
-        go = engine::Engine::Current()->Instantiate(*tmpl, parent, false);
+        go = engine().Instantiate(*tmpl, parent, false);
         if (!go) return nullptr;
     }
     go->SetName(key);

@@ -9,7 +9,7 @@ namespace {
 
 // A run without a platform store (a bare engine) still plays, it just forgets at exit.
 engine::PrefsStore& Store() {
-    auto& slot = engine::Engine::Current()->platform.prefs;
+    auto& slot = PrefsUtil::Instance().engine().platform.prefs;
     if (!slot) slot = std::make_shared<engine::MemoryPrefsStore>();
     return *slot;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/core/singleton.hpp"
 #include "game/refdata/ref_enum_info.hpp"
 
 namespace game::core {
@@ -23,8 +24,9 @@ std::string PrefsKeyName(E member) {
 }
 
 // The only road to the preference store. Booleans are kept as the integers 1 and 0; a key never
-// written gives the caller's default. An enumeration member used as a key stands for its name.
-class PrefsUtil {
+// written gives the caller's default. An enumeration member used as a key stands for its name. It
+// reads the store of the engine its instance was made for.
+class PrefsUtil : public Singleton<PrefsUtil> {
 public:
     static int GetInt(const std::string& key, int defaultValue);
     static void SetInt(const std::string& key, int value);

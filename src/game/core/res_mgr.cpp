@@ -20,7 +20,7 @@ constexpr int kAheadPerCall = 4;
 }  // namespace
 
 ResMgr::Template ResMgr::Load(const std::string& path, const char* errorPrefix) {
-    auto t = engine::Engine::Current()->resources.LoadPrefab(path);
+    auto t = engine().resources.LoadPrefab(path);
     if (!t) engine::LogError("{0}{1}", errorPrefix, path);
     return t;
 }
@@ -61,14 +61,13 @@ const std::vector<std::string>& ResMgr::AheadList() {
 void ResMgr::ParseAhead() {
     const auto& list = AheadList();
     for (int i = 0; i < kAheadPerCall && parsedAhead_ < list.size(); ++i) {
-        if (auto t = engine::Engine::Current()->resources.LoadPrefab(list[parsedAhead_++]))
-            engine::Engine::PlanTemplate(*t);
+        if (auto t = engine().resources.LoadPrefab(list[parsedAhead_++])) engine::Engine::PlanTemplate(*t);
     }
 }
 
 void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callback) {
     std::string path = "refdata/" + name;
-    auto text = engine::Engine::Current()->resources.LoadText(path);
+    auto text = engine().resources.LoadText(path);
     if (!text) engine::LogError("Failed Load_RefData from {0}", path);
     if (callback) callback(text);
 }
@@ -76,14 +75,14 @@ void ResMgr::LoadRefData(const std::string& name, const RefDataCallback& callbac
 std::shared_ptr<const engine::Sprite> ResMgr::LoadUISprite(const std::string& atlas,
                                                            const std::string& name) {
     std::string path = "Atlas/" + atlas + "/" + name;
-    auto sprite = engine::LoadSprite(path);
+    auto sprite = engine::LoadSprite(engine(), path);
     if (!sprite) engine::LogError("Load_UISprite: sprite = {0}, failed!", path);
     return sprite;
 }
 
 std::shared_ptr<const engine::AudioClip> ResMgr::LoadSound(const std::string& name) {
     std::string path = "Sound/" + name;
-    auto clip = engine::LoadAudioClip(path);
+    auto clip = engine::LoadAudioClip(engine(), path);
     if (!clip) engine::LogError("Failed Load_Music from {0}", path);
     return clip;
 }

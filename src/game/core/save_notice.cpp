@@ -10,7 +10,7 @@ namespace game::core {
 void SaveNotice::Tick() {
     // Before the text table is in, the toast could only show its key.
     if (told_ || !refdata::RefLanguage::Loaded()) return;
-    const auto& prefs = engine::Engine::Current()->platform.prefs;
+    const auto& prefs = engine().platform.prefs;
     if (!prefs || prefs->failedSaves() == 0) return;
     told_ = true;
     const std::string text = refdata::RefLanguage::Get(kTextKey);

@@ -18,14 +18,14 @@ void SceneLoader::LoadScene(const std::string& scene, GameState target, bool syn
 }
 
 void SceneLoader::LoadSync(const std::string& scene, GameState target) {
-    engine::Engine::Current()->LoadSceneImmediate(scene);
+    engine().LoadSceneImmediate(scene);
     // The free lists would otherwise hand out objects of the scene that just went away.
     Clear();
     GameStateMgr::Instance().ChangeState(target);
 }
 
 engine::Routine SceneLoader::LoadAsync(std::string scene, GameState target) {
-    std::shared_ptr<engine::SceneLoad> op = engine::Engine::Current()->LoadSceneAsync(scene);
+    std::shared_ptr<engine::SceneLoad> op = Instance().engine().LoadSceneAsync(scene);
     while (op->progress < 1) {
         EventMgr::Dispatch<GameEvent::LoadingProgress>(op->progress);
         co_await engine::NextFrame{};

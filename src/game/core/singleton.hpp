@@ -1,13 +1,23 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::core {
 
-class SingletonBase {};
+// A plain manager reaches the engine it was made for through engine().
+class SingletonBase {
+public:
+    engine::Engine& engine() const { return *engine_; }
+
+protected:
+    explicit SingletonBase(engine::Engine* e) : engine_(e) {}
+
+private:
+    engine::Engine* engine_;
+};
 
 // A plain manager that exists once per run, made on first use. The instance lives in the current
 // engine, so every engine (and every test) starts from fresh managers.
@@ -15,30 +25,16 @@ template <typename T>
 class Singleton : public SingletonBase {
 public:
     static T& Instance() {
-        engine::Engine* e = engine::Engine::Current();
-        // Many objects ask every frame; the last answer stands while its engine and instance live
-        // (a new engine, even at the same address, has a new instance, so the weak link expires).
-        thread_local engine::Engine* cachedEngine = nullptr;
-        thread_local std::weak_ptr<void> cachedAlive;
-        thread_local T* cached = nullptr;
-        if (cached && cachedEngine == e && !cachedAlive.expired()) return *cached;
-        auto& map = e->singletons();
-        auto key = std::type_index(typeid(Singleton<T>));
-        auto it = map.find(key);
-        if (it == map.end()) {
-            auto made = std::make_shared<T>();
-            it = map.emplace(key, made).first;
-        }
-        cachedEngine = e;
-        cachedAlive = it->second;
-        cached = static_cast<T*>(it->second.get());
-        return *cached;
+        EngineSlot s = SlotOf<Singleton<T>>();
+        if (!*s.entry) *s.entry = std::make_shared<T>();
+        return *static_cast<T*>(s.entry->get());
     }
     // Whether the instance has been made (for checks that must not create it).
-    static bool Exists() {
-        auto* e = engine::Engine::Current();
-        return e && e->singletons().count(std::type_index(typeid(Singleton<T>))) > 0;
-    }
+    static bool Exists() { return MadeState<T, Singleton<T>>() != nullptr; }
+
+protected:
+    // Made for the running engine, by Instance or (in tests) directly.
+    Singleton() : SingletonBase(SlotOf<Singleton<T>>(false).engine) {}
 };
 
 }  // namespace game::core

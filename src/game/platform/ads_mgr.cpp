@@ -24,9 +24,9 @@ void LogField(const std::string& text) {
     engine::LogWrite(engine::LogLevel::Info, "Qel :" + engine::HostLogText(text));
 }
 
-void EndApplication() {
+void EndApplication(engine::Engine& e) {
     engine::LogInfo("the application ends");
-    engine::Engine::Current()->quitRequested = true;
+    e.quitRequested = true;
 }
 
 using Callback = void (AdsMgr::*)(const std::string&);
@@ -45,9 +45,8 @@ constexpr Declared kCallbacks[] = {
 }  // namespace
 
 AdsMgr* AdsMgr::ins() {
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) return nullptr;
-    AdsMgr* a = InstanceSlot<AdsMgr>(*e).Get();
+    auto* slot = InstanceSlot<AdsMgr>();
+    AdsMgr* a = slot ? slot->Get() : nullptr;
     return a && !a->gameObject()->destroyPending() ? a : nullptr;
 }
 
@@ -58,14 +57,13 @@ void AdsMgr::Serialize(engine::FieldIO& io) {
 }
 
 void AdsMgr::OnCreate() {
-    engine::Engine* e = engine::Engine::Current();
     if (AdsMgr* live = ins(); live && live != this) {
-        e->DestroyImmediate(gameObject());
+        engine().DestroyImmediate(gameObject());
         return;
     }
-    InstanceSlot<AdsMgr>(*e) = this;
+    *InstanceSlot<AdsMgr>() = this;
     gameObject()->SetName("SDKManager");
-    e->DontDestroyOnLoad(gameObject());
+    engine().DontDestroyOnLoad(gameObject());
 }
 
 void AdsMgr::OnFirstFrame() {
@@ -77,7 +75,7 @@ void AdsMgr::OnFirstFrame() {
 
 void AdsMgr::OnFrame() {
     if (isDemoAPK) return;
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     if (isUpdateToQuit && e->input.GetKeyDown(engine::Key::Escape)) Quit();
     if (!bannerOn) return;
     bannerTimer += e->time.deltaTime;
@@ -111,7 +109,7 @@ bool AdsMgr::CallHost(const std::string& method, const engine::HostArgs& args, s
 }
 
 void AdsMgr::InitHostBridge() {
-    activity = engine::Engine::Current()->platform.host;
+    activity = engine().platform.host;
     channel = GetChannel();
 }
 
@@ -123,7 +121,7 @@ std::string AdsMgr::GetChannel() {
 
 void AdsMgr::InitWaterfallAds() {
     if (sdkUnavailable || channel != kWaterfallChannel) return;
-    const std::string bannerId = engine::Engine::Current()->platform.settings.Text(kBannerIdSetting);
+    const std::string bannerId = engine().platform.settings.Text(kBannerIdSetting);
     struct Placement {
         const char* method;
         const char* name;
@@ -140,8 +138,7 @@ void AdsMgr::InitWaterfallAds() {
     for (const Placement& p : placements) {
         if (!InitWaterfallPlacement(p.method, p.name, p.id, p.slot)) return;
     }
-    engine::Engine::Current()->routines.Start(this,
-                                              DelayedCallRoutine(kFloatIconDelay, [this] { RequreFloatIcon(); }));
+    engine().routines.Start(this, DelayedCallRoutine(kFloatIconDelay, [this] { RequreFloatIcon(); }));
     engine::LogInfo("初始化广告");
 }
 
@@ -182,7 +179,7 @@ bool AdsMgr::RequestRewardVideoAd(const Action& onReward) {
 }
 
 void AdsMgr::StartRewardCooldown() {
-    engine::Engine::Current()->routines.Start(this, RewardCooldownRoutine());
+    engine().routines.Start(this, RewardCooldownRoutine());
 }
 
 engine::Routine AdsMgr::RewardCooldownRoutine() {
@@ -299,22 +296,22 @@ void AdsMgr::ShowToast(const std::string& text) {
 
 void AdsMgr::Quit() {
     if (isDemoAPK) {
-        EndApplication();
+        EndApplication(engine());
         return;
     }
     if (sdkUnavailable) engine::LogError("onQuitGame===>>>{0}", isQuitByPlatform);
     if (isQuitByPlatform)
         CallHost("onQuitGame", {});
     else
-        EndApplication();
+        EndApplication(engine());
 }
 
 void AdsMgr::ShowPay(const std::string& a, const std::string& b, int amount, int param) {
-    CallOn(engine::Engine::Current()->platform.host.get(), "pay", {a, b, amount, param}, nullptr);
+    CallOn(engine().platform.host.get(), "pay", {a, b, amount, param}, nullptr);
 }
 
 void AdsMgr::RealName() {
-    CallOn(engine::Engine::Current()->platform.host.get(), "verified", {}, nullptr);
+    CallOn(engine().platform.host.get(), "verified", {}, nullptr);
 }
 
 void AdsMgr::Jump(int kind) {
@@ -340,7 +337,7 @@ std::string AdsMgr::GetWaterFallSetting(int a, int b) {
 }
 
 void AdsMgr::Clear() {
-    if (auto& prefs = engine::Engine::Current()->platform.prefs) prefs->DeleteAll();
+    if (auto& prefs = engine().platform.prefs) prefs->DeleteAll();
 }
 
 // --- host messages ----------------------------------------------------------------------------

@@ -9,11 +9,11 @@ void BackKeyMgr::Init() {
 }
 
 void BackKeyMgr::GetActivity() {
-    if (auto& host = engine::Engine::Current()->platform.host) activity = host;
+    if (auto& host = engine().platform.host) activity = host;
 }
 
 void BackKeyMgr::CheckBackKey() {
-    if (!engine::Engine::Current()->input.GetKeyDown(engine::Key::Escape) || !activity) return;
+    if (!engine().input.GetKeyDown(engine::Key::Escape) || !activity) return;
     try {
         activity->Call("Quit", {});
     } catch (const std::exception& ex) {

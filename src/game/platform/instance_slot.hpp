@@ -1,21 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <typeindex>
-
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::platform {
 
 // The current engine's handle to the one live T of a component that keeps its own static
-// instance (the bridge, the haptics controller); made empty on first use.
+// instance (the bridge, the haptics controller); made empty on first use, null while no engine
+// runs.
 template <typename T>
-engine::Handle<T>& InstanceSlot(engine::Engine& e) {
-    auto& map = e.singletons();
-    auto key = std::type_index(typeid(engine::Handle<T>));
-    auto it = map.find(key);
-    if (it == map.end()) it = map.emplace(key, std::make_shared<engine::Handle<T>>()).first;
-    return *static_cast<engine::Handle<T>*>(it->second.get());
+engine::Handle<T>* InstanceSlot() {
+    core::EngineSlot s = core::SlotOf<engine::Handle<T>>();
+    return s.entry ? &core::Filled<engine::Handle<T>>(*s.entry) : nullptr;
 }
 
 }  // namespace game::platform

@@ -23,7 +23,7 @@ void OskManager::OnCreate() {
 }
 
 void OskManager::ReadSettings() {
-    const engine::AppSettings& s = engine::Engine::Current()->platform.settings;
+    const engine::AppSettings& s = engine().platform.settings;
     appId = s.Text(kAppIdSetting);
     developerId = s.Text(kDeveloperIdSetting);
     auto fill = [](const std::string& pattern, const std::string& id) {
@@ -36,7 +36,7 @@ void OskManager::ReadSettings() {
 }
 
 void OskManager::OnFirstFrame() {
-    engine::Engine::Current()->DontDestroyOnLoad(gameObject());
+    engine().DontDestroyOnLoad(gameObject());
     AdManager::Instance()->Init();
     BackKeyMgr::Instance().Init();
     attempts = 0;
@@ -61,7 +61,7 @@ engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, 
     // An address that already has a query gets the number as one more part of it.
     std::string url = address + (address.find('?') == std::string::npos ? "?" : "&") +
                       std::to_string(query(queryRandom_));
-    auto& http = engine::Engine::Current()->platform.http;
+    auto& http = engine().platform.http;
     engine::HttpLimits limits;
     limits.maxBytes = maxBytes;
     limits.timeoutMs = kDownloadTimeoutMs;
@@ -85,14 +85,14 @@ engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, 
     }
 }
 
-engine::UrlOrigin OskManager::Origin(engine::UrlSource source, std::string from) {
-    return {source, std::move(from), engine::Engine::Current()->platform.settings.AllowsPlainHttp()};
+engine::UrlOrigin OskManager::Origin(engine::UrlSource source, std::string from) const {
+    return {source, std::move(from), engine().platform.settings.AllowsPlainHttp()};
 }
 
 // A refused address is not tried again: no later try would be allowed either.
 void OskManager::Start(const std::string& address, const engine::UrlOrigin& origin, size_t maxBytes,
                        OnResponse onSuccess, Action onFail) {
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     if (std::string refusal = engine::UrlRefusal(address, origin); !refusal.empty()) {
         engine::LogError("download: {0} {1}, not downloaded", address, refusal);
         return;
@@ -183,8 +183,8 @@ void OskManager::ShowSelfAd(bool show) {
     if (auto* c = canvas.Get()) c->SetActive(show);
 }
 
-void OskManager::OpenAddress(const std::string& url, const engine::UrlOrigin& origin) {
-    if (auto& urls = engine::Engine::Current()->platform.urls)
+void OskManager::OpenAddress(const std::string& url, const engine::UrlOrigin& origin) const {
+    if (auto& urls = engine().platform.urls)
         urls->Open(url, origin);
     else
         engine::LogWrite(engine::LogLevel::Info, "no way to open addresses here: " + url);

@@ -80,10 +80,10 @@ public:
 private:
     void ReadSettings();
     // The origin of an address from `source`, under this build's plain-http setting.
-    static engine::UrlOrigin Origin(engine::UrlSource source, std::string from = {});
+    engine::UrlOrigin Origin(engine::UrlSource source, std::string from = {}) const;
     void Start(const std::string& address, const engine::UrlOrigin& origin, size_t maxBytes,
                OnResponse onSuccess, Action onFail);
-    static void OpenAddress(const std::string& url, const engine::UrlOrigin& origin);
+    void OpenAddress(const std::string& url, const engine::UrlOrigin& origin) const;
     // The query numbers come from a generator of their own, so downloads never shift the seeded
     // game generator.
     std::mt19937 queryRandom_{std::random_device{}()};

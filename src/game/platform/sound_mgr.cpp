@@ -8,7 +8,7 @@ namespace game::platform {
 FISH_REGISTER_COMPONENT(SoundMgr);
 
 engine::AudioSource* SoundMgr::AddSource(const char* childName) {
-    engine::GameObject* go = engine::Engine::Current()->CreateGameObject(childName);
+    engine::GameObject* go = engine().CreateGameObject(childName);
     go->transform()->SetParent(transform(), false);
     return core::ObjectUtil::GetOrAddComponent<engine::AudioSource>(go);
 }
@@ -20,7 +20,7 @@ void SoundMgr::OnFirstFrame() {
 }
 
 void SoundMgr::PlaySound(const std::string& name) {
-    float now = static_cast<float>(engine::Engine::Current()->time.time);
+    float now = static_cast<float>(engine().time.time);
     if (auto it = lastPlayTimes.find(name); it != lastPlayTimes.end() && now - it->second < repeatInterval)
         return;
     lastPlayTimes[name] = now;

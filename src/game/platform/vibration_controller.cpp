@@ -9,21 +9,17 @@ namespace game::platform {
 
 FISH_REGISTER_COMPONENT(VibrationController);
 
-namespace {
-engine::Handle<VibrationController>& Slot() {
-    return InstanceSlot<VibrationController>(*engine::Engine::Current());
-}
-engine::Haptics* Service() {
-    return engine::Engine::Current()->platform.haptics.get();
-}
-}  // namespace
-
 VibrationController* VibrationController::instance() {
-    return engine::Engine::Current() ? Slot().Get() : nullptr;
+    auto* slot = InstanceSlot<VibrationController>();
+    return slot ? slot->Get() : nullptr;
+}
+
+engine::Haptics* VibrationController::Service() const {
+    return engine().platform.haptics.get();
 }
 
 void VibrationController::OnCreate() {
-    Slot() = this;
+    *InstanceSlot<VibrationController>() = this;
     if (auto* h = Service()) h->Init();
 }
 

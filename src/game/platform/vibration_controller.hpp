@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class Haptics;
+}
+
 namespace game::platform {
 
 // A haptics component for a scene object: it takes the haptics service while it lives, and gives
@@ -15,6 +19,9 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     void Impact();
+
+private:
+    engine::Haptics* Service() const;
 };
 
 }  // namespace game::platform

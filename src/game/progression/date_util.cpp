@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/engine.hpp"
-
 namespace game::progression {
 
 namespace {
@@ -79,11 +77,6 @@ long long DateUtil::DaysBetween(const engine::LocalDate& from, const engine::Loc
 
 engine::LocalDate DateUtil::AddDays(const engine::LocalDate& d, long long days) {
     return CivilFromDays(DaysFromCivil(d.year, d.month, d.day) + days);
-}
-
-engine::LocalDate DateUtil::Today() {
-    auto* e = engine::Engine::Current();
-    return e ? e->platform.device.Today() : engine::SystemToday();
 }
 
 }  // namespace game::progression

@@ -21,10 +21,6 @@ public:
     // Whole days from `from` to `to`: negative when `to` is earlier.
     static long long DaysBetween(const engine::LocalDate& from, const engine::LocalDate& to);
     static engine::LocalDate AddDays(const engine::LocalDate& d, long long days);
-
-    // The device's local date today, read from its clock at each call (a game left open past
-    // midnight sees the new day).
-    static engine::LocalDate Today();
 };
 
 }  // namespace game::progression

@@ -47,8 +47,7 @@ RemoteConfigMgr::~RemoteConfigMgr() {
 
 void RemoteConfigMgr::Init() {
     fsCountToShow = defaultFsCountToShow;
-    auto* e = engine::Engine::Current();
-    auto service = e ? e->platform.remote : nullptr;
+    auto service = engine().platform.remote;
     if (!service || listenerId_) return;
     service_ = service;
     listenerId_ = service->AddUpdatedListener([this] { OnRemoteUpdated(); });

@@ -34,8 +34,7 @@ void SettingMgr::PlaySound(platform::SoundType sound, bool isMusic) {
 
 void SettingMgr::Vibrate(platform::VibrateType type) {
     if (!IsVibrateOn()) return;
-    auto* e = engine::Engine::Current();
-    engine::Haptics* haptics = e ? e->platform.haptics.get() : nullptr;
+    engine::Haptics* haptics = engine().platform.haptics.get();
     if (!haptics) return;  // the device cannot vibrate
     switch (type) {
         case platform::VibrateType::None:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/engine.hpp"
 #include "game/core/clamped_sum.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/core/prefs_util.hpp"
@@ -17,8 +18,13 @@ using core::GameEvent;
 using core::PrefsUtil;
 
 namespace {
-std::string YesterdayText() {
-    return DateUtil::ToText(DateUtil::AddDays(DateUtil::Today(), -1));
+// The device's local date, read from its clock at each call (a game left open past midnight sees
+// the new day).
+engine::LocalDate Today(const engine::Engine& e) {
+    return e.platform.device.Today();
+}
+std::string YesterdayText(const engine::Engine& e) {
+    return DateUtil::ToText(DateUtil::AddDays(Today(e), -1));
 }
 }  // namespace
 
@@ -39,7 +45,7 @@ void SignMgr::SetSignedDays(int count) {
 }
 
 std::string SignMgr::GetLastSignedTime() const {
-    return PrefsUtil::GetString(kLastSignedKey, YesterdayText());
+    return PrefsUtil::GetString(kLastSignedKey, YesterdayText(engine()));
 }
 
 void SignMgr::SetLastSignedTime(const std::string& text) {
@@ -56,7 +62,7 @@ SignDayEntry* SignMgr::FindByDay(int day) const {
 int SignMgr::DaysSinceStored() const {
     std::string text = GetLastSignedTime();
     auto date = DateUtil::FromText(text);
-    engine::LocalDate today = DateUtil::Today();
+    engine::LocalDate today = Today(engine());
     if (!date) {
         engine::LogError("LastSignedTime is unreadable: \"{0}\"; read as yesterday", text);
         return 1;
@@ -70,7 +76,7 @@ void SignMgr::CheckNewDay() {
     daysSinceSign = DaysSinceStored();
     if (daysSinceSign < 1) return;
     SetSignedDays(core::ClampedSum(GetSignedDays(), 1, "SignInDay"));
-    SetLastSignedTime(DateUtil::ToText(DateUtil::Today()));
+    SetLastSignedTime(DateUtil::ToText(Today(engine())));
 }
 
 void SignMgr::Sign(int day) {
@@ -81,7 +87,7 @@ void SignMgr::Sign(int day) {
     }
     if (entry->state != SignState::CanSign) return;
     SetSignedDays(core::ClampedSum(GetSignedDays(), 1, "SignInDay"));
-    SetLastSignedTime(DateUtil::ToText(DateUtil::Today()));
+    SetLastSignedTime(DateUtil::ToText(Today(engine())));
     daysSinceSign = DaysSinceStored();
     entry->Refresh();
     GoldMgr::Instance().AddGold(entry->row->rewardNum);

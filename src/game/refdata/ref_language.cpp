@@ -1,6 +1,7 @@
 #include "game/refdata/ref_language.hpp"
 
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 #include "game/core/event_mgr.hpp"
 
 namespace game::refdata {
@@ -10,11 +11,7 @@ struct LanguageState {
     engine::SystemLanguage current = engine::SystemLanguage::English;
 };
 LanguageState& State() {
-    auto& map = engine::Engine::Current()->singletons();
-    auto key = std::type_index(typeid(LanguageState));
-    auto it = map.find(key);
-    if (it == map.end()) it = map.emplace(key, std::make_shared<LanguageState>()).first;
-    return *static_cast<LanguageState*>(it->second.get());
+    return core::EngineState<LanguageState>();
 }
 
 std::string WithLineBreaks(const std::string& text) {

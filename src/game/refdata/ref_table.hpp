@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::refdata {
 
@@ -44,13 +43,7 @@ public:
 
     // The table of the running engine, created empty on first use, so that every engine (and
     // every test) reads its own tables.
-    static RefTable& OfCurrentEngine() {
-        auto& map = engine::Engine::Current()->singletons();
-        auto type = std::type_index(typeid(RefTable));
-        auto it = map.find(type);
-        if (it == map.end()) it = map.emplace(type, std::make_shared<RefTable>()).first;
-        return *static_cast<RefTable*>(it->second.get());
-    }
+    static RefTable& OfCurrentEngine() { return core::EngineState<RefTable>(); }
 
 private:
     std::vector<Entry> entries_;

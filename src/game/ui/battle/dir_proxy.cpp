@@ -32,7 +32,7 @@ void DirProxy::OnCreate() {
     arrowTemplate = core::ObjectUtil::FindChild<engine::GameObject>(this, "imgDir");
     arrowParent = transform();
     if (auto* t = arrowTemplate.Get()) t->SetActive(false);
-    const auto& device = engine::Engine::Current()->platform.device;
+    const auto& device = engine().platform.device;
     const float w = static_cast<float>(device.screenWidth), h = static_cast<float>(device.screenHeight);
     const float k = w > 0 ? 750 / w : 1;
     halfWidth = w * k * 0.5f - kEdgeMargin;
@@ -62,7 +62,7 @@ void DirProxy::OnShowNear(const core::events::ShowNear& args) {
 engine::GameObject* DirProxy::CopyTemplate() {
     engine::GameObject* original = arrowTemplate.Get();
     if (!original) return nullptr;
-    return engine::Engine::Current()->Instantiate(original, arrowParent.Get());
+    return engine().Instantiate(original, arrowParent.Get());
 }
 
 DirArrowItem* DirProxy::Keep(std::unique_ptr<DirArrowItem> arrow) {
@@ -115,9 +115,9 @@ void DirProxy::Reset() {
 }
 
 void DirProxy::DropGone() {
-    std::erase_if(arrows, [](const std::unique_ptr<DirArrowItem>& a) {
+    std::erase_if(arrows, [this](const std::unique_ptr<DirArrowItem>& a) {
         if (a->TargetAlive()) return false;
-        if (auto* go = a->root.Get()) engine::Engine::Current()->Destroy(go);
+        if (auto* go = a->root.Get()) engine().Destroy(go);
         return true;
     });
 }

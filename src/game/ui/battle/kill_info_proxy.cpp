@@ -53,7 +53,7 @@ void KillInfoProxy::PlayAnim() {
         timer = 0;
         return;
     }
-    scaleTween = engine::Tweens()
+    scaleTween = engine::Tweens(engine())
                      .Scale(transform(), 1.f, scaleInTime)
                      .SetEase(engine::Ease::OutCirc)
                      .OnComplete([self = engine::Handle<KillInfoProxy>(this)] {
@@ -72,7 +72,7 @@ void KillInfoProxy::OnActivate() {
 }
 
 void KillInfoProxy::OnFrame() {
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (timer < HideDelay) return;
     scaleTween.Kill();
     gameObject()->SetActive(false);

@@ -46,7 +46,7 @@ void TeachProxy::OnDeactivate() {
     if (!f) return;
     std::vector<engine::GameObject*> trails;
     for (const auto& child : f->gameObject()->children()) trails.push_back(child.get());
-    for (auto* t : trails) engine::Engine::Current()->Destroy(t);
+    for (auto* t : trails) engine().Destroy(t);
 }
 
 engine::Vector2 TeachProxy::PointOnCircle(float degrees, engine::Vector2 at) const {

@@ -74,7 +74,7 @@ void TipProxy::Show() {
         return;
     }
     // A newer notice restarts the wait, so the button never answers early.
-    auto& routines = engine::Engine::Current()->routines;
+    auto& routines = engine().routines;
     routines.Stop(delay_);
     delay_ = routines.Start(this, EnableButtonLater());
 }

@@ -48,7 +48,9 @@ void TipTimeProxy::SetTip(arena::TipType kind, float seconds) {
             lastNumber = n;
             if (text) {
                 text->transform()->SetLocalScale({0, 0, 0});
-                engine::Tweens().Scale(text->transform(), 1.f, kNumberPopTime).SetEase(engine::Ease::InCirc);
+                engine::Tweens(engine())
+                    .Scale(text->transform(), 1.f, kNumberPopTime)
+                    .SetEase(engine::Ease::InCirc);
             }
         }
     } else if (kind == arena::TipType::Normal) {
@@ -60,19 +62,20 @@ void TipTimeProxy::SetTip(arena::TipType kind, float seconds) {
     if (!isShown) {
         scaleTween_.Kill();
         transform()->SetLocalScale({0, 0, 0});
-        scaleTween_ = engine::Tweens().Scale(transform(), 1.f, TweenTime).SetEase(engine::Ease::InOutCirc);
+        scaleTween_ =
+            engine::Tweens(engine()).Scale(transform(), 1.f, TweenTime).SetEase(engine::Ease::InOutCirc);
         isShown = true;
     }
 }
 
 void TipTimeProxy::OnFrame() {
     if (!isShown) return;
-    timer += engine::Engine::Current()->time.deltaTime;
+    timer += engine().time.deltaTime;
     if (timer < HideDelay) return;
     isShown = false;
     timer = 0;
     scaleTween_.Kill();
-    scaleTween_ = engine::Tweens()
+    scaleTween_ = engine::Tweens(engine())
                       .Scale(transform(), 0.f, TweenTime)
                       .SetEase(engine::Ease::InOutCirc)
                       .OnComplete([self = engine::Handle<TipTimeProxy>(this)] {

@@ -59,7 +59,7 @@ void WaitProxy::PopNumber() {
     engine::ui::Text* t = numberText.Get();
     if (!t) return;
     t->transform()->SetLocalScale({0, 0, 0});
-    engine::Tweens().Scale(t->transform(), 1.f, kPopTime).SetEase(engine::Ease::InCirc);
+    engine::Tweens(engine()).Scale(t->transform(), 1.f, kPopTime).SetEase(engine::Ease::InCirc);
 }
 
 }  // namespace game::ui

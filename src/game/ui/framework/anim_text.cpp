@@ -35,7 +35,7 @@ void AnimText::SetTarget(int64_t value) {
 
 void AnimText::OnFrame() {
     if (!(animTime > elapsed)) return;
-    elapsed += engine::Engine::Current()->time.deltaTime;
+    elapsed += engine().time.deltaTime;
     shownValue = core::GameUtil::LerpInt(startValue, targetValue, animTime > 0 ? elapsed / animTime : 1);
     if (elapsed >= animTime) shownValue = targetValue;
     RefreshText();

@@ -33,7 +33,7 @@ void BaseWindow::OnCreate() {
 engine::GameObject* BaseWindow::MakeChild(const char* templateName, const char* childName) {
     auto tmpl = core::ResMgr::Instance().LoadUITemplate(templateName);
     if (!tmpl) return nullptr;
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     engine::GameObject* go = e->Instantiate(*tmpl, transform(), false);
     if (!go) return nullptr;
     SetLayerTree(go, gameObject()->layer());
@@ -99,7 +99,7 @@ engine::ui::CanvasGroup* BaseWindow::Group() {
 }
 
 void BaseWindow::StopAnims() {
-    engine::Tweens().Kill(transform(), engine::TweenProperty::LocalPosition);
+    engine::Tweens(engine()).Kill(transform(), engine::TweenProperty::LocalPosition);
     openAnim_.Kill();
     openFade_.Kill();
     closeAnim_.Kill();
@@ -107,7 +107,7 @@ void BaseWindow::StopAnims() {
 }
 
 void BaseWindow::PlayOpenAnim() {
-    auto& tw = engine::Tweens();
+    auto& tw = engine::Tweens(engine());
     tw.Kill(transform(), engine::TweenProperty::LocalPosition);
     closeAnim_.Kill();
     closeFade_.Kill();
@@ -159,7 +159,7 @@ void BaseWindow::PlayOpenAnim() {
 }
 
 void BaseWindow::PlayCloseAnim() {
-    auto& tw = engine::Tweens();
+    auto& tw = engine::Tweens(engine());
     tw.Kill(transform(), engine::TweenProperty::LocalPosition);
     openAnim_.Kill();
     openFade_.Kill();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <typeindex>
-
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 #include "game/ui/framework/base_window.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 
@@ -16,21 +14,11 @@ template <typename T>
 class BaseWindowWrapper : public BaseWindow {
 public:
     static T* Instance() {
-        auto& slot = Slot();
+        auto& slot = core::EngineState<engine::Handle<T>, BaseWindowWrapper<T>>();
         if (T* t = slot.Get()) return t;
         BaseWindow* w = WindowMgr::Instance().GetWindow(engine::TypeNameOf<T>());
         slot = dynamic_cast<T*>(w);
         return slot.Get();
-    }
-
-private:
-    // The cache lives in the current engine so every engine starts without one.
-    static engine::Handle<T>& Slot() {
-        auto& map = engine::Engine::Current()->singletons();
-        auto key = std::type_index(typeid(BaseWindowWrapper<T>));
-        auto it = map.find(key);
-        if (it == map.end()) it = map.emplace(key, std::make_shared<engine::Handle<T>>()).first;
-        return *static_cast<engine::Handle<T>*>(it->second.get());
     }
 };
 

@@ -37,7 +37,7 @@ void ButtonScale::Start() {
 
 void ButtonScale::TweenTo(engine::Vector3 scale, float duration) {
     if (engine::Transform* t = tweenTarget.Get()) {
-        engine::Tweens().Scale(t, scale, duration).SetEase(engine::Ease::InOutQuad);
+        engine::Tweens(engine()).Scale(t, scale, duration).SetEase(engine::Ease::InOutQuad);
     }
 }
 
@@ -49,7 +49,7 @@ void ButtonScale::Press(bool down) {
     engine::Vector3 target = originScale;
     if (down) {
         target = engine::Vector3::Scale(originScale, pressed);
-    } else if (auto* es = engine::ui::CurrentEventSystem();
+    } else if (auto* es = engine().Get<engine::ui::EventSystem>();
                es && es->currentSelectedGameObject() == gameObject()) {
         target = engine::Vector3::Scale(originScale, hover);
     }

@@ -1,11 +1,9 @@
 #include "game/ui/framework/ui_root_two_d.hpp"
 
-#include <memory>
-#include <typeindex>
-
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::ui {
 
@@ -13,11 +11,7 @@ FISH_REGISTER_COMPONENT(UIRootTwoD);
 
 namespace {
 engine::Handle<UIRootTwoD>& Slot() {
-    auto& map = engine::Engine::Current()->singletons();
-    auto key = std::type_index(typeid(UIRootTwoD));
-    auto it = map.find(key);
-    if (it == map.end()) it = map.emplace(key, std::make_shared<engine::Handle<UIRootTwoD>>()).first;
-    return *static_cast<engine::Handle<UIRootTwoD>*>(it->second.get());
+    return core::EngineState<engine::Handle<UIRootTwoD>, UIRootTwoD>();
 }
 }  // namespace
 
@@ -29,19 +23,19 @@ void UIRootTwoD::Serialize(engine::FieldIO& io) {
 }
 
 UIRootTwoD* UIRootTwoD::Instance() {
-    if (!engine::Engine::Current()) return nullptr;
-    return Slot().Get();
+    auto* slot = core::MadeState<engine::Handle<UIRootTwoD>, UIRootTwoD>();
+    return slot ? slot->Get() : nullptr;
 }
 
 void UIRootTwoD::OnCreate() {
     auto& slot = Slot();
     if (UIRootTwoD* live = slot.Get(); live && live != this) {
-        engine::Engine::Current()->DestroyImmediate(gameObject());
+        engine().DestroyImmediate(gameObject());
         engine::LogInfo(" UIRoot2D Already Awaked !!! ");
         return;
     }
     slot = this;
-    engine::Engine::Current()->DontDestroyOnLoad(gameObject());
+    engine().DontDestroyOnLoad(gameObject());
 }
 
 engine::Transform* UIRootTwoD::CanvasFor(WindowType type) const {

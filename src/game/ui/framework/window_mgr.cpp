@@ -56,7 +56,7 @@ BaseWindow* WindowMgr::CreateWindow(const std::string& name) {
         engine::LogError("无法获得窗口{0}资源！", name);
         return nullptr;
     }
-    engine::Engine* e = engine::Engine::Current();
+    engine::Engine* e = &engine();
     engine::GameObject* go = e->Instantiate(*tmpl, nullptr);
     if (!go) return nullptr;
     go->SetName("Win_" + name);

@@ -87,7 +87,7 @@ void SettingAnim::SetButtonsTappable(bool on) {
 }
 
 void SettingAnim::Move(bool unfold) {
-    auto& tw = engine::Tweens();
+    auto& tw = engine::Tweens(engine());
     const engine::Vector2 folded{fullSize.x, 0};
     const float originY = origin ? origin->anchoredPosition().y : 0.f;
     for (auto& h : btnRTList) {

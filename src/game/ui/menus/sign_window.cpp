@@ -45,8 +45,7 @@ void SignWindow::RefreshItems() {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= dayItems.size()) {
             engine::GameObject* tpl = dayTemplate.Get();
-            engine::GameObject* clone =
-                tpl ? engine::Engine::Current()->Instantiate(tpl, dayParent.Get(), false) : nullptr;
+            engine::GameObject* clone = tpl ? engine().Instantiate(tpl, dayParent.Get(), false) : nullptr;
             if (!clone) return;
             dayItems.push_back(std::make_unique<SignDayItem>(clone));
         }

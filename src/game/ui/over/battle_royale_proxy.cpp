@@ -81,7 +81,7 @@ void BattleRoyaleProxy::Refresh(const arena::RankEntry* own) {
 }
 
 engine::RoutineHandle BattleRoyaleProxy::ShowItems() {
-    return engine::Engine::Current()->routines.Start(this, ShowItemsRoutine());
+    return engine().routines.Start(this, ShowItemsRoutine());
 }
 
 engine::Routine BattleRoyaleProxy::ShowItemsRoutine() {
@@ -91,7 +91,7 @@ engine::Routine BattleRoyaleProxy::ShowItemsRoutine() {
         if (!t) continue;
         ObjectUtil::SetScaleX(t, 0);
         t->gameObject()->SetActive(true);
-        engine::Tweens().ScaleX(t, 1, kRevealTime).SetEase(engine::Ease::InQuart);
+        engine::Tweens(engine()).ScaleX(t, 1, kRevealTime).SetEase(engine::Ease::InQuart);
         co_await engine::Seconds{kRevealTime};
     }
 }

@@ -74,7 +74,7 @@ bool GameOverWindow::MakeRow() {
     engine::GameObject* tmpl = rowTemplate.Get();
     engine::Transform* parent = normalPanel.Get();
     if (!tmpl || !parent) return false;
-    engine::GameObject* clone = engine::Engine::Current()->Instantiate(tmpl, parent);
+    engine::GameObject* clone = engine().Instantiate(tmpl, parent);
     rankRows.push_back(std::make_unique<OverRankItem>(clone));
     return true;
 }
@@ -129,7 +129,7 @@ void GameOverWindow::ShowSkinProgress() {
     skin->gameObject()->SetActive(true);
     engine::Transform* t = skin->transform();
     t->SetLocalScale(engine::Vector3::zero());
-    engine::Tweens().Scale(t, kSkinPopScale, kSkinPopTime).SetEase(engine::Ease::InOutQuart);
+    engine::Tweens(engine()).Scale(t, kSkinPopScale, kSkinPopTime).SetEase(engine::Ease::InOutQuart);
 }
 
 void GameOverWindow::ShowNormalResult() {
@@ -140,14 +140,14 @@ void GameOverWindow::ShowNormalResult() {
 }
 
 engine::RoutineHandle GameOverWindow::RowsSlideIn() {
-    return engine::Engine::Current()->routines.Start(this, RowsSlideInRoutine());
+    return engine().routines.Start(this, RowsSlideInRoutine());
 }
 
 engine::Routine GameOverWindow::RowsSlideInRoutine() {
     for (size_t i = 0; i < rankRows.size(); ++i) {
         if (auto* rect = RectOf(*rankRows[i])) {
             rect->SetAnchoredPosition({0, RowStartY});
-            engine::Tweens().AnchorPos(rect, {0, nextRowY}, kRowSlideTime);
+            engine::Tweens(engine()).AnchorPos(rect, {0, nextRowY}, kRowSlideTime);
         }
         nextRowY -= rowSpacing;
         co_await engine::Seconds{kRowDelay};

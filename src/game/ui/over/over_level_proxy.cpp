@@ -34,7 +34,7 @@ void OverLevelProxy::OnActivate() {
 }
 
 engine::RoutineHandle OverLevelProxy::ShowExpDelayed() {
-    return engine::Engine::Current()->routines.Start(this, ShowExpRoutine());
+    return engine().routines.Start(this, ShowExpRoutine());
 }
 
 engine::Routine OverLevelProxy::ShowExpRoutine() {
@@ -50,9 +50,15 @@ void OverLevelProxy::ShowExp() {
     engine::ui::Slider* s = slider();
     const ExpTweenState state{target, this};
     if (startProgress < target) {
-        if (s) engine::Tweens().Value(s, target, fillDuration).OnComplete([state] { state.OnFillDone(); });
+        if (s)
+            engine::Tweens(engine()).Value(s, target, fillDuration).OnComplete([state] {
+                state.OnFillDone();
+            });
     } else if (startProgress > target) {
-        if (s) engine::Tweens().Value(s, 1, fillDuration).OnComplete([state] { state.OnLevelUpFillDone(); });
+        if (s)
+            engine::Tweens(engine()).Value(s, 1, fillDuration).OnComplete([state] {
+                state.OnLevelUpFillDone();
+            });
     } else {
         if (s) s->SetValue(target);
         ShowLevel();
@@ -82,7 +88,7 @@ void OverLevelProxy::ExpTweenState::OnLevelUpFillDone() const {
         const engine::Vector3 at = icon->transform()->position();
         core::EventMgr::Dispatch<core::GameEvent::CreateParticle>(core::ParticleType::Star, false, at);
     }
-    if (s) engine::Tweens().Value(s, target, b->fillDuration);
+    if (s) engine::Tweens(b->engine()).Value(s, target, b->fillDuration);
 }
 
 }  // namespace game::ui

@@ -43,7 +43,9 @@ engine::Tween ShopScale::MoveChildY(float y) {
     engine::Transform* child = raisedChild.Get();
     if (!child) return {};
     engine::Vector3 p = child->localPosition();
-    return engine::Tweens().LocalMove(child, {p.x, y, p.z}, animTime).SetEase(engine::Ease::InOutCirc);
+    return engine::Tweens(engine())
+        .LocalMove(child, {p.x, y, p.z}, animTime)
+        .SetEase(engine::Ease::InOutCirc);
 }
 
 namespace {
@@ -58,7 +60,8 @@ engine::Transform* FirstChild(engine::GameObject* go) {
 void ShopScale::Large() {
     if (isLarge) return;
     KillTweens(shrinkTween, lowerTween);
-    growTween = engine::Tweens().Scale(transform(), kLargeScale, animTime).SetEase(engine::Ease::InOutCirc);
+    growTween =
+        engine::Tweens(engine()).Scale(transform(), kLargeScale, animTime).SetEase(engine::Ease::InOutCirc);
     raisedChild = FirstChild(gameObject());
     isLarge = true;
     raiseTween = MoveChildY(kRaise);
@@ -67,7 +70,7 @@ void ShopScale::Large() {
 void ShopScale::Small() {
     if (!isLarge) return;
     KillTweens(growTween, raiseTween);
-    shrinkTween = engine::Tweens().Scale(transform(), 1.f, animTime).SetEase(engine::Ease::InOutCirc);
+    shrinkTween = engine::Tweens(engine()).Scale(transform(), 1.f, animTime).SetEase(engine::Ease::InOutCirc);
     raisedChild = FirstChild(gameObject());
     isLarge = false;
     lowerTween = MoveChildY(0);

@@ -136,7 +136,7 @@ void ShopWindow::OnFrame() {
         }
     }
     auto* sv = scrollView.Get();
-    const auto& input = engine::Engine::Current()->input;
+    const auto& input = engine().input;
     // A drag that begins takes the carousel from a running scroll; while the scroll runs it is the
     // only movement, so a finger held still or lifted meanwhile starts no glide of its own.
     const bool dragging = sv && sv->dragging();
@@ -178,8 +178,7 @@ void ShopWindow::RefreshItems() {
     for (size_t i = 0; i < n; ++i) {
         if (i >= itemProxyList.size()) {
             engine::GameObject* tpl = cellTemplate.Get();
-            engine::GameObject* clone =
-                tpl ? engine::Engine::Current()->Instantiate(tpl, cellParent.Get(), false) : nullptr;
+            engine::GameObject* clone = tpl ? engine().Instantiate(tpl, cellParent.Get(), false) : nullptr;
             if (!clone) return;
             itemProxyList.push_back(std::make_unique<ShopItemCell>(clone));
         }
@@ -235,7 +234,7 @@ void ShopWindow::Refresh() {
 }
 
 void ShopWindow::StartSelectInUse() {
-    auto& routines = engine::Engine::Current()->routines;
+    auto& routines = engine().routines;
     routines.Stop(selectInUse_);
     selectInUse_ = routines.Start(this, SelectInUseRoutine());
 }
