@@ -124,15 +124,9 @@ void Engine::EndFrame() {
 
 // --- objects ---------------------------------------------------------------------------------
 
-uint64_t Engine::NextComponentStamp() {
-    static uint64_t last = 0;
-    return ++last;
-}
-
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    componentStamp_ = NextComponentStamp();
     if (!tracks_.empty()) {
         for (size_t slot : TrackSlots(c)) tracks_[slot]->Add(c);
     }
@@ -145,7 +139,6 @@ void Engine::UnregisterComponent(Component* c) {
             for (size_t slot : TrackSlots(c)) tracks_[slot]->Remove(c);
         }
     }
-    componentStamp_ = NextComponentStamp();
 }
 
 size_t Engine::NextTrackSlot() {

@@ -145,9 +145,6 @@ public:
     // --- bookkeeping used by GameObject --------------------------------------------------
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
-    // Changes whenever a component is registered or unregistered, in any engine: look-ups may keep
-    // what they found while the stamp stays the same.
-    uint64_t ComponentStamp() const { return componentStamp_; }
     // Every registered component in creation order; entries of removed ones may be null.
     const std::vector<Component*>& AllComponents() const { return components_; }
     // Every registered component of type T (active or not: callers check), in creation order.
@@ -200,8 +197,6 @@ private:
     Engine* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
-    uint64_t componentStamp_ = NextComponentStamp();
-    static uint64_t NextComponentStamp();
     mutable std::vector<std::unique_ptr<ComponentTrack>> tracks_;  // by slot; null until asked for
     // By the address of the dynamic type's type_info: a pointer is hashed, not the type's name (a
     // type with two type_info objects would only be matched twice).

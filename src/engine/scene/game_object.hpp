@@ -130,7 +130,6 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    void SetActiveInternal(bool on);
     void NotifyActivation(bool wasActive);
 
     std::string name_;

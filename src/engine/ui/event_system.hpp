@@ -42,7 +42,6 @@ public:
     bool releasedThisFrame() const;
     // The object the pointer is over (the topmost raycast target), or none.
     GameObject* hovered() const { return hovered_.empty() ? nullptr : hovered_.front().Get(); }
-    bool IsPointerOverUI() const { return hovered() != nullptr; }
 
     // The topmost raycast target at a screen point.
     GameObject* RaycastTop(Vector2 screen) const;
