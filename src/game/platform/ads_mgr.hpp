@@ -18,6 +18,9 @@ namespace game::platform {
 // go out as calls of the host's current activity by method name; the host's answers come back
 // as messages by method name to this object, "SDKManager". Placed on an object of the first
 // scene; it survives scene loads, and a later bridge removes itself at once.
+// Its operations are defined by job: the component and the ads in ads_mgr.cpp, payments in
+// ads_pay.cpp, analytics in ads_analytics.cpp, the other host requests in host_requests.cpp and
+// the host's messages in host_messages.cpp.
 class AdsMgr : public engine::Component, public engine::HostMessageReceiver {
 public:
     using Action = std::function<void()>;
@@ -70,7 +73,7 @@ public:
     bool rewardCooldown = false;
     bool bannerOn = true;
     float bannerRefreshInterval = 15;  // seconds
-    float bannerTimer = 0;
+    float bannerTimer = 0;             // seconds since the last banner request
     std::map<int, Action> rewardCallbacks;
     std::map<int, Action> failCallbacks;
     std::map<int, Action> showCallbacks;
