@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/vector.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/arena/egg_places.hpp"
 #include "game/arena/mode_table.hpp"
 #include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
@@ -59,29 +59,6 @@ struct NearTrapInfo {
     bool danger = true;
     engine::Handle<Trap> trap;
     float angle = 0;
-};
-
-// Egg places filed in square buckets kBucket wide: a place within half a bucket of a point lies in
-// the point's bucket or one of the eight around it, so a test reads a few places, not all of them.
-// Answers as a test of every place would.
-class EggPlaces {
-public:
-    static constexpr float kBucket = 4.f;  // world units: twice the farthest reach read by buckets
-
-    void Clear();
-    void Add(engine::Vector3 at);
-    // True when a place lies within `reach` of p (distance at most reach).
-    bool AnyWithin(engine::Vector3 p, float reach) const;
-    size_t size() const { return count_; }
-
-private:
-    static std::int64_t Key(std::int32_t bx, std::int32_t by);
-    static bool Bucketed(engine::Vector3 p);
-    static std::int32_t Cell(float v);
-    bool AnyWithinAll(engine::Vector3 p, float reach) const;
-    std::unordered_map<std::int64_t, std::vector<engine::Vector3>> buckets_;
-    std::vector<engine::Vector3> odd_;  // places too far out (or not numbers) for a bucket
-    size_t count_ = 0;
 };
 
 // Owns the arena of a match: its bounds, the spawn ring, the own fish, the living fish, the free
