@@ -18,7 +18,7 @@ using core::GameEvent;
 
 namespace {
 
-constexpr float kDefaultWallScale = 0.75f;
+constexpr float kDefaultWallScale = 0.75f;  // a factor on kHalfSize, no unit
 
 }  // namespace
 

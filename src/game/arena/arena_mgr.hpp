@@ -71,21 +71,23 @@ class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
     using FishList = std::vector<engine::Handle<BasePlayer>>;
 
-    static constexpr float kHalfSize = 48.5f;  // half the arena at wall scale 1
-    static constexpr int BotCount = 11;
-    static constexpr float RespawnDelay = 3.0f;
-    static constexpr float kRingRadius = 3.f;
-    static constexpr int kRingPoints = 12;
-    static constexpr int kTrapCount = kSeaHazardCount;  // a mode's count is in its table entry
-    static constexpr int kFreeSearchTries = 50;
-    static constexpr float kCellSize = 5.f;
-    static constexpr int kMaxEggsPerCell = 5;  // exclusive: 0 to 4 eggs
-    static constexpr int kDecorCount = 10;
-    static constexpr float kCentreClearance = 8.f;
-    static constexpr float kEggSpacing = 2.f;
-    static constexpr float kTrapSpacing = 2.5f;
-    static constexpr float kPlayerClearance = 4.f;
-    static constexpr size_t kMaxNearFish = 6;
+    // Lengths are in world units, the units of arena positions: the arena camera starts
+    // 2 * CameraMgr::BaseSize = 10.8 of them high, and a sprite draws 100 of its pixels to one.
+    static constexpr float kHalfSize = 48.5f;           // world units: half the side at wall scale 1
+    static constexpr int BotCount = 11;                 // bots in a match, besides the own fish
+    static constexpr float RespawnDelay = 3.0f;         // seconds from a death to the respawn
+    static constexpr float kRingRadius = 3.f;           // world units: the spawn ring's radius
+    static constexpr int kRingPoints = 12;              // spawn points on the ring
+    static constexpr int kTrapCount = kSeaHazardCount;  // hazards; a mode's count is in its table entry
+    static constexpr int kFreeSearchTries = 50;         // redraws while a place is taken; the last is kept
+    static constexpr float kCellSize = 5.f;             // world units: the side of an egg-grid cell
+    static constexpr int kMaxEggsPerCell = 5;           // eggs, exclusive: 0 to 4 eggs a cell
+    static constexpr int kDecorCount = 10;              // decor fish on the home screen
+    static constexpr float kCentreClearance = 8.f;      // world units: no free place this near lobbyCenter
+    static constexpr float kEggSpacing = 2.f;           // world units: nor this near an egg
+    static constexpr float kTrapSpacing = 2.5f;         // world units: nor this near a hazard
+    static constexpr float kPlayerClearance = 4.f;      // world units: half the side of the own fish's square
+    static constexpr size_t kMaxNearFish = 6;           // bots on the radar at most
 
     ArenaMgr();
     ~ArenaMgr();

@@ -26,7 +26,7 @@ void ArenaMgr::OnUpdate() {
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
+constexpr float kRadToDeg = 57.29578f;  // degrees per radian
 
 engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
     Player* p = player.Get();
