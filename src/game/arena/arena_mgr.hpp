@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/vector.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/scene/object.hpp"
+#include "game/arena/egg_places.hpp"
 #include "game/arena/mode_table.hpp"
 #include "game/core/events_fwd.hpp"
 #include "game/core/singleton.hpp"
@@ -61,29 +61,6 @@ struct NearTrapInfo {
     float angle = 0;
 };
 
-// Egg places filed in square buckets kBucket wide: a place within half a bucket of a point lies in
-// the point's bucket or one of the eight around it, so a test reads a few places, not all of them.
-// Answers as a test of every place would.
-class EggPlaces {
-public:
-    static constexpr float kBucket = 4.f;  // world units: twice the farthest reach read by buckets
-
-    void Clear();
-    void Add(engine::Vector3 at);
-    // True when a place lies within `reach` of p (distance at most reach).
-    bool AnyWithin(engine::Vector3 p, float reach) const;
-    size_t size() const { return count_; }
-
-private:
-    static std::int64_t Key(std::int32_t bx, std::int32_t by);
-    static bool Bucketed(engine::Vector3 p);
-    static std::int32_t Cell(float v);
-    bool AnyWithinAll(engine::Vector3 p, float reach) const;
-    std::unordered_map<std::int64_t, std::vector<engine::Vector3>> buckets_;
-    std::vector<engine::Vector3> odd_;  // places too far out (or not numbers) for a bucket
-    size_t count_ = 0;
-};
-
 // Owns the arena of a match: its bounds, the spawn ring, the own fish, the living fish, the free
 // eggs and the hazards. Builds the home-screen arena and the match arena, spawns single fish and
 // eggs on request, and while a match runs sends the radar lists, reorders the fish list (by
@@ -94,21 +71,23 @@ class ArenaMgr : public core::Singleton<ArenaMgr> {
 public:
     using FishList = std::vector<engine::Handle<BasePlayer>>;
 
-    static constexpr float kHalfSize = 48.5f;  // half the arena at wall scale 1
-    static constexpr int BotCount = 11;
-    static constexpr float RespawnDelay = 3.0f;
-    static constexpr float kRingRadius = 3.f;
-    static constexpr int kRingPoints = 12;
-    static constexpr int kTrapCount = kSeaHazardCount;  // a mode's count is in its table entry
-    static constexpr int kFreeSearchTries = 50;
-    static constexpr float kCellSize = 5.f;
-    static constexpr int kMaxEggsPerCell = 5;  // exclusive: 0 to 4 eggs
-    static constexpr int kDecorCount = 10;
-    static constexpr float kCentreClearance = 8.f;
-    static constexpr float kEggSpacing = 2.f;
-    static constexpr float kTrapSpacing = 2.5f;
-    static constexpr float kPlayerClearance = 4.f;
-    static constexpr size_t kMaxNearFish = 6;
+    // Lengths are in world units, the units of arena positions: the arena camera starts
+    // 2 * CameraMgr::BaseSize = 10.8 of them high, and a sprite draws 100 of its pixels to one.
+    static constexpr float kHalfSize = 48.5f;           // world units: half the side at wall scale 1
+    static constexpr int BotCount = 11;                 // bots in a match, besides the own fish
+    static constexpr float RespawnDelay = 3.0f;         // seconds from a death to the respawn
+    static constexpr float kRingRadius = 3.f;           // world units: the spawn ring's radius
+    static constexpr int kRingPoints = 12;              // spawn points on the ring
+    static constexpr int kTrapCount = kSeaHazardCount;  // hazards; a mode's count is in its table entry
+    static constexpr int kFreeSearchTries = 50;         // redraws while a place is taken; the last is kept
+    static constexpr float kCellSize = 5.f;             // world units: the side of an egg-grid cell
+    static constexpr int kMaxEggsPerCell = 5;           // eggs, exclusive: 0 to 4 eggs a cell
+    static constexpr int kDecorCount = 10;              // decor fish on the home screen
+    static constexpr float kCentreClearance = 8.f;      // world units: no free place this near lobbyCenter
+    static constexpr float kEggSpacing = 2.f;           // world units: nor this near an egg
+    static constexpr float kTrapSpacing = 2.5f;         // world units: nor this near a hazard
+    static constexpr float kPlayerClearance = 4.f;      // world units: half the side of the own fish's square
+    static constexpr size_t kMaxNearFish = 6;           // bots on the radar at most
 
     ArenaMgr();
     ~ArenaMgr();

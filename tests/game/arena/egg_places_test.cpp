@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "game/arena/arena_mgr.hpp"
+#include "game/arena/egg_places.hpp"
 
 namespace fishtest {
 namespace {
