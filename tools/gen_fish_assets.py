@@ -7,6 +7,7 @@ The tag above the player's fish (skill bar, egg count, crown) is read from tools
 """
 import json
 import os
+import sys
 
 from assets_out import assets_root, write_json
 
@@ -82,8 +83,12 @@ def colour01(rgb):
 
 
 def player_tag():
-    with open(TAG, encoding="utf-8") as f:
-        return json.load(f)
+    # Read before anything is written, so a broken data file leaves every template as it was.
+    try:
+        with open(TAG, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        sys.exit("gen_fish_assets: %s cannot be read, nothing written: %s" % (TAG, e))
 
 
 def player():
