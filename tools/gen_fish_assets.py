@@ -1,8 +1,17 @@
 #!/usr/bin/env python3
 """Writes the fish atlas (assets/Atlas/Fish.json) and the fish templates (assets/Prefab/Env/
-Player, Partner, Trail, ripple and assets/Prefab/Fish/0..18). Run from the repository root."""
+Player, Partner, Trail, ripple and assets/Prefab/Fish/0..18).
+
+The tag above the player's fish (skill bar, egg count, crown) is read from tools/data/player_tag.json.
+--out DIR writes into DIR instead of assets/.
+"""
 import json
 import os
+import sys
+
+from assets_out import assets_root, write_json
+
+TAG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "player_tag.json")
 
 # One colour per skin; followers of a skin show its fish and, while the skill runs, its trail.
 SKIN_COLOURS = [
@@ -73,6 +82,15 @@ def colour01(rgb):
     return [round(int(rgb[i:i + 2], 16) / 255.0, 4) for i in (0, 2, 4)] + [1.0]
 
 
+def player_tag():
+    # Read before anything is written, so a broken data file leaves every template as it was.
+    try:
+        with open(TAG, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        sys.exit("gen_fish_assets: %s cannot be read, nothing written: %s" % (TAG, e))
+
+
 def player():
     return {
         # The root carries the tag too: the hazard step checks the fish's own object for it.
@@ -86,14 +104,7 @@ def player():
                 {"type": "SpriteRenderer", "sprite": "Atlas/Fish/lead", "sortingOrder": 4},
             ],
             "children": [
-                {"name": "Center", "children": [{
-                    "name": "BG", "components": [{"type": "FishInfoProxy"}],
-                    "children": [{"name": "Info", "children": [
-                        {"name": "skill", "children": [{"name": "fill"}]},
-                        {"name": "txtCount"},
-                        {"name": "SRWin"},
-                    ]}],
-                }]},
+                player_tag(),
                 {"name": "Circle", "active": False,
                  "components": [{"type": "SpriteRenderer", "sprite": "Atlas/Fish/range", "sortingOrder": 1}]},
                 {"name": "Protect", "active": False, "scale": [0.08, 0.08, 1],
@@ -143,21 +154,14 @@ def skin(i):
     }
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write("assets/Atlas/Fish.json", atlas())
-    write("assets/Prefab/Env/Player.json", player())
-    write("assets/Prefab/Env/Partner.json", partner())
-    write("assets/Prefab/Env/Trail.json", trail())
-    write("assets/Prefab/Env/ripple.json", ripple())
-    for i in range(len(SKIN_COLOURS)):
-        write("assets/Prefab/Fish/%d.json" % i, skin(i))
+    root = assets_root(__doc__)
+    docs = [("Atlas/Fish.json", atlas()), ("Prefab/Env/Player.json", player()),
+            ("Prefab/Env/Partner.json", partner()), ("Prefab/Env/Trail.json", trail()),
+            ("Prefab/Env/ripple.json", ripple())]
+    docs += [("Prefab/Fish/%d.json" % i, skin(i)) for i in range(len(SKIN_COLOURS))]
+    for relative, doc in docs:
+        write_json(root, relative, doc, ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -2,13 +2,13 @@
 """Writes the vector atlases assets/Atlas/UI.json, Env.json and Particles.json.
 
 Every sprite is a few filled shapes in sprite pixels (origin bottom left, y up). Run again after
-editing; the JSON files are committed so the build needs no Python.
+editing; the JSON files are committed so the build needs no Python. --out DIR writes into DIR
+instead of assets/.
 """
-import json
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Atlas")
+from assets_out import assets_root, write_json
 
 
 def rect(x, y, w, h, color, radius=0):
@@ -231,16 +231,13 @@ def particles_atlas():
     return {"pixelsPerUnit": 100, "sprites": s}
 
 
-def write(name, doc):
-    path = os.path.join(ROOT, name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, sort_keys=True)
-        f.write("\n")
+def write(root, name, doc):
+    path = write_json(root, os.path.join("Atlas", name + ".json"), doc, sort_keys=True)
     print("wrote", os.path.normpath(path), len(doc["sprites"]), "sprites")
 
 
 if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
-    write("UI", ui_atlas())
-    write("Env", env_atlas())
-    write("Particles", particles_atlas())
+    root = assets_root(__doc__)
+    write(root, "UI", ui_atlas())
+    write(root, "Env", env_atlas())
+    write(root, "Particles", particles_atlas())

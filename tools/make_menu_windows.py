@@ -4,11 +4,11 @@ Win_SettingWindow.json.
 
 Layouts are on the 750 x 1334 reference canvas. An object's "position" is its pivot's place
 measured from its parent's pivot. Run again after editing; the JSON files are committed.
+--out DIR writes into DIR instead of assets/.
 """
-import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "ui")
+from assets_out import assets_root, write_json
 
 WHITE = [1, 1, 1, 1]
 DARK = [0.04, 0.12, 0.26, 1]
@@ -231,15 +231,14 @@ def setting_window():
             ])]}
 
 
-def write(name, doc, file_name=None):
-    path = os.path.join(ROOT, file_name or "Win_" + name + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def write(root, name, doc, file_name=None):
+    """Writes a template under root/ui/: Win_<name>.json unless file_name says otherwise."""
+    path = write_json(root, os.path.join("ui", file_name or "Win_" + name + ".json"), doc, ensure_ascii=False)
     print("wrote", os.path.normpath(path))
 
 
 if __name__ == "__main__":
-    write("MainWindow", main_window())
-    write("LoadingWindow", loading_window())
-    write("SettingWindow", setting_window())
+    root = assets_root(__doc__)
+    write(root, "MainWindow", main_window())
+    write(root, "LoadingWindow", loading_window())
+    write(root, "SettingWindow", setting_window())

@@ -4,11 +4,13 @@
 Same conventions as make_menu_windows.py (750 x 1334 canvas, positions from the parent's pivot).
 Contracts the window's code relies on: "Normal" has no automatic layout (the rows are placed by
 code), and the children of "BattleRoyale" come in the order FirstItem, RankItem, EatItem.
+--out DIR writes into DIR instead of assets/.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assets_out import assets_root  # noqa: E402
 from make_menu_windows import (BOTTOM, CENTER, TOP, DARK, GOLD, WHITE, button, image, label, lang, node, outline,  # noqa: E402
                                rect, shadow, stretch, text, write)
 
@@ -138,4 +140,4 @@ def game_over_window():
 
 
 if __name__ == "__main__":
-    write("GameOverWindow", game_over_window())
+    write(assets_root(__doc__), "GameOverWindow", game_over_window())

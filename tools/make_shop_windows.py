@@ -7,11 +7,13 @@ canvas width, a cell is 325 wide (130 canvas units, so at most one cell lies in 
 of +-50 canvas units) and the skin previews, 240 x 160 in their own templates, show at 96 canvas
 units and at 240 when the centred cell grows 2.5 times. The content is padded by half the view
 less half a cell on each side, so the first and the last skin can reach the middle.
+--out DIR writes into DIR instead of assets/.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assets_out import assets_root  # noqa: E402
 from make_menu_windows import (BOTTOM, CENTER, DARK, GOLD, TOP, TOP_LEFT, TOP_RIGHT, WHITE,  # noqa: E402
                                button, image, label, lang, node, outline, rect, shadow, shake_animator,
                                stretch, text, write)
@@ -157,6 +159,7 @@ def item_tip():
 
 
 if __name__ == "__main__":
-    write("ShopWindow", shop_window())
-    write("SignWindow", sign_window())
-    write("ItemTip", item_tip(), os.path.join("Prefab", "ItemTip.json"))
+    root = assets_root(__doc__)
+    write(root, "ShopWindow", shop_window())
+    write(root, "SignWindow", sign_window())
+    write(root, "ItemTip", item_tip(), os.path.join("Prefab", "ItemTip.json"))

@@ -2,7 +2,7 @@
 """Writes the game's short sound effects as WAV files in assets/Sound/ (one per SoundType name).
 
 Each effect is a few synthesised tones with a quick fade, 22050 Hz mono 16-bit; the files are
-committed so the build needs no Python.
+committed so the build needs no Python. --out DIR writes into DIR instead of assets/.
 """
 import math
 import os
@@ -10,8 +10,9 @@ import random
 import struct
 import wave
 
+from assets_out import assets_root, output_path
+
 RATE = 22050
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sound")
 
 
 def tone(f0, f1, seconds, volume=0.5, noise=0.0, shape="sine"):
@@ -29,8 +30,8 @@ def tone(f0, f1, seconds, volume=0.5, noise=0.0, shape="sine"):
     return out
 
 
-def write(name, samples):
-    path = os.path.join(ROOT, name + ".wav")
+def write(root, name, samples):
+    path = output_path(root, os.path.join("Sound", name + ".wav"))
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -40,10 +41,10 @@ def write(name, samples):
 
 
 if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
-    write("Click", tone(1200, 900, 0.06, 0.4))
-    write("Eat", tone(500, 900, 0.09, 0.45))
-    write("Partner", tone(700, 1100, 0.08, 0.4) + tone(1100, 1500, 0.08, 0.35))
-    write("Evo", tone(400, 800, 0.12, 0.4) + tone(600, 1200, 0.12, 0.4) + tone(800, 1600, 0.16, 0.4))
-    write("Death", tone(300, 80, 0.35, 0.5, noise=0.3, shape="square"))
-    write("End", tone(660, 660, 0.15, 0.4) + tone(550, 550, 0.15, 0.4) + tone(440, 440, 0.3, 0.4))
+    root = assets_root(__doc__)
+    write(root, "Click", tone(1200, 900, 0.06, 0.4))
+    write(root, "Eat", tone(500, 900, 0.09, 0.45))
+    write(root, "Partner", tone(700, 1100, 0.08, 0.4) + tone(1100, 1500, 0.08, 0.35))
+    write(root, "Evo", tone(400, 800, 0.12, 0.4) + tone(600, 1200, 0.12, 0.4) + tone(800, 1600, 0.16, 0.4))
+    write(root, "Death", tone(300, 80, 0.35, 0.5, noise=0.3, shape="square"))
+    write(root, "End", tone(660, 660, 0.15, 0.4) + tone(550, 550, 0.15, 0.4) + tone(440, 440, 0.3, 0.4))
