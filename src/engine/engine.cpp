@@ -1,25 +1,16 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
-#include <optional>
 
-#include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/stop_request.hpp"
-#include "engine/scene/layers.hpp"
+#include "engine/template_plan.hpp"
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-
-Vector3 ReadVec(const nlohmann::json& node, const char* key, Vector3 def) {
-    auto it = node.find(key);
-    if (it == node.end() || !it->is_array() || it->size() < 2) return def;
-    auto num = [](const nlohmann::json& j) { return j.is_number() ? j.get<float>() : 0.f; };
-    return {num((*it)[0]), num((*it)[1]), it->size() > 2 ? num((*it)[2]) : def.z};
-}
 }  // namespace
 
 Engine* Engine::Current() {
@@ -198,93 +189,6 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     AttachNew(std::move(go), parent);
     return raw;
 }
-
-// A template read once into what building a copy needs: every object's values, and for every
-// component its factory and where its fields lie (found at the first copy). Every tree is built
-// from one: a template's is kept with it, other JSON (a scene, a copied object) is read into one
-// for the one build.
-struct PrefabPlanComponent {
-    enum class Kind { Made, NotAnObject, UnknownType } kind = Kind::Made;
-    std::string type;
-    const ComponentRegistry::Factory* factory = nullptr;
-    const nlohmann::json* fields = nullptr;
-    std::optional<bool> enabled;
-    mutable std::vector<FieldSlot> slots;  // learnt at the first copy; the plan is used on one thread
-};
-
-struct PrefabPlanNode {
-    std::string name;
-    bool active = true;
-    std::string tag;
-    std::optional<int> layer;
-    Vector3 position, rotation, scale;
-    std::vector<PrefabPlanComponent> components;
-    std::vector<PrefabPlanNode> children;
-};
-
-struct PrefabPlan {
-    PrefabPlanNode root;
-    bool usable = false;  // false: a value of the wrong kind; no copy can be made
-};
-
-namespace {
-// Reads one template object; throws on a value of the wrong kind (nlohmann::json's reads do).
-void PlanNode(const nlohmann::json& node, PrefabPlanNode& out) {
-    out.name = node.value("name", std::string("GameObject"));
-    out.active = node.value("active", true);
-    out.tag = node.value("tag", std::string("Untagged"));
-    if (auto it = node.find("layer"); it != node.end()) {
-        if (it->is_string()) {
-            int l = Layers::NameToLayer(it->get<std::string>());
-            out.layer = l < 0 ? 0 : l;
-        } else if (it->is_number_integer()) {
-            out.layer = it->get<int>();
-        }
-    }
-    out.position = ReadVec(node, "position", {});
-    out.rotation = ReadVec(node, "rotation", {});
-    out.scale = ReadVec(node, "scale", {1, 1, 1});
-    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (auto& cj : *it) {
-            PrefabPlanComponent& c = out.components.emplace_back();
-            if (!cj.is_object()) {
-                c.kind = PrefabPlanComponent::Kind::NotAnObject;
-                continue;
-            }
-            auto typeIt = cj.find("type");
-            c.type = typeIt != cj.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
-            c.factory = ComponentRegistry::Get().Find(c.type);
-            if (!c.factory) {
-                c.kind = PrefabPlanComponent::Kind::UnknownType;
-                continue;
-            }
-            c.fields = &cj;
-            if (cj.contains("enabled")) c.enabled = cj.value("enabled", true);
-        }
-    }
-    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-        for (auto& ch : *it) {
-            if (ch.is_object()) PlanNode(ch, out.children.emplace_back());
-        }
-    }
-}
-
-// The template's plan, made at its first copy (or ahead, see PlanTemplate); null when the
-// template holds a value of the wrong kind.
-const PrefabPlan* PlanOf(const Prefab& prefab) {
-    if (!prefab.plan) {
-        auto plan = std::make_shared<PrefabPlan>();
-        try {
-            PlanNode(prefab.tree, plan->root);
-            plan->usable = true;
-        } catch (const nlohmann::json::exception&) {
-            plan->root = {};
-        }
-        prefab.plan = std::move(plan);
-    }
-    return prefab.plan->usable ? prefab.plan.get() : nullptr;
-}
-}  // namespace
 
 GameObject* Engine::BuildFromJson(const nlohmann::json& node, Transform* parent, RefContext& refs,
                                   bool isRoot) {
