@@ -162,6 +162,8 @@ public:
     void RunCreationHooks(GameObject* root);
 
 private:
+    // Makes one of every registered service, in service order.
+    void MakeServices();
     void DoSceneSwap(const std::string& name);
     void EndFrame();
     void FlushDestroyed();
