@@ -662,7 +662,7 @@ int ArenaMgr::GetRankIndex(const BasePlayer* fish) const {
 
 bool ArenaMgr::MatchRunning() {
     const auto& match = MatchMgr::Instance();
-    return match.state == MatchState::Game && !match.MatchEnded();
+    return match.State() == MatchState::Game && !match.MatchEnded();
 }
 
 void ArenaMgr::OnPlayerDie(const core::events::PlayerDie&) {
