@@ -168,14 +168,14 @@ MatchTimes PlayOne(uint64_t seed, const std::string& dataDir) {
         FrameNote& note = out.notes.emplace_back();
         tally.note = &note;
         note.stateBefore = states.curState;
-        note.matchBefore = match.state;
+        note.matchBefore = match.State();
         const auto made = static_cast<long>(e.AllComponents().size());
         const auto t0 = Clock::now();
         e.RunFrame(backend.frameTime());
         const auto t1 = Clock::now();
         note.componentsMade = std::max(0L, static_cast<long>(e.AllComponents().size()) - made);
         note.stateAfter = states.curState;
-        note.matchAfter = match.state;
+        note.matchAfter = match.State();
         out.frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     out.wholeS = std::chrono::duration<double>(Clock::now() - start).count();

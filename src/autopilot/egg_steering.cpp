@@ -30,7 +30,7 @@ engine::Vector2 EggSteerDirection(engine::Vector3 from) {
 }
 
 game::arena::Player* SteerableOwnFish() {
-    if (game::arena::MatchMgr::Instance().state != game::arena::MatchState::Game) return nullptr;
+    if (game::arena::MatchMgr::Instance().State() != game::arena::MatchState::Game) return nullptr;
     game::arena::Player* own = game::arena::PlayerMgr::Instance().player().Get();
     if (!own || !own->gameObject()->activeInHierarchy()) return nullptr;
     return own;

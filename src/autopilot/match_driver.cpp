@@ -42,7 +42,7 @@ bool MatchDriver::BootToMain(int maxFrames) {
 
 bool MatchDriver::InMain() {
     return game::core::GameStateMgr::Instance().curState == game::core::GameState::Main &&
-           game::arena::MatchMgr::Instance().state == game::arena::MatchState::Main;
+           game::arena::MatchMgr::Instance().State() == game::arena::MatchState::Main;
 }
 
 bool MatchDriver::StartMatch(game::arena::GameMode mode, int maxFrames) {

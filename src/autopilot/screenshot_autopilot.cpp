@@ -15,7 +15,7 @@ void ScreenshotAutopilot::Add(engine::Engine& e) {
 }
 
 void ScreenshotAutopilot::OnFrame() {
-    if (game::arena::MatchMgr::Instance().state != game::arena::MatchState::Game) {
+    if (game::arena::MatchMgr::Instance().State() != game::arena::MatchState::Game) {
         pressed_ = false;
         return;
     }

@@ -104,7 +104,7 @@ protected:
         // Every frame is looked at but those of play, where every text shows for a second or more
         // (a look every twentieth frame sees it and keeps the run short).
         go->AddComponent<FrameEnd>()->action = [this] {
-            const bool playing = game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game;
+            const bool playing = game::arena::MatchMgr::Instance().State() == game::arena::MatchState::Game;
             if (!playing || E().time.frameCount % kPlaySampleFrames == 0)
                 Scan(E().Get<engine::RenderService>()->Build());
         };

@@ -78,7 +78,7 @@ protected:
     void PlayFirstMatch(GameMode mode) {
         driver_.StartMatch(mode);
         EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
-        EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+        EXPECT_EQ(MatchMgr::Instance().State(), MatchState::Wait);
         EXPECT_EQ(ArenaMgr::Instance().fishList().size(), 12u);
         EXPECT_EQ(RankMgr::Instance().rankList.size(), 12u);
         ASSERT_TRUE(driver_.RunToGameOver());
@@ -98,7 +98,7 @@ protected:
             EXPECT_NEAR(static_cast<double>(playFrames), 7200, 2);
         }
         EXPECT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
-        EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
+        EXPECT_EQ(MatchMgr::Instance().State(), MatchState::GameOver);
         ExpectRankingSorted();
         // The radar runs every frame of play and never from the frame of the game over on.
         const auto radar = log_.Of(GameEvent::ShowNear);
@@ -259,7 +259,7 @@ TEST_F(BattleRoyaleEnd, TheOwnFishsDeathEndsTheMatchAtOnceAndLaterDeathsChangeNo
     Frames(60 * 5);
     EXPECT_EQ(log_.Count(GameEvent::GameOver), 1);
     EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
-    EXPECT_EQ(MatchMgr::Instance().battleTimes, 1);
+    EXPECT_EQ(MatchMgr::Instance().BattleTimes(), 1);
     EXPECT_FALSE(own->gameObject()->activeInHierarchy()) << "no respawn after the end";
 }
 
@@ -317,23 +317,23 @@ TEST_F(MatchStartEggs, TheCountdownMakesTheEggsAFewEachFrameAndAllBeforePlay) {
     auto& arena = ArenaMgr::Instance();
     auto& match = MatchMgr::Instance();
     driver_.StartMatch(GameMode::Classic);
-    ASSERT_EQ(match.state, MatchState::Wait);
+    ASSERT_EQ(match.State(), MatchState::Wait);
     const size_t laidOut = arena.pendingEggCount();
     ASSERT_GT(laidOut, 200u);
     size_t eggs = arena.freePartners().size();
     int framesMaking = 0;
-    while (match.state == MatchState::Wait) {
+    while (match.State() == MatchState::Wait) {
         const size_t pending = arena.pendingEggCount();
         backend_.RunFrames(1);
         const size_t made = pending - arena.pendingEggCount();
         EXPECT_EQ(arena.freePartners().size(), eggs + made);
         eggs = arena.freePartners().size();
-        if (match.state == MatchState::Wait) {
+        if (match.State() == MatchState::Wait) {
             EXPECT_LE(made, MatchMgr::kEggsPerWaitFrame);
             if (made) ++framesMaking;
         }
     }
-    EXPECT_EQ(match.state, MatchState::Game);
+    EXPECT_EQ(match.State(), MatchState::Game);
     EXPECT_EQ(arena.pendingEggCount(), 0u);
     EXPECT_GT(framesMaking, 1);
     // Made long before play: none was left for the last frame of the wait.

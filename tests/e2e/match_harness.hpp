@@ -97,7 +97,7 @@ protected:
     void StartAndPlay(game::arena::GameMode mode) {
         driver_.StartMatch(mode);
         ASSERT_TRUE(backend_.RunUntil(
-            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game; }, 400));
+            [] { return game::arena::MatchMgr::Instance().State() == game::arena::MatchState::Game; }, 400));
     }
 
     autopilot::MatchDriver driver_;

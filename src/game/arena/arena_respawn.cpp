@@ -14,7 +14,7 @@ using core::GameEvent;
 
 bool ArenaMgr::MatchRunning() {
     const auto& match = MatchMgr::Instance();
-    return match.state == MatchState::Game && !match.MatchEnded();
+    return match.State() == MatchState::Game && !match.MatchEnded();
 }
 
 void ArenaMgr::OnPlayerDie(const core::events::PlayerDie&) {

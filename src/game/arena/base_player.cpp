@@ -461,7 +461,7 @@ void BasePlayer::OnDeactivate() {
 }
 
 void BasePlayer::OnFrame() {
-    const MatchState state = MatchMgr::Instance().state;
+    const MatchState state = MatchMgr::Instance().State();
     if (state == MatchState::Main) {
         if (auto* shield = shieldObject.Get(); shield && shield->activeSelf()) shield->SetActive(false);
     }
@@ -487,7 +487,8 @@ void BasePlayer::OnStartClick(const core::events::StartClick&) {
     speedLossPerMid = RemoteOr(remote.GetDecSpeedValue(), remote.defaultDecSpeedValue);
     baseSpeed = RemoteOr(remote.GetPlayerSpeedValue(), remote.defaultPlayerSpeedValue);
     speed = baseSpeed;
-    if (auto* circle = circleRenderer.Get()) circle->gameObject()->SetActive(MatchMgr::Instance().showRange);
+    if (auto* circle = circleRenderer.Get())
+        circle->gameObject()->SetActive(MatchMgr::Instance().ShowRange());
     moveState = MoveState::None;
     evolveState = EvolveState::None;
     SetProtectState(ProtectState::Invincible);

@@ -31,7 +31,7 @@ FISH_REGISTER_COMPONENT(Enemy);
 namespace {
 
 bool InGame() {
-    return MatchMgr::Instance().state == MatchState::Game;
+    return MatchMgr::Instance().State() == MatchState::Game;
 }
 
 constexpr const char* kTagPlayer = "Player";

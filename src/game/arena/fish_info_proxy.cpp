@@ -114,7 +114,7 @@ void FishInfoProxy::UpdateLight() {
 
 void FishInfoProxy::OnFrame() {
     if (auto* info = infoRoot.Get()) {
-        bool onShow = MatchMgr::Instance().state == MatchState::Main;
+        bool onShow = MatchMgr::Instance().State() == MatchState::Main;
         if (info->activeSelf() == onShow) info->SetActive(!onShow);
     }
     if (engine::Transform* parent = transform()->parent()) parent->SetEulerAngles({0, 0, 0});

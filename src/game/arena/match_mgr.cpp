@@ -33,10 +33,6 @@ using refdata::TaskType;
 
 namespace {
 
-// The play counter of each mode, in table order.
-constexpr std::array<int MatchMgr::*, kModeTable.size()> kPlayTimes{
-    &MatchMgr::classicTimes, &MatchMgr::soloTimes, &MatchMgr::battleTimes};
-
 std::string TaskKey(TaskType t) {
     return refdata::RefEnumName(t);
 }
@@ -60,7 +56,7 @@ void MatchMgr::Init() {
     }
     newModel = PrefsUtil::GetInt(kNewModelKey, 0) == 1;
     for (const ModeEntry& entry : kModeTable)
-        this->*kPlayTimes[static_cast<size_t>(entry.mode)] = PrefsUtil::GetInt(TaskKey(entry.playCounter), 0);
+        TimesOf(entry.mode) = PrefsUtil::GetInt(TaskKey(entry.playCounter), 0);
 
     EventMgr::AddListener<GameEvent::GameOver>(this, &MatchMgr::OnGameOver);
     EventMgr::AddListener<GameEvent::BackMenu>(this, &MatchMgr::OnBackMenu);
@@ -128,6 +124,13 @@ bool MatchMgr::EndMatch() {
     return true;
 }
 
+int& MatchMgr::TimesOf(GameMode mode) {
+    // In table order.
+    static constexpr std::array<int MatchMgr::*, kModeTable.size()> kPlayTimes{
+        &MatchMgr::classicTimes, &MatchMgr::soloTimes, &MatchMgr::battleTimes};
+    return this->*kPlayTimes[static_cast<size_t>(ModeOf(mode).mode)];
+}
+
 void MatchMgr::SetGameMode(GameMode mode) {
     gameMode = mode;
     PrefsUtil::SetString(kGameModelKey, GameModeName(mode));
@@ -154,7 +157,7 @@ void MatchMgr::OnGameOver(const core::events::GameOver&) {
     matchEnded = true;
     state = MatchState::GameOver;
     const ModeEntry& entry = ModeOf(gameMode);
-    int& times = this->*kPlayTimes[static_cast<size_t>(entry.mode)];
+    int& times = TimesOf(entry.mode);
     SetCounter(times, entry.playCounter, core::ClampedSum(times, 1, TaskKey(entry.playCounter)));
     if (platform::AdsMgr* ads = platform::AdsMgr::ins()) {
         ads->RequestNativeInterstitialAd();

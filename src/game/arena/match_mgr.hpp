@@ -13,6 +13,8 @@
 
 namespace game::arena {
 
+struct MatchMgrTestAccess;
+
 // Only Main, Wait, Game and GameOver are ever set.
 enum class MatchState { None = 0, Main = 1, Wait = 2, Game = 3, Pause = 4, WaitRevive = 5, GameOver = 6 };
 
@@ -21,24 +23,25 @@ enum class MatchState { None = 0, Main = 1, Wait = 2, Game = 3, Pause = 4, WaitR
 // steps and the way back to the home screen.
 class MatchMgr : public core::Singleton<MatchMgr> {
 public:
-    static constexpr const char* kGameModelKey = "Game_Model";
-    static constexpr const char* kNewModelKey = "New_Model";
-    static constexpr int kKillTitleCount = 10;
+    static constexpr const char* kGameModelKey = "Game_Model";  // prefs key of the chosen mode's name
+    static constexpr const char* kNewModelKey = "New_Model";    // prefs key of the badge (0 or 1)
+    static constexpr int kKillTitleCount = 10;                  // titles; later kills repeat the last
 
     const std::array<std::string, kKillTitleCount> killTitles{
         "First Kill", "Double kill", "Triple kill", "Killing Spring", "Ultra Kill",
         "Rampage",    "Mega Kill",   "No Mercy",    "God Like",       "Legendary"};
-    bool showRange = false;
-    MatchState state = MatchState::None;
-    float waitTimer = 0;
-    const float waitTime = 3;
+    const float waitTime = 3;                        // seconds of countdown before play
     static constexpr size_t kEggsPerWaitFrame = 40;  // eggs made per countdown frame
-    int killStreak = 0;
-    int classicTimes = 0;
-    int soloTimes = 0;
-    int battleTimes = 0;
-    bool newModel = false;
-    GameMode gameMode = GameMode::Classic;
+
+    MatchState State() const { return state; }
+    // Kills of the own fish since the match began or it last died.
+    int KillStreak() const { return killStreak; }
+    // Whether each fish shows its range circle; nothing turns it on.
+    bool ShowRange() const { return showRange; }
+    // Matches ended in each mode, kept under the play-count task keys.
+    int ClassicTimes() const { return classicTimes; }
+    int SoloTimes() const { return soloTimes; }
+    int BattleTimes() const { return battleTimes; }
 
     // Loads the stored mode, badge and counters, and registers the eight listeners once.
     void Init();
@@ -85,6 +88,20 @@ public:
     void OnGameModelChange(const core::events::GameModelChange& args);
 
 private:
+    friend struct MatchMgrTestAccess;
+
+    // The play counter of a mode.
+    int& TimesOf(GameMode mode);
+
+    bool showRange = false;
+    MatchState state = MatchState::None;
+    float waitTimer = 0;  // seconds of the countdown gone by; 0 outside the wait
+    int killStreak = 0;
+    int classicTimes = 0;
+    int soloTimes = 0;
+    int battleTimes = 0;
+    bool newModel = false;
+    GameMode gameMode = GameMode::Classic;
     bool matchEnded = false;
     uint64_t startFrame_ = 0;  // the frame of the start press: it makes no eggs
 };

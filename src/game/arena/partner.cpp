@@ -160,7 +160,7 @@ void Partner::OnContact(engine::Collider2D* other) {
 }
 
 void Partner::OnFreeContact(engine::Collider2D* other) {
-    if (MatchMgr::Instance().state != MatchState::Game) {
+    if (MatchMgr::Instance().State() != MatchState::Game) {
         gameObject()->SetActive(false);
         return;
     }
@@ -363,7 +363,7 @@ void Partner::OnFrame() {
             fr->SetLocalEulerAngles(facesRight ? Vector3{0, 0, 0} : Vector3{180, 0, 0});
         }
     }
-    if (MatchMgr::Instance().state == MatchState::Game && state == PartnerState::Join) {
+    if (MatchMgr::Instance().State() == MatchState::Game && state == PartnerState::Join) {
         if (engine::Transform* target = leadTarget_.Get()) {
             transform()->SetLocalEulerAngles(target->eulerAngles());
         } else {

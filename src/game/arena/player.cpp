@@ -110,7 +110,7 @@ void Player::OnFrame() {
     BasePlayer::OnFrame();
     // A death in the base step has already put this fish back in the pool.
     if (IsGone()) return;
-    if (MatchMgr::Instance().state != MatchState::Game) return;
+    if (MatchMgr::Instance().State() != MatchState::Game) return;
     UpdateMoveDir();
     UpdateSize();
     Move(pos * (speed * engine().time.deltaTime * speedMul));

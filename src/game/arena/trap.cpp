@@ -71,7 +71,7 @@ void Trap::Turn(float degrees) {
 }
 
 void Trap::OnFrame() {
-    if (MatchMgr::Instance().state != MatchState::Game) return;
+    if (MatchMgr::Instance().State() != MatchState::Game) return;
     engine::Transform* r = Root();
     if (!r) return;
     const auto& arena = ArenaMgr::Instance();

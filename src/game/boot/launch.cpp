@@ -103,7 +103,7 @@ void Launch::OnFrame() {
     SaveNotice::Instance().Tick();
     // Frames outside play (loading, the home screen, the countdown) parse the match's templates
     // ahead, then the home screen makes the match's windows, so that its start and its end do not.
-    const arena::MatchState match = arena::MatchMgr::Instance().state;
+    const arena::MatchState match = arena::MatchMgr::Instance().State();
     if (match != arena::MatchState::Game) {
         auto& res = ResMgr::Instance();
         if (!res.ParsedAhead()) {
@@ -112,10 +112,10 @@ void Launch::OnFrame() {
             ui::WindowMgr::Instance().MakeAhead();
         }
     }
-    if (arena::MatchMgr::Instance().state == arena::MatchState::Game) {
+    if (arena::MatchMgr::Instance().State() == arena::MatchState::Game) {
         arena::BattleTimeMgr::Instance().Tick();
         // The clock may just have ended the match: no radar lists after the game over.
-        if (arena::MatchMgr::Instance().state == arena::MatchState::Game)
+        if (arena::MatchMgr::Instance().State() == arena::MatchState::Game)
             arena::ArenaMgr::Instance().OnUpdate();
     }
 }

@@ -120,7 +120,7 @@ TEST_F(ArenaWorldDeathTest, GameOverStopsAPendingRespawn) {
     Kill(bot);
     Frames(60);
     EventMgr::Dispatch<GameEvent::GameOver>();
-    MatchMgr::Instance().state = MatchState::GameOver;
+    MatchMgrTestAccess::ForceState(MatchState::GameOver);
     Frames(300);
     EXPECT_EQ(relive.count, 0);
     EXPECT_FALSE(own->gameObject()->activeSelf());
@@ -132,7 +132,7 @@ TEST_F(ArenaWorldDeathTest, DeathsOutsideARunningMatchChangeNothing) {
         Arena().Clear();
         PoolMgr::Instance().Clear();
         BuildMatch(GameMode::Classic);
-        MatchMgr::Instance().state = s;
+        MatchMgrTestAccess::ForceState(s);
         EventTap countdown(GameEvent::ReliveTimeChange);
         EventTap over(GameEvent::GameOver);
         Player* own = Arena().player().Get();
@@ -141,10 +141,10 @@ TEST_F(ArenaWorldDeathTest, DeathsOutsideARunningMatchChangeNothing) {
         EXPECT_EQ(countdown.count, 0);
         EXPECT_FALSE(Arena().playerDied());
         EXPECT_FALSE(own->gameObject()->activeSelf());
-        MatchMgr::Instance().gameMode = GameMode::BattleRoyale;
+        MatchMgr::Instance().SetGameMode(GameMode::BattleRoyale);
         EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<BasePlayer*>(own));
         EXPECT_EQ(over.count, 0);
-        MatchMgr::Instance().state = MatchState::Game;
+        MatchMgrTestAccess::ForceState(MatchState::Game);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(ArenaWorldDecorTest, DecorFishTurnsAtTheBorderAndKeepsItsHeadingInside) {
     EXPECT_LT(go->transform()->position().x, h);
 
     // Decor swims in every state.
-    MatchMgr::Instance().state = MatchState::Main;
+    MatchMgrTestAccess::ForceState(MatchState::Main);
     Vector3 before = go->transform()->position();
     Frames(10);
     EXPECT_NE(go->transform()->position(), before);

@@ -31,7 +31,7 @@ protected:
 
     // Home screen, then a match start in the given mode, with the eggs the countdown makes.
     void BuildMatch(GameMode mode) {
-        MatchMgr::Instance().gameMode = mode;
+        MatchMgr::Instance().SetGameMode(mode);
         Arena().EnterMain();
         Arena().StartBattle();
         Arena().LayPendingEggs();

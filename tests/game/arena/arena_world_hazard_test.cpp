@@ -115,7 +115,7 @@ TEST_F(ArenaWorldHazardTest, NoRandomHeadingForTwoSecondsAfterAnEdgeTurn) {
 TEST_F(ArenaWorldHazardTest, SharkStandsStillOutsideTheRunningMatch) {
     Trap* t = Shark({10, 10, 0}, 0);
     for (MatchState s : {MatchState::Main, MatchState::Wait, MatchState::GameOver}) {
-        MatchMgr::Instance().state = s;
+        MatchMgrTestAccess::ForceState(s);
         Vector3 before = RootOf(t)->position();
         Frames(30);
         EXPECT_EQ(RootOf(t)->position(), before);

@@ -302,7 +302,7 @@ TEST_F(ArenaWorldSpawnTest, AFishIsListedOnceAndTheOwnFishHasOneHandle) {
 TEST_F(ArenaWorldSpawnTest, EggsMadeInBatchesLieWhereTheStartLaidThemOut) {
     auto places = [this](size_t batch) {
         E().random.Seed(7);
-        MatchMgr::Instance().gameMode = GameMode::Classic;
+        MatchMgr::Instance().SetGameMode(GameMode::Classic);
         Arena().EnterMain();
         const size_t before = Arena().freePartners().size();
         Arena().StartBattle();

@@ -19,6 +19,7 @@
 #include "game/core/event_mgr.hpp"
 #include "game/core/particle_mgr.hpp"
 #include "game/core/pool_mgr.hpp"
+#include "support/match_mgr_test_access.hpp"
 #include "support/test_engine.hpp"
 
 namespace fishtest {
@@ -65,7 +66,7 @@ protected:
     void SetUp() override {
         PoolMgr::Instance().Init();
         PlayerMgr::Instance().BuildSlots();
-        MatchMgr::Instance().state = MatchState::Game;
+        MatchMgrTestAccess::ForceState(MatchState::Game);
         auto& arena = ArenaMgr::Instance();
         arena.halfWidth = arena.halfHeight = 36.375f;
     }

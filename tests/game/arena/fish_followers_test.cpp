@@ -49,7 +49,7 @@ TEST_F(FishFollowersTest, EggTouchingAHeadJoinsThatFishInTheLowestFreeSlot) {
 
 TEST_F(FishFollowersTest, EggTouchedOutsideTheMatchDisappears) {
     Player* player = SpawnPlayer({20, 0, 0});
-    MatchMgr::Instance().state = MatchState::Wait;
+    MatchMgrTestAccess::ForceState(MatchState::Wait);
     Partner* egg = SpawnEgg(player->leadTrans->position());
     Frames(40);
     EXPECT_FALSE(egg->gameObject()->activeSelf());
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FishSideChangeTest,
                                            SideCase{6, 5, false, false}, SideCase{5, 6, true, false}));
 
 TEST_F(FishFollowersTest, NoSideChangeInSoloMode) {
-    MatchMgr::Instance().gameMode = GameMode::SoloMode;
+    MatchMgr::Instance().SetGameMode(GameMode::SoloMode);
     TestBot* a = SpawnBot({-20, 10, 0});
     TestBot* b = SpawnBot({20, -10, 0});
     Grow(a, 4);

@@ -84,7 +84,7 @@ TEST_F(FishPlayerTest, MovesAlongItsHeadingDuringTheMatchOnly) {
     Seconds(1);
     EXPECT_NEAR(player->transform()->position().y, 4.28f, 0.08f);
     EXPECT_NEAR(player->transform()->position().x, 0, 1e-3f);
-    MatchMgr::Instance().state = MatchState::GameOver;
+    MatchMgrTestAccess::ForceState(MatchState::GameOver);
     const Vector3 at = player->transform()->position();
     Seconds(1);
     EXPECT_EQ(player->transform()->position(), at);

@@ -5,11 +5,13 @@
 #include "e2e/match_harness.hpp"
 #include "game/arena/battle_time_mgr.hpp"
 #include "game/arena/match_mgr.hpp"
+#include "support/match_mgr_test_access.hpp"
 
 namespace {
 
 using game::arena::BattleTimeMgr;
 using game::arena::MatchMgr;
+using game::arena::MatchMgrTestAccess;
 using game::arena::MatchState;
 using game::arena::TipType;
 using matchtest::EventLog;
@@ -23,13 +25,13 @@ protected:
         for (GameEvent id : {GameEvent::BattleTimeChang, GameEvent::TipTimeChange, GameEvent::GameOver})
             log_.Watch(id);
         BattleTimeMgr::Instance().StartBattle();
-        MatchMgr::Instance().state = MatchState::Game;
+        MatchMgrTestAccess::ForceState(MatchState::Game);
     }
     // Ticks as the main loop does: only while in play. Returns the ticks run.
     int Play(float dt, int maxTicks) {
         E().time.deltaTime = dt;
         int n = 0;
-        while (n < maxTicks && MatchMgr::Instance().state == MatchState::Game) {
+        while (n < maxTicks && MatchMgr::Instance().State() == MatchState::Game) {
             ++E().time.frameCount;
             BattleTimeMgr::Instance().Tick();
             ++n;
@@ -61,7 +63,7 @@ TEST_F(MatchClockTest, AMatchAtThirtyFramesASecondLastsThirtySixHundredTicksAndE
     // The end comes in the last tick, after its time.
     EXPECT_EQ(log_.Order().back(), GameEvent::GameOver);
     EXPECT_EQ(log_.Of(GameEvent::GameOver)[0]->frame, times.back()->frame);
-    EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
+    EXPECT_EQ(MatchMgr::Instance().State(), MatchState::GameOver);
     EXPECT_EQ(BattleTimeMgr::Instance().elapsed, 0.f);
 }
 

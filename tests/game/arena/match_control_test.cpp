@@ -143,7 +143,7 @@ TEST_F(OwnFishControlTest, MatchStartShowsTheGuideAndTheEndOfTheWaitHidesIt) {
     EXPECT_TRUE(guide->activeInHierarchy());
     ASSERT_EQ(log_.Count(GameEvent::FollowChange), 1);
     EXPECT_EQ(log_.calls[0].args.Get<engine::Transform*>(0), fish_->transform());
-    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 400));
+    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().State() == MatchState::Game; }, 400));
     EXPECT_FALSE(guide->activeSelf());
 }
 

@@ -15,11 +15,13 @@
 #include "game/core/game_state_mgr.hpp"
 #include "game/core/prefs_util.hpp"
 #include "game/refdata/ref_task.hpp"
+#include "support/match_mgr_test_access.hpp"
 
 namespace {
 
 using game::arena::GameMode;
 using game::arena::MatchMgr;
+using game::arena::MatchMgrTestAccess;
 using game::arena::MatchState;
 using game::arena::RankMgr;
 using game::core::PrefsUtil;
@@ -52,7 +54,7 @@ TEST_F(MatchMgrTest, KillStreakTitlesClimbToLegendaryAndRestartAfterADeath) {
         EXPECT_EQ(tips[i]->args.String(1), titles[i]);
         EXPECT_EQ(tips[i]->args.Int(2), std::min(i, 9));
     }
-    EXPECT_EQ(m.killStreak, 11);
+    EXPECT_EQ(m.KillStreak(), 11);
 
     EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<game::arena::BasePlayer*>(nullptr));
     EventMgr::Dispatch<GameEvent::KillEnemy>(std::string("Emma"));
@@ -77,7 +79,7 @@ TEST_F(MatchMgrTest, UnreadableStoredModeIsLoggedAndReadAsClassicWithoutLosingTh
     for (const char* stored : {"Arcade", "", "soloMode", "2"}) {
         SCOPED_TRACE(stored);
         PrefsUtil::SetString("Game_Model", stored);
-        MatchMgr::Instance().gameMode = GameMode::BattleRoyale;
+        MatchMgrTestAccess::ForceMode(GameMode::BattleRoyale);
         E().log.ClearCaptured();
         MatchMgr::Instance().Init();
         EXPECT_EQ(MatchMgr::Instance().GetGameMode(), GameMode::Classic);
@@ -131,9 +133,9 @@ TEST_F(MatchMgrTest, StoredCountersAndBadgeAreLoaded) {
     PrefsUtil::SetInt("BattleGameTimes", 7);
     PrefsUtil::SetInt("New_Model", 1);
     auto& m = Init();
-    EXPECT_EQ(m.classicTimes, 4);
-    EXPECT_EQ(m.soloTimes, 2);
-    EXPECT_EQ(m.battleTimes, 7);
+    EXPECT_EQ(m.ClassicTimes(), 4);
+    EXPECT_EQ(m.SoloTimes(), 2);
+    EXPECT_EQ(m.BattleTimes(), 7);
     EXPECT_TRUE(m.IsNewModel());
 }
 
@@ -149,7 +151,7 @@ TEST_F(MatchFlowTest, WaitCountsDownThreeSecondsThenStartsPlayOnce) {
     log_.Watch(GameEvent::WaitTimeChange);
     log_.Watch(GameEvent::StartGame);
     driver_.StartMatch(GameMode::Classic);
-    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+    EXPECT_EQ(MatchMgr::Instance().State(), MatchState::Wait);
     EXPECT_EQ(log_.Count(GameEvent::StartClick), 1);
     Frames(200);
     EXPECT_EQ(log_.Count(GameEvent::StartGame), 1);
@@ -159,7 +161,7 @@ TEST_F(MatchFlowTest, WaitCountsDownThreeSecondsThenStartsPlayOnce) {
     EXPECT_GT(waits.front()->args.Float(0), 2.9f);
     // The last countdown and the start of play come in the same frame.
     EXPECT_EQ(waits.back()->frame, log_.Of(GameEvent::StartGame)[0]->frame);
-    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Game);
+    EXPECT_EQ(MatchMgr::Instance().State(), MatchState::Game);
 }
 
 TEST_F(MatchFlowTest, GameOverStepsTheDifficultyByThePlayersRank) {
@@ -208,11 +210,11 @@ TEST_F(MatchFlowTest, EachGameOverCountsOneMatchOfItsModeAndStoresIt) {
                          Case{GameMode::BattleRoyale, "BattleGameTimes", TaskType::BattleGameTimes}}) {
         SCOPED_TRACE(c.key);
         const auto& m = MatchMgr::Instance();
-        const int before[] = {m.classicTimes, m.soloTimes, m.battleTimes};
+        const int before[] = {m.ClassicTimes(), m.SoloTimes(), m.BattleTimes()};
         ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.mode));
         log_.Clear();
         ASSERT_TRUE(MatchMgr::Instance().EndMatch());
-        const int after[] = {m.classicTimes, m.soloTimes, m.battleTimes};
+        const int after[] = {m.ClassicTimes(), m.SoloTimes(), m.BattleTimes()};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i] + (i == static_cast<int>(c.mode) ? 1 : 0));
         EXPECT_EQ(PrefsUtil::GetInt(c.key, -1), after[static_cast<int>(c.mode)]);
         ASSERT_GE(log_.Count(GameEvent::TaskValueChange), 1);
@@ -228,7 +230,7 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     for (GameEvent id : {GameEvent::GameOver, GameEvent::OverScore, GameEvent::SwitchOver,
                          GameEvent::AddGameHard, GameEvent::MinusGameHard})
         log_.Watch(id);
-    const int battles = MatchMgr::Instance().battleTimes;
+    const int battles = MatchMgr::Instance().BattleTimes();
     E().log.ClearCaptured();
 
     EXPECT_TRUE(MatchMgr::Instance().EndMatch());
@@ -243,7 +245,7 @@ TEST_F(MatchFlowTest, AMatchEndsOnceHoweverManyEndsArrive) {
     EventMgr::Dispatch<GameEvent::PlayerDie>(static_cast<game::arena::BasePlayer*>(arena.player().Get()));
     Frames(5);
 
-    EXPECT_EQ(MatchMgr::Instance().battleTimes, battles + 1);
+    EXPECT_EQ(MatchMgr::Instance().BattleTimes(), battles + 1);
     EXPECT_EQ(log_.Count(GameEvent::AddGameHard) + log_.Count(GameEvent::MinusGameHard), 1);
     EXPECT_EQ(log_.Count(GameEvent::OverScore), 1);
     EXPECT_EQ(log_.Count(GameEvent::SwitchOver), 1);
@@ -315,7 +317,7 @@ TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
         ASSERT_EQ(probe.count, 1);
         EXPECT_TRUE(probe.ended);
         EXPECT_TRUE(probe.sorted);
-        EXPECT_EQ(MatchMgr::Instance().state, MatchState::GameOver);
+        EXPECT_EQ(MatchMgr::Instance().State(), MatchState::GameOver);
         // The other senders after the end post nothing.
         ownDeath();
         lastBot();
@@ -357,7 +359,7 @@ TEST_F(MatchFlowTest, NoMatchEndOutsidePlay) {
     driver_.StartMatch(GameMode::Classic);
     EXPECT_FALSE(MatchMgr::Instance().EndMatch());  // wait
     EXPECT_EQ(log_.Count(GameEvent::GameOver), 0);
-    EXPECT_EQ(MatchMgr::Instance().state, MatchState::Wait);
+    EXPECT_EQ(MatchMgr::Instance().State(), MatchState::Wait);
 }
 
 }  // namespace
@@ -372,23 +374,23 @@ TEST(MatchMgrPerEngine, EachEngineHasItsOwnManagersWhileTheOtherLives) {
     auto outer = std::make_unique<engine::Engine>(engine::EngineOptions{.seed = 1});
     quiet(*outer);
     MatchMgr* first = &MatchMgr::Instance();
-    first->killStreak = 4;
+    MatchMgrTestAccess::ForceKillStreak(4);  // the outer engine's manager
     {
         engine::Engine inner({.seed = 2});
         quiet(inner);
         EXPECT_NE(&MatchMgr::Instance(), first);
-        EXPECT_EQ(MatchMgr::Instance().killStreak, 0);
+        EXPECT_EQ(MatchMgr::Instance().KillStreak(), 0);
     }
     // The inner engine is gone; the outer one is current again, with its manager.
     EXPECT_EQ(&MatchMgr::Instance(), first);
-    EXPECT_EQ(MatchMgr::Instance().killStreak, 4);
+    EXPECT_EQ(MatchMgr::Instance().KillStreak(), 4);
     outer.reset();
     for (int i = 0; i < 3; ++i) {
         // Engines made one after another (often at the same address) start from fresh managers.
         engine::Engine e({.seed = 3});
         quiet(e);
-        EXPECT_EQ(MatchMgr::Instance().killStreak, 0);
-        MatchMgr::Instance().killStreak = 9;
+        EXPECT_EQ(MatchMgr::Instance().KillStreak(), 0);
+        MatchMgrTestAccess::ForceKillStreak(9);
     }
 }
 

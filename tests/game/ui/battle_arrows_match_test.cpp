@@ -74,7 +74,7 @@ TEST_F(BattleRunTest, ArrowsAcrossThreeMatchesPointAtThisMatchOnlyAndDoNotPileUp
         ASSERT_TRUE(backend_.RunUntil([&] { return countdown->numberText->text() == "2"; }, 600));
         Frames(10);
         EXPECT_FLOAT_EQ(countdown->numberText->transform()->localScale().x, 1.f) << match;
-        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 600));
+        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().State() == MatchState::Game; }, 600));
         int most = 0;
         for (int f = 0; f < 600; ++f) {
             Frames(1);

@@ -266,10 +266,10 @@ TEST_F(FishTagTest, TheNumberTheBarTheHeightAndTheHomeScreen) {
     Frames(1);
     EXPECT_NEAR(t->transform()->eulerAngles().z, 0.f, 1e-4f);
 
-    fishtest::MatchMgr::Instance().state = fishtest::MatchState::Main;
+    fishtest::MatchMgrTestAccess::ForceState(fishtest::MatchState::Main);
     Frames(1);
     EXPECT_FALSE(t->infoRoot->activeSelf());
-    fishtest::MatchMgr::Instance().state = fishtest::MatchState::Wait;
+    fishtest::MatchMgrTestAccess::ForceState(fishtest::MatchState::Wait);
     Frames(1);
     EXPECT_TRUE(t->infoRoot->activeSelf());
 }

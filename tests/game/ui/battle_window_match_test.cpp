@@ -57,7 +57,7 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->hasOpen);
         EXPECT_TRUE(Active(window->waitPanel.Get()));
-        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 600));
+        ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().State() == MatchState::Game; }, 600));
         ASSERT_NE(Own(), nullptr);
     }
 
@@ -234,7 +234,7 @@ TEST_F(BattleMatchTest, TheNextMatchReopensTheWindowFreshAndItStillSteers) {
     EXPECT_TRUE(Active(again->killCountPanel.Get()));
     EXPECT_EQ(again->killCountText->text(), "0");
 
-    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().state == MatchState::Game; }, 600));
+    ASSERT_TRUE(backend_.RunUntil([] { return MatchMgr::Instance().State() == MatchState::Game; }, 600));
     EXPECT_FALSE(Active(again->waitPanel.Get()));
     const Vector2 press = Pixels(0, -200);
     backend_.PointerDown(press);

@@ -98,7 +98,7 @@ TEST_F(BattleWindowTest, TheKillCounterIsHiddenInSoloModeOnly) {
     BattleWindow* w = nullptr;
     for (Case c : {Case{GameMode::SoloMode, false}, Case{GameMode::Classic, true},
                    Case{GameMode::SoloMode, false}, Case{GameMode::BattleRoyale, true}}) {
-        MatchMgr::Instance().gameMode = c.mode;
+        MatchMgr::Instance().SetGameMode(c.mode);
         w = Open();
         EXPECT_EQ(Active(w->killCountPanel.Get()), c.shown) << static_cast<int>(c.mode);
         // The text follows the count even while hidden.

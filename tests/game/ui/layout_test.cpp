@@ -174,11 +174,11 @@ protected:
         BootHome();
         driver_.StartMatch(GameMode::Classic);
         ASSERT_TRUE(backend_.RunUntil(
-            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Wait; }, 400));
+            [] { return game::arena::MatchMgr::Instance().State() == game::arena::MatchState::Wait; }, 400));
         Frames(30);
         Look("countdown");
         ASSERT_TRUE(backend_.RunUntil(
-            [] { return game::arena::MatchMgr::Instance().state == game::arena::MatchState::Game; }, 400));
+            [] { return game::arena::MatchMgr::Instance().State() == game::arena::MatchState::Game; }, 400));
         Frames(120);
         Look("play");
         EventMgr::Dispatch(GameEvent::TipTimeChange, {30.f, game::arena::TipType::Normal});

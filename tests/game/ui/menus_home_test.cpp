@@ -156,7 +156,7 @@ TEST_F(HomeTest, APressOnTheStartButtonEntersTheMatchAtOnce) {
     Frames(1);
     // The press alone starts it, before any release.
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Battle);
-    EXPECT_EQ(MatchMgr::Instance().state, game::arena::MatchState::Wait);
+    EXPECT_EQ(MatchMgr::Instance().State(), game::arena::MatchState::Wait);
     EXPECT_FALSE(game::ui::WindowMgr::Instance().IsOpen("MainWindow"));
     EXPECT_TRUE(game::ui::WindowMgr::Instance().IsOpen("BattleWindow"));
     backend_.PointerUp(at);
