@@ -27,8 +27,8 @@ struct SdlFrameStats {
 };
 
 struct SdlOptions {
-    int width = 450;
-    int height = 800;
+    int width = 450;   // window pixels
+    int height = 800;  // window pixels
     // The smallest window the player can make.
     int minWidth = 270;
     int minHeight = 480;
