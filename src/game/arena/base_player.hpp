@@ -42,8 +42,8 @@ class BasePlayer : public engine::Component {
 public:
     static constexpr int kEvolveCount = 10;        // small followers that merge into one large
     static constexpr int kMidScore = 10;           // score points of a large follower (a small: 1)
-    static constexpr float kSingleRadius = 0.35f;  // world units, the head's circle without followers
-    static constexpr float kTierRadius = 0.7f;     // world units the circle grows per size tier
+    static constexpr float kSingleRadius = 0.35f;  // world units, the head circle with one follower
+    static constexpr float kTierRadius = 0.7f;     // world units of circle radius per size tier
     static constexpr float kShieldScale = 0.225f;  // shield scale per world unit of circle radius
     static constexpr float kProtectTime = 5.f;     // seconds of game time of spawn protection
     static constexpr float kSkillFull = 20.f;      // gauge points of a full skill gauge

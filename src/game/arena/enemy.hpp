@@ -29,10 +29,10 @@ class Enemy : public BasePlayer {
 public:
     static constexpr float kMaxScanRadius = 35.f;     // world units, the widest scan circle
     static constexpr float kEdgeTurn = 90.f;          // degrees turned at the arena border
-    static constexpr float kTrapReach = 2.5f;         // world units either way, a shark to flee
-    static constexpr float kPlayerFleeReachX = 2.5f;  // world units across, the own fish to flee
+    static constexpr float kTrapReach = 2.5f;         // world units either way to a hazard it flees
+    static constexpr float kPlayerFleeReachX = 2.5f;  // world units across to the own fish it flees
     static constexpr float kPlayerFleeReachY = 4.5f;  // world units up or down, the same
-    static constexpr float kEdgePause = 2.f;          // seconds of game time steered by the border
+    static constexpr float kEdgePause = 2.f;          // seconds of game time on course after a border turn
 
     EnemyState state = EnemyState::Lost;
 
