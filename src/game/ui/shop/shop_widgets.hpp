@@ -30,7 +30,7 @@ class ShopItemCell;
 class ShopScale : public engine::Component {
 public:
     static constexpr float kLargeScale = 2.5f;  // uniform scale of the cell in the centre band
-    static constexpr float kRaise = 55;         // canvas units the preview is raised by
+    static constexpr float kRaise = 55;         // the raised preview's local y, in units of the cell
 
     void OnFrame() override;
     void Large();
