@@ -24,6 +24,7 @@
 
 namespace {
 
+// Frames a screenshot run plays when --frames does not say.
 constexpr int kScreenshotFrames = 30;
 // Frames between two screenshot taps: long enough for a fold or a panel to settle.
 constexpr int kTapInterval = 20;

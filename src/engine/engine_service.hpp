@@ -9,15 +9,18 @@ namespace engine {
 
 class Engine;
 
-// The frame steps a service can take part in, in frame order (see Engine::RunFrame).
+// The frame steps a service can take part in, in frame order (see Engine::RunFrame); the last one
+// is no frame's. FixedStep runs as often as the clock holds a fixed step (none, once or more) and
+// SceneSwapped only on a frame that swaps the scene (LoadSceneImmediate runs it at once, also
+// outside a frame).
 enum class Phase {
     HostMessages,  // host messages: deliver what the host sent since the last frame
     FixedStep,     // fixed steps: once per fixed step (physics and contacts)
     Input,         // input: after the pointer and key events are applied (UI event system)
-    Tweens,        // tweens: advance them
+    Tweens,        // tweens: advance them, after the routines and before the late frame calls
+    SceneSwapped,  // scene swap: after the removals, once the new scene is in place
     Render,        // render: after the removals and the scene swap
-    SceneSwapped,  // scene swap: after the new scene is in place
-    Shutdown,      // the engine is going away
+    Shutdown,      // the engine is going away (its destructor), after every frame
 };
 
 // The engine's services, in the order every engine makes them and every phase runs them. This list

@@ -308,7 +308,7 @@ bool PhysicsWorld::SearchWithKnownBodies() {
     if (!ReadKnownBodies()) return false;
     PutBodiesInGrid();
     // Measuring the usual size of the plain colliders only decides speed: every few steps is enough.
-    constexpr uint64_t kMeasureEvery = 16;
+    constexpr uint64_t kMeasureEvery = 16;  // fixed steps
     if (!(steps_ % kMeasureEvery == 0 ? GatherLooks<true>() : GatherLooks<false>())) return false;
     TestLooks();
     return true;
@@ -394,7 +394,7 @@ bool PhysicsWorld::GatherLooks() {
     const float widen = learnt_.widen, cap = learnt_.typicalCap;
     float plainSum = 0, nextWiden = 0;
     uint32_t plainCount = 0;
-    constexpr uint32_t kAhead = 16;
+    constexpr uint32_t kAhead = 16;  // list places read ahead of the one tested
     const auto n = static_cast<uint32_t>(colliders_.size());
     const Entry* entries = colliders_.data();
     uint32_t nextBody = 0;

@@ -12,7 +12,7 @@ namespace engine {
 class AppSettings {
 public:
     static constexpr const char* kFileName = "app_settings.json";
-    static constexpr size_t kMaxFileSize = 64 * 1024;
+    static constexpr size_t kMaxFileSize = 64 * 1024;  // bytes
     // "1" lets downloads and opened links use plain http beyond this machine's hosts.
     static constexpr const char* kAllowPlainHttp = "allowPlainHttp";
 

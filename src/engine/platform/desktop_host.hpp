@@ -25,7 +25,7 @@ public:
         std::string bridge = "SDKManager";
         float rewardSeconds = 3;       // real seconds the test video shows
         float interstitialSeconds = 2; // real seconds the interstitial tag shows
-        float toastSeconds = 2.5f;
+        float toastSeconds = 2.5f;     // real seconds a toast shows
     };
 
     DesktopHost() : DesktopHost(Options{}) {}

@@ -65,8 +65,8 @@ struct DeviceInfo {
     std::function<LocalDate()> clock;
     LocalDate today{};
     LocalDate Today() const { return clock ? clock() : today; }
-    int screenWidth = 750;
-    int screenHeight = 1334;
+    int screenWidth = 750;    // pixels
+    int screenHeight = 1334;  // pixels
     bool isMobilePlatform = false;
 };
 

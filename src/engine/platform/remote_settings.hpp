@@ -46,7 +46,7 @@ private:
 class FileRemoteSettings : public RemoteSettings {
 public:
     static constexpr const char* kFileName = "remote_config.json";
-    static constexpr size_t kMaxFileSize = 64 * 1024;
+    static constexpr size_t kMaxFileSize = 64 * 1024;  // bytes
 
     explicit FileRemoteSettings(std::string path);
     const std::string& path() const { return path_; }

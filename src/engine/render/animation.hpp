@@ -34,7 +34,7 @@ struct AnimationChannel {
 //      {"path":"badge","property":"active","keys":[[0, 0],[0.2, 1]]}]}
 struct AnimationClip {
     std::string name;
-    float length = 1;
+    float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationChannel> channels;
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float kKeySteps = 64;     // positions match to 1/64 of a pixel
-constexpr float kMaxMitre = 4;      // a sharp corner's band reaches at most this far out
+constexpr float kMaxMitre = 4;      // band widths: a sharp corner's band reaches at most this far out
 constexpr float kMinArea = 1e-6f;   // twice the area, in square pixels, of a triangle that counts
 
 uint32_t Channel(float v) {

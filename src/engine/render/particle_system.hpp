@@ -30,19 +30,19 @@ public:
         float rotation = 0;
     };
 
-    float duration = 1;
+    float duration = 1;  // seconds of one cycle
     bool looping = false;
     bool playOnAwake = false;
-    float startLifetime = 0.6f;
-    float startSpeed = 2;
+    float startLifetime = 0.6f;  // seconds, each particle 0.75 to 1.25 times it
+    float startSpeed = 2;        // units of the object's space per second, 0.5 to 1.5 times it
     float startSize = 0.3f;
     float endSizeFactor = 1;
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
-    int burstCount = 10;
-    float emissionRate = 0;
+    int burstCount = 10;     // particles
+    float emissionRate = 0;  // particles per second
     int maxParticles = 100;
-    float spreadAngle = 360;
+    float spreadAngle = 360;  // degrees around the object's up axis
     Vector2 gravity{};
     std::string sprite;
 

@@ -11,12 +11,12 @@ namespace engine {
 // `endColor`/`endWidth` at the oldest point.
 class TrailRenderer : public Renderer {
 public:
-    float time = 0.5f;
+    float time = 0.5f;  // seconds of game time a point stays
     float startWidth = 0.2f;
     float endWidth = 0;
     Color startColor = Color::white();
     Color endColor{1, 1, 1, 0};
-    float minVertexDistance = 0.05f;
+    float minVertexDistance = 0.05f;  // world units the object moves before a new point
     bool emitting = true;
 
     struct Point {

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-7;
+constexpr double kTimeEpsilon = 1e-7;  // seconds a timed wait may fall short and still be over
 }
 
 bool RoutineHandle::Done() const {

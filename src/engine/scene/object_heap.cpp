@@ -32,9 +32,9 @@ void Free(void* p, std::size_t size) noexcept {
 
 namespace {
 
-constexpr std::size_t kGrain = 16;                    // every size is rounded up to this
-constexpr std::size_t kLargest = 2048;                // bigger ones go to the ordinary heap
-constexpr std::size_t kBlock = std::size_t{2} << 20;  // one huge page
+constexpr std::size_t kGrain = 16;                    // bytes; every size is rounded up to this
+constexpr std::size_t kLargest = 2048;                // bytes; bigger ones go to the ordinary heap
+constexpr std::size_t kBlock = std::size_t{2} << 20;  // bytes (2 MiB): one huge page
 
 struct FreeBlock {
     FreeBlock* next;

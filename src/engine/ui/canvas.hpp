@@ -24,9 +24,9 @@ class Graphic;
 // order. Hit testing walks the same list from the top down.
 class Canvas : public Component {
 public:
-    static constexpr float kReferenceWidth = 750;
-    static constexpr float kReferenceHeight = 1334;
-    static constexpr float kUnitsPerWorldUnit = 100;
+    static constexpr float kReferenceWidth = 750;     // canvas units
+    static constexpr float kReferenceHeight = 1334;   // canvas units, of the portrait reference
+    static constexpr float kUnitsPerWorldUnit = 100;  // canvas units per canvas world unit
 
     int sortingOrder = 0;
 

@@ -30,7 +30,7 @@ class Graphic;
 // An event goes to the first object, from the hit one upwards, that handles its kind.
 class EventSystem : public EngineService {
 public:
-    static constexpr float kDragThreshold = 10;
+    static constexpr float kDragThreshold = 10;  // screen pixels from the press before a drag begins
 
     explicit EventSystem(Engine& e) : engine_(e) {}
     void Run(Engine& e, Phase p) override;

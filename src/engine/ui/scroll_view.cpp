@@ -14,7 +14,7 @@ namespace engine::ui {
 FISH_REGISTER_COMPONENT(ScrollView);
 
 namespace {
-constexpr float kFitEpsilon = 0.001f;
+constexpr float kFitEpsilon = 0.001f;  // canvas units of room below which content fits its view
 float& Axis(Vector2& v, int i) {
     return i == 0 ? v.x : v.y;
 }

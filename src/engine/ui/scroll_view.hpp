@@ -20,7 +20,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     bool inertia = true;
-    float decelerationRate = 0.135f;
+    float decelerationRate = 0.135f;  // fraction of the coasting speed left after one second
     Signal<Vector2> onValueChanged;
 
     void Serialize(FieldIO& io) override;

@@ -40,16 +40,16 @@ enum class AttackerType { None = 0, Player = 1, Enemey = 2, Trap = 3 };
 // followers are the root's children from index 1 on, in the order they were attached.
 class BasePlayer : public engine::Component {
 public:
-    static constexpr int kEvolveCount = 10;
-    static constexpr int kMidScore = 10;
-    static constexpr float kSingleRadius = 0.35f;
-    static constexpr float kTierRadius = 0.7f;
-    static constexpr float kShieldScale = 0.225f;
-    static constexpr float kProtectTime = 5.f;
-    static constexpr float kSkillFull = 20.f;
-    static constexpr float kSkillDrain = 4.f;
-    static constexpr float kSkillSpeed = 1.5f;
-    static constexpr float kEvolveLock = 0.35f;
+    static constexpr int kEvolveCount = 10;        // small followers that merge into one large
+    static constexpr int kMidScore = 10;           // score points of a large follower (a small: 1)
+    static constexpr float kSingleRadius = 0.35f;  // world units, the head circle with one follower
+    static constexpr float kTierRadius = 0.7f;     // world units of circle radius per size tier
+    static constexpr float kShieldScale = 0.225f;  // shield scale per world unit of circle radius
+    static constexpr float kProtectTime = 5.f;     // seconds of game time of spawn protection
+    static constexpr float kSkillFull = 20.f;      // gauge points of a full skill gauge
+    static constexpr float kSkillDrain = 4.f;      // gauge points per second while the skill runs
+    static constexpr float kSkillSpeed = 1.5f;     // speed factor while the skill runs
+    static constexpr float kEvolveLock = 0.35f;    // seconds of game time after a merge before another
 
     BasePlayer();
     ~BasePlayer() override;
@@ -165,8 +165,8 @@ protected:
     float speedLossPerMid = 0;
     float protectTimer = 0;
     int sizeLevel = 0;
-    float minSpeedRatio = 0.75f;
-    float speedMul = 1;
+    float minSpeedRatio = 0.75f;  // the slowest speed, as a fraction of the base speed
+    float speedMul = 1;           // speed factor (kSkillSpeed while the skill runs)
     engine::Handle<BasePlayer> killer;
     MoveState moveState = MoveState::None;
     engine::Handle<engine::CircleCollider2D> leadCollider;

@@ -11,8 +11,8 @@ enum class TipType { Normal = 0, Last = 1 };
 // before it nor the time after the game over counts.
 class BattleTimeMgr : public core::Singleton<BattleTimeMgr> {
 public:
-    static constexpr float kMatchTime = 120;
-    static constexpr float kLastPhase = 115;
+    static constexpr float kMatchTime = 120;  // seconds of game time in play
+    static constexpr float kLastPhase = 115;  // seconds of play after which the last-seconds tip counts down
 
     float elapsed = 0;
 

@@ -4,18 +4,18 @@ namespace game::arena {
 
 // One bot-difficulty row, copied by value into every bot spawned at a match start.
 struct BotTuning {
-    int growStartNum = 0;
-    int growNum = 0;
-    int seekPlayerOdds = 0;
-    int seekAIOdds = 0;
-    int fleeOdds = 0;
-    float defaultSpeed = 0;
-    float offsetSpeed = 0;
-    float searchPlayerDis = 0;
-    float seekTime = 0;
-    float seekColdTime = 0;
-    float fleeCD = 0;
-    float timeOffset = 0;
+    int growStartNum = 0;       // score points of lead over the own fish at which a bot stops growing
+    int growNum = 0;            // small followers a growth adds
+    int seekPlayerOdds = 0;     // percent
+    int seekAIOdds = 0;         // percent
+    int fleeOdds = 0;           // percent
+    float defaultSpeed = 0;     // world units per second
+    float offsetSpeed = 0;      // world units per second either way, drawn per bot
+    float searchPlayerDis = 0;  // world units, the scan radius before the size is added
+    float seekTime = 0;         // seconds of game time a fish chase lasts
+    float seekColdTime = 0;     // seconds of game time before a next fish chase
+    float fleeCD = 0;           // seconds of game time a flight lasts
+    float timeOffset = 0;       // seconds either way added to the three times, drawn per bot
 
     bool operator==(const BotTuning&) const = default;
 

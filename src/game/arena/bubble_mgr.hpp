@@ -9,10 +9,10 @@ namespace game::arena {
 // The ambient-bubble timer, and a burst of bubbles around the own fish.
 class BubbleMgr : public core::Singleton<BubbleMgr> {
 public:
-    static constexpr int kMinBursts = 4;
-    static constexpr int kMaxBursts = 8;  // inclusive
-    static constexpr float kLongestWait = 2.f;
-    static constexpr float kRadius = 8.f;
+    static constexpr int kMinBursts = 4;        // bubble effects in one burst
+    static constexpr int kMaxBursts = 8;        // inclusive
+    static constexpr float kLongestWait = 2.f;  // seconds of game time, at most, before each effect
+    static constexpr float kRadius = 8.f;       // world units either way of the own fish (a square)
 
     float timer = 0;
     float interval = 0;

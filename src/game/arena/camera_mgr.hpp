@@ -26,16 +26,17 @@ enum class ScreenType { Phone = 0, TallPhone = 1, Tablet = 2 };
 // the scene's view).
 class CameraMgr : public core::ComponentSingleton<CameraMgr> {
 public:
-    static constexpr float BaseSize = 5.4f;
+    static constexpr float BaseSize = 5.4f;  // world units, half the visible height at level 0
+    // World units of size per level; also the seconds of game time a level change takes.
     static constexpr float SizeStep = 0.3f;
-    static constexpr float ScaleStep = 0.08f;
+    static constexpr float ScaleStep = 0.08f;  // camera object scale added per level
 
     engine::Handle<engine::Transform> target;
-    float smoothTime = 0.01f;
+    float smoothTime = 0.01f;  // seconds the follow takes to close most of the gap
     engine::Vector3 velocity{};
     ScreenType screenType = ScreenType::Phone;
     int sizeLevel = 0;
-    int maxSize = 12;
+    int maxSize = 12;  // world units, the largest half visible height
 
     void OnCreate() override;
     void OnLateFrame() override;

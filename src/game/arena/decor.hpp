@@ -22,7 +22,7 @@ class Decorate : public engine::Component {
 public:
     static constexpr int kSortingOrder = -6;
 
-    float speed = 2;
+    float speed = 2;  // world units per second
     int sortingOrder = kSortingOrder;
     float wanderTimer = 0;
     float wanderInterval = 0;
@@ -42,7 +42,7 @@ public:
 // second each way.
 class Eye : public engine::Component {
 public:
-    static constexpr float kPhase = 0.25f;
+    static constexpr float kPhase = 0.25f;  // seconds of game time each way
 
     float blinkTimer = 0;
     float blinkInterval = 0;
@@ -61,7 +61,7 @@ public:
 // A mouth that swaps between two sprites every quarter second.
 class Mouse : public engine::Component {
 public:
-    static constexpr float kInterval = 0.25f;
+    static constexpr float kInterval = 0.25f;  // seconds of game time between two swaps
 
     // The two sprites, by path ("Atlas/Env/eye"), as the scene gives them.
     std::vector<std::string> spArr;

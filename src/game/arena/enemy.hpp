@@ -27,12 +27,12 @@ enum class EnemyState { Lost = 0, ChaseEgg = 1, ChasePlayer = 2, Escape = 3 };
 // ready.
 class Enemy : public BasePlayer {
 public:
-    static constexpr float kMaxScanRadius = 35.f;
-    static constexpr float kEdgeTurn = 90.f;
-    static constexpr float kTrapReach = 2.5f;
-    static constexpr float kPlayerFleeReachX = 2.5f;
-    static constexpr float kPlayerFleeReachY = 4.5f;
-    static constexpr float kEdgePause = 2.f;
+    static constexpr float kMaxScanRadius = 35.f;     // world units, the widest scan circle
+    static constexpr float kEdgeTurn = 90.f;          // degrees turned at the arena border
+    static constexpr float kTrapReach = 2.5f;         // world units either way to a hazard it flees
+    static constexpr float kPlayerFleeReachX = 2.5f;  // world units across to the own fish it flees
+    static constexpr float kPlayerFleeReachY = 4.5f;  // world units up or down, the same
+    static constexpr float kEdgePause = 2.f;          // seconds of game time on course after a border turn
 
     EnemyState state = EnemyState::Lost;
 
@@ -85,12 +85,12 @@ protected:
     float scanTimer = 0;
     float wanderInterval = 0;
     float startDelayTimer = 0;
-    float startDelay = 2.5f;
+    float startDelay = 2.5f;  // seconds of play before the first scan
     float growTimer = 0;
     float seekTimer = 0;
     float seekColdTimer = 0;
-    float growInterval = 8.f;
-    float scanInterval = 0.65f;
+    float growInterval = 8.f;    // seconds of game time between two growths out of sight
+    float scanInterval = 0.65f;  // seconds of game time between two scans
     float seekTime = 0;
     float seekColdTime = 0;
     float fleeTimer = 0;

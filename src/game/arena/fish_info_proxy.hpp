@@ -24,7 +24,7 @@ class FishInfoProxy : public engine::Component {
 public:
     static constexpr float kHeightTime = 0.2f;  // seconds to move to a new height
     static constexpr int kMinShine = 4;         // seconds between shines, drawn whole
-    static constexpr int kMaxShine = 7;
+    static constexpr int kMaxShine = 7;         // seconds, inclusive
     static constexpr engine::Color highlightColor{1.f, 77 / 255.f, 140 / 255.f, 1.f};
 
     engine::Handle<engine::GameObject> infoRoot;

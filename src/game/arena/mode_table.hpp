@@ -37,7 +37,7 @@ struct ModeEntry {
 };
 
 inline constexpr const char* kSeaHazards[] = {"Trap0", "Trap1"};
-inline constexpr int kSeaHazardCount = 20;
+inline constexpr int kSeaHazardCount = 20;  // hazards of a Classic or SoloMode match
 
 // In `GameMode` order; the entry of a mode is kModeTable[int(mode)].
 inline constexpr std::array<ModeEntry, 3> kModeTable{{

@@ -27,7 +27,7 @@ enum class PartnerType { Low = 0, middle = 1 };
 // followers away. All of this is decided here, in the contact handler.
 class Partner : public engine::Component {
 public:
-    static constexpr int kColorCount = 19;
+    static constexpr int kColorCount = 19;  // egg colours, one per fish skin
 
     Partner();
     ~Partner() override;

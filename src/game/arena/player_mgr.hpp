@@ -27,9 +27,9 @@ class Player;
 class PlayerMgr : public core::Singleton<PlayerMgr> {
 public:
     static constexpr int kRingCount = 10;
-    static constexpr float kRingStep = 0.7f;
-    static constexpr double DoubleTapTime = 0.2;
-    // Radius of the spawn ring the own fish stands on when a match starts.
+    static constexpr float kRingStep = 0.7f;      // units of the fish's space from one slot ring to the next
+    static constexpr double DoubleTapTime = 0.2;  // seconds of game time between the presses of a double tap
+    // Radius, in world units, of the spawn ring the own fish stands on when a match starts.
     static constexpr float kSpawnRingRadius = 3;
 
     // One centre slot and ten rings of 10k slots, ring k at radius 0.7k, each ring starting

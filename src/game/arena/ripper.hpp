@@ -7,7 +7,7 @@ namespace game::arena {
 // The ripple left where a fish died: goes back to the pool after two seconds.
 class Ripper : public engine::Component {
 public:
-    static constexpr float kLifeTime = 2.f;
+    static constexpr float kLifeTime = 2.f;  // seconds of game time
 
     void OnActivate() override { timer = 0; }
     void OnFrame() override;

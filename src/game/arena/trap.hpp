@@ -23,19 +23,19 @@ enum class MouthState { Close = 0, Open = 1 };
 // Followers tell sharks from puffers by this component.
 class Trap : public engine::Component {
 public:
-    static constexpr float kSpeedBelowPlayer = 1.5f;
-    static constexpr float kFallbackPlayerSpeed = 4.28f;
-    static constexpr float kEdgeLock = 2.f;
-    static constexpr float kMouthReachX = 3.f;
-    static constexpr float kMouthReachY = 5.4f;
+    static constexpr float kSpeedBelowPlayer = 1.5f;      // world units per second slower than the own fish
+    static constexpr float kFallbackPlayerSpeed = 4.28f;  // world units per second, with no setting
+    static constexpr float kEdgeLock = 2.f;               // seconds of game time held on course after a turn
+    static constexpr float kMouthReachX = 3.f;            // world units across at which the mouth opens
+    static constexpr float kMouthReachY = 5.4f;           // world units up or down, the same
 
     TrapState trapState = TrapState::None;
     MoveState moveState = MoveState::None;
     engine::Handle<engine::Transform> root;
     engine::Vector3 moveDir{};
     float turnAngle = 0;
-    float speed = 4;
-    float baseSpeed = 4;
+    float speed = 4;      // world units per second
+    float baseSpeed = 4;  // world units per second
     float wanderTimer = 0;
     float wanderInterval = 0;
     MouthState mouth = MouthState::Open;

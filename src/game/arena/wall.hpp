@@ -14,8 +14,8 @@ namespace game::arena {
 class CreateWall : public engine::Component {
 public:
     engine::Handle<engine::GameObject> wallGO;
-    float addPos = 1;
-    float length = 0;
+    float addPos = 1;  // world units from one copy to the next
+    float length = 0;  // world units the row covers
     bool isVertical = false;
 
     void Serialize(engine::FieldIO& io) override;
@@ -26,8 +26,8 @@ public:
 // side of it.
 class SortCube : public engine::Component {
 public:
-    float dis = 6.5f;
-    float length = 67.5f;
+    float dis = 6.5f;      // units of this object's space between two tiles
+    float length = 67.5f;  // the same units, to each side
     bool isVertical = false;
 
     void SpawnRow(int direction);

@@ -89,6 +89,12 @@ void Launch::InitManagers() {
     arena::ScoreMgr::Instance().Init();
     arena::RankMgr::Instance().Init();
     progression::ShopMgr::Instance().Init();
+    // The task and sign-in managers are initialised a second time on purpose, in the start-up
+    // order the game has always had; it is harmless. TaskMgr rebuilds its tasks from the same stored
+    // counters and flags (a task completed by the first build stored it and is not announced
+    // again), nothing holds a task from the first build (the shop looks tasks up by id), and its
+    // listener is not added twice, so it keeps its first place in the listener order. SignMgr's
+    // Init does nothing.
     progression::TaskMgr::Instance().Init();
     progression::SignMgr::Instance().Init();
     ParticleMgr::Instance().Init();

@@ -101,7 +101,7 @@ public:
     // Hides and shows the object count + 1 times, 0.05 s each way.
     engine::RoutineHandle Blink(engine::GameObject* go, int count);
 
-    static constexpr float kBlinkHalfPeriod = 0.05f;
+    static constexpr float kBlinkHalfPeriod = 0.05f;  // seconds of game time
 
 private:
     static engine::Routine DelayCallRoutine(std::function<void()> action, float seconds);

@@ -13,7 +13,7 @@ namespace game::core {
 // The general helpers that act on UI rectangles and scroll views.
 class GameUtilUi {
 public:
-    static constexpr float kScrollTime = 0.35f;
+    static constexpr float kScrollTime = 0.35f;  // seconds of game time of a scroll to a rectangle
 
     // World position of a rectangle's centre.
     static engine::Vector3 GetWorldCenter(engine::ui::RectTransform* rect);

@@ -15,8 +15,8 @@ namespace game::progression {
 // level (5 or 10) announces a newly opened game mode.
 class GradeMgr : public core::Singleton<GradeMgr> {
 public:
-    static constexpr int kNeedPerLevel = 100;
-    static constexpr int kNeedBase = 100;
+    static constexpr int kNeedPerLevel = 100;  // experience points
+    static constexpr int kNeedBase = 100;      // experience points
     static constexpr int kSoloModeLevel = arena::ModeOf(arena::GameMode::SoloMode).unlockLevel;
     static constexpr int kBattleRoyaleLevel = arena::ModeOf(arena::GameMode::BattleRoyale).unlockLevel;
 

@@ -27,9 +27,9 @@ struct SdlFrameStats {
 };
 
 struct SdlOptions {
-    int width = 450;
-    int height = 800;
-    // The smallest window the player can make.
+    int width = 450;   // the desktop's screen coordinates (pixels unless the display scales)
+    int height = 800;  // the same
+    // The smallest window the player can make, in the same coordinates.
     int minWidth = 270;
     int minHeight = 480;
     // The shapes the game is drawn at: a window outside them shows the nearest one, centred between

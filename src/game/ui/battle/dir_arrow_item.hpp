@@ -26,7 +26,7 @@ namespace game::ui {
 // is a copy of the widget's arrow template; the widget owns the arrow.
 class DirArrowItem {
 public:
-    static constexpr float kMinIconScale = 0.5f;
+    static constexpr float kMinIconScale = 0.5f;  // the smallest uniform scale an icon is drawn at
 
     // An arrow for a fish: the fish's name as it is now goes under the icon.
     DirArrowItem(engine::GameObject* object, arena::BasePlayer* target);

@@ -23,7 +23,7 @@ namespace game::ui {
 // with its window, stops a running scale-in.
 class KillInfoProxy : public engine::Component {
 public:
-    static constexpr float HideDelay = 1.0f;
+    static constexpr float HideDelay = 1.0f;  // seconds of game time
 
     engine::Handle<engine::ui::Text> titleText;
     engine::Handle<engine::ui::Text> outlineText;

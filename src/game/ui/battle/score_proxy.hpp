@@ -14,7 +14,7 @@ class ScoreItem;
 // when it is not among them. Its rows follow every re-sort of the arena's fish by score.
 class ScoreProxy : public engine::Component {
 public:
-    static constexpr int kTopRows = 3;
+    static constexpr int kTopRows = 3;  // rows of the leading fish
 
     // The rows of the direct children, in child order: the top rows, then the own-fish row.
     std::vector<engine::Handle<ScoreItem>> rows;

@@ -27,8 +27,8 @@ namespace game::ui {
 // answers only 1.5 s (game time) after each notice appeared.
 class TipProxy : public engine::Component {
 public:
-    static constexpr float kButtonDelay = 1.5f;
-    static constexpr int kMaxBadge = 20;
+    static constexpr float kButtonDelay = 1.5f;  // seconds of game time
+    static constexpr int kMaxBadge = 20;         // the last level with a badge of its own
 
     void OnCreate() override;
     void OnActivate() override;

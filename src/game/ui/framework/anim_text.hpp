@@ -13,13 +13,13 @@ namespace game::ui {
 class AnimText : public engine::ui::Text {
 public:
     std::string headStr;
-    float animTime = 0.5f;
-    float elapsed = 0.5f;
+    float animTime = 0.5f;  // seconds of game time a count takes
+    float elapsed = 0.5f;   // seconds of game time into the count
     int64_t targetValue = 0;
     int64_t shownValue = 0;
     int64_t startValue = 0;
     bool jumpNext = true;
-    int jumpRange = 3;
+    int jumpRange = 3;  // a change of at most this much is shown at once
 
     void Serialize(engine::FieldIO& io) override;
     void OnFrame() override;

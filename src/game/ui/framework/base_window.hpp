@@ -25,7 +25,7 @@ namespace game::ui {
 // (and its end step), so a window reopened while it closes is never hidden by the old close.
 class BaseWindow : public engine::Component {
 public:
-    static constexpr float animDuration = 0.3f;
+    static constexpr float animDuration = 0.3f;  // real seconds of a scale or fade animation
 
     bool hasOpen = false;
 

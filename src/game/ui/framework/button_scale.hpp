@@ -16,10 +16,10 @@ public:
     engine::Handle<engine::Transform> tweenTarget;
     bool showHover = true;
     engine::Vector3 hover{1.03f, 1.03f, 1.03f};
-    float hoverDuration = 0.2f;
+    float hoverDuration = 0.2f;  // seconds of game time
     bool showPressed = true;
     engine::Vector3 pressed{0.97f, 0.97f, 0.97f};
-    float pressedDuration = 0.2f;
+    float pressedDuration = 0.2f;  // seconds of game time
 
     engine::Vector3 originScale{1, 1, 1};
     bool started = false;

@@ -16,7 +16,7 @@ class WindowInfo : public engine::Component {
 public:
     WindowType windowType = WindowType::Normal;
     WindowAnimType animType = WindowAnimType::None;
-    float animTime = 0.3f;
+    float animTime = 0.3f;  // seconds of game time of the position animation
     bool closeOnEmpty = false;
     bool mask = false;
     engine::Vector3 defaultPos{};

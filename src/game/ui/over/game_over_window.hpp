@@ -35,11 +35,11 @@ class ResultView;
 class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
 public:
     static constexpr float RowStartY = 224.0f;  // canvas units
-    static constexpr int TopRowCount = 3;
+    static constexpr int TopRowCount = 3;       // rank rows of the leading fish
     static constexpr float kRowSlideTime = 0.4f;   // seconds a row takes to slide in
     static constexpr float kRowDelay = 0.2f;       // seconds between two rows starting
     static constexpr float kSkinPopTime = 0.6f;    // seconds the next skin takes to pop up
-    static constexpr float kSkinPopScale = 1.5f;
+    static constexpr float kSkinPopScale = 1.5f;   // uniform scale the next skin pops to
 
     engine::Handle<engine::ui::Text> scoreText;
     engine::Handle<engine::ui::Text> goldText;
@@ -48,7 +48,7 @@ public:
     engine::Handle<engine::GameObject> ownRow;
     engine::Handle<engine::Transform> normalPanel;
     float nextRowY = RowStartY;
-    float rowSpacing = 70;
+    float rowSpacing = 70;  // canvas units from one rank row to the next
     // Raw, for the one opening: the ranking keeps its entries until the next match starts.
     const arena::RankEntry* ownEntry = nullptr;
     engine::Handle<ProcessSkinProxy> skinProgress;

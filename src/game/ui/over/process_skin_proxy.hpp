@@ -21,7 +21,7 @@ namespace game::ui {
 // button that buys or puts it on at once when it can.
 class ProcessSkinProxy : public engine::Component {
 public:
-    // The progress text's x beside the egg icon of a gold skin, and without it.
+    // The progress text's x, in canvas units, beside the egg icon of a gold skin, and without it.
     static constexpr float kGoldTextX = 16;
     static constexpr float kTaskTextX = 0;
 

@@ -29,8 +29,8 @@ class ShopItemCell;
 // first child (the skin preview); shrinks it again outside.
 class ShopScale : public engine::Component {
 public:
-    static constexpr float kLargeScale = 2.5f;
-    static constexpr float kRaise = 55;
+    static constexpr float kLargeScale = 2.5f;  // uniform scale of the cell in the centre band
+    static constexpr float kRaise = 55;         // the raised preview's local y, in units of the cell
 
     void OnFrame() override;
     void Large();
@@ -41,7 +41,7 @@ public:
     engine::Tween shrinkTween;
     engine::Tween raiseTween;
     engine::Tween lowerTween;
-    float animTime = 0.1f;
+    float animTime = 0.1f;  // seconds of game time of each grow, shrink, raise and lower
     engine::Handle<engine::Transform> raisedChild;
     bool isLarge = false;
 

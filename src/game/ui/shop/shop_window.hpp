@@ -39,7 +39,7 @@ public:
     static constexpr float centerRange = 0.5f;
     // Speed (canvas units per second) below which a moving carousel settles on a cell.
     static constexpr float kSnapSpeed = 30;
-    static constexpr float kNotchOffset = 88;
+    static constexpr float kNotchOffset = 88;  // canvas units the top bar moves down on a notched screen
     static constexpr int kClosePlacement = 10570;
     // The toast of a free-gold video the ad bridge refused (it is cooling down).
     static constexpr const char* kVideoRefusedKey = "No video right now. Try again in a moment";
