@@ -98,7 +98,8 @@ private:
         const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
         engine::Vector2 to = at;
         if (cut != std::string::npos) {
-            const float dx = std::strtof(target.c_str() + cut + 1, nullptr) / engine::ui::Canvas::kUnitsPerWorldUnit;
+            const float dx =
+                std::strtof(target.c_str() + cut + 1, nullptr) / engine::ui::Canvas::kUnitsPerWorldUnit;
             to = engine::ui::Canvas::WorldToScreen(rect->WorldCenter() + engine::Vector3{dx, 0, 0});
         }
         auto& input = engine::Engine::Current()->input;

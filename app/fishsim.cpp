@@ -9,21 +9,23 @@
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
 #include "engine/platform/remote_settings.hpp"
-#include "game/progression/gold_mgr.hpp"
 #include "engine/platform/stop_request.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "runner_options.hpp"
 
 namespace {
 
-int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode, bool freshPlayer) {
+int RunMatch(engine::Engine& e, engine::HeadlessBackend& backend, game::arena::GameMode mode,
+             bool freshPlayer) {
     autopilot::MatchDriver driver(e, backend, freshPlayer);
     if (!driver.BootToMain()) {
         std::fprintf(stderr, "fishsim: the home screen never came up\n");
         return 1;
     }
     if (!driver.StartMatch(mode)) {
-        std::fprintf(stderr, "fishsim: --match %s: %s\n", game::arena::GameModeName(mode), driver.error.c_str());
+        std::fprintf(stderr, "fishsim: --match %s: %s\n", game::arena::GameModeName(mode),
+                     driver.error.c_str());
         return 1;
     }
     if (!driver.RunToGameOver()) {
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     } else {
         engine::FilePrefsStore::Options store;
         // A test hook of the save crash test (scripts/save-crash-test).
-        if (const char* kill = std::getenv("FISH_SAVE_KILL_AT")) store.beforeStep = engine::KillAtSaveStep(kill);
+        if (const char* kill = std::getenv("FISH_SAVE_KILL_AT"))
+            store.beforeStep = engine::KillAtSaveStep(kill);
         e.platform.prefs = engine::OpenPrefsStore(opts.dataDir, std::move(store));
         e.platform.remote = engine::OpenRemoteSettings(opts.dataDir);
     }

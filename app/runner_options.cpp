@@ -66,8 +66,8 @@ std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptio
         } else if (a == "--window") {
             int w = 0, h = 0;
             char tail = 0;
-            if (!value(v) || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 100 || h < 100 || w > 4096 ||
-                h > 4096)
+            if (!value(v) || std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 100 || h < 100 ||
+                w > 4096 || h > 4096)
                 return "--window needs a size such as 450x800";
             out.windowWidth = w;
             out.windowHeight = h;

@@ -20,7 +20,7 @@ struct RunnerOptions {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::string match;       // enter a match in this mode directly
     std::string screenshot;  // write a screenshot here and quit
-    int windowWidth = 0;   // desktop game window, 0: the back end's default
+    int windowWidth = 0;     // desktop game window, 0: the back end's default
     int windowHeight = 0;
     std::vector<std::string> taps;  // home-screen widgets to tap, in order (desktop game)
     bool help = false;

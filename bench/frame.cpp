@@ -57,7 +57,8 @@ struct Options {
 };
 
 // The parts of a frame, in the order they run, then the whole.
-constexpr std::array<const char*, 5> kParts = {"game", "draw list", "renderer draw", "present", "whole frame"};
+constexpr std::array<const char*, 5> kParts = {"game", "draw list", "renderer draw", "present",
+                                               "whole frame"};
 using FrameParts = std::array<double, kParts.size()>;
 
 struct Run {
@@ -123,12 +124,14 @@ bool PlayOne(const Options& o, WindowSize window, Run& out) {
     };
     opts.frameStats = [&](const engine::SdlFrameStats& s) {
         if (!inMatch) return;
-        out.frames.push_back({s.gameMs, s.buildMs, s.drawMs, s.presentMs, s.gameMs + s.buildMs + s.drawMs + s.presentMs});
+        out.frames.push_back(
+            {s.gameMs, s.buildMs, s.drawMs, s.presentMs, s.gameMs + s.buildMs + s.drawMs + s.presentMs});
     };
 
     engine::SdlBackend backend(e, opts);
     if (!backend.ok()) {
-        std::fprintf(stderr, "bench_frame: the offscreen window could not open (%s)\n", backend.error().c_str());
+        std::fprintf(stderr, "bench_frame: the offscreen window could not open (%s)\n",
+                     backend.error().c_str());
         return false;
     }
     if (!e.LoadSceneImmediate("Main")) {
@@ -144,7 +147,8 @@ bool PlayOne(const Options& o, WindowSize window, Run& out) {
 }
 
 void PrintTable(const std::vector<FrameParts>& frames) {
-    std::printf("  %-14s %8s %12s %12s %12s %12s\n", "part", "frames", "median ms", "p99 ms", "worst ms", "total s");
+    std::printf("  %-14s %8s %12s %12s %12s %12s\n", "part", "frames", "median ms", "p99 ms", "worst ms",
+                "total s");
     for (size_t p = 0; p < kParts.size(); ++p) {
         std::vector<double> v;
         v.reserve(frames.size());
@@ -199,8 +203,9 @@ bool PrintTargets(const std::vector<SizeResult>& results) {
     const double firstArea = static_cast<double>(first.game.width) * first.game.height;
     for (const SizeResult& r : results) {
         const bool fast = r.p99 < kTargetP99Ms && r.renderer == "software";
-        std::printf("%s: 99th percentile of the whole frame %.3f ms, target < %.1f ms (software renderer): %s\n",
-                    GameText(r).c_str(), r.p99, kTargetP99Ms, fast ? "met" : "missed");
+        std::printf(
+            "%s: 99th percentile of the whole frame %.3f ms, target < %.1f ms (software renderer): %s\n",
+            GameText(r).c_str(), r.p99, kTargetP99Ms, fast ? "met" : "missed");
         all = all && fast;
         if (&r == &first || first.p99 <= 0) continue;
         const double area = static_cast<double>(r.game.width) * r.game.height / firstArea;
@@ -227,7 +232,8 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--window")) {
             WindowSize w;
             if (!ParseWindow(argv[i + 1], w)) {
-                std::fprintf(stderr, "bench_frame: --window needs a size such as 450x800, not %s\n", argv[i + 1]);
+                std::fprintf(stderr, "bench_frame: --window needs a size such as 450x800, not %s\n",
+                             argv[i + 1]);
                 return 2;
             }
             o.windows.push_back(w);

@@ -71,11 +71,16 @@ struct EventTally {
 const char* StateName(game::core::GameState s) {
     using game::core::GameState;
     switch (s) {
-        case GameState::None: return "none";
-        case GameState::Loading: return "loading";
-        case GameState::Main: return "home";
-        case GameState::Battle: return "battle";
-        case GameState::GameOver: return "game over";
+        case GameState::None:
+            return "none";
+        case GameState::Loading:
+            return "loading";
+        case GameState::Main:
+            return "home";
+        case GameState::Battle:
+            return "battle";
+        case GameState::GameOver:
+            return "game over";
     }
     return "?";
 }
@@ -83,13 +88,20 @@ const char* StateName(game::core::GameState s) {
 const char* MatchStateName(game::arena::MatchState s) {
     using game::arena::MatchState;
     switch (s) {
-        case MatchState::None: return "none";
-        case MatchState::Main: return "home";
-        case MatchState::Wait: return "countdown";
-        case MatchState::Game: return "play";
-        case MatchState::Pause: return "pause";
-        case MatchState::WaitRevive: return "wait revive";
-        case MatchState::GameOver: return "over";
+        case MatchState::None:
+            return "none";
+        case MatchState::Main:
+            return "home";
+        case MatchState::Wait:
+            return "countdown";
+        case MatchState::Game:
+            return "play";
+        case MatchState::Pause:
+            return "pause";
+        case MatchState::WaitRevive:
+            return "wait revive";
+        case MatchState::GameOver:
+            return "over";
     }
     return "?";
 }
@@ -247,8 +259,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--matches")) matches = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--worst")) listWorst = std::max(1, std::atoi(argv[i + 1]));
     }
-    std::printf("Classic match, seed %llu, 60 frames a second of game time, headless, start press to game over\n",
-                static_cast<unsigned long long>(seed));
+    std::printf(
+        "Classic match, seed %llu, 60 frames a second of game time, headless, start press to game over\n",
+        static_cast<unsigned long long>(seed));
     std::string tmpl = (std::filesystem::temp_directory_path() / "bench_match_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) {
         std::fprintf(stderr, "bench_match: no temporary folder for the data-folder run\n");
@@ -256,9 +269,9 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = tmpl + "/fishgame";
     Summary memory, folder;
-    const bool ran =
-        RunKind("preferences in memory", seed, matches, listWorst, "", memory) &&
-        RunKind(("preferences in the data folder " + dataDir).c_str(), seed, matches, listWorst, dataDir, folder);
+    const bool ran = RunKind("preferences in memory", seed, matches, listWorst, "", memory) &&
+                     RunKind(("preferences in the data folder " + dataDir).c_str(), seed, matches, listWorst,
+                             dataDir, folder);
     std::filesystem::remove_all(tmpl);
     if (!ran) return 1;
     for (auto [kind, sum] : {std::pair{"memory", memory}, std::pair{"data folder", folder}}) {
@@ -268,6 +281,7 @@ int main(int argc, char** argv) {
             kind, matches, sum.median, sum.worst, sum.worstFrame, sum.startMs, sum.whole);
     }
     const bool ok = folder.median < 0.12 && folder.worst < 0.5 && folder.whole < 3;
-    std::printf("targets (data folder: median < 0.12 ms, worst < 0.5 ms, whole < 3 s): %s\n", ok ? "met" : "missed");
+    std::printf("targets (data folder: median < 0.12 ms, worst < 0.5 ms, whole < 3 s): %s\n",
+                ok ? "met" : "missed");
     return 0;
 }

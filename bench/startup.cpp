@@ -135,11 +135,12 @@ int ChildHome(int fd, uint64_t seed, const std::string& dataDir) {
     ++frames;
     const long long readyAt = NowNs();
     char line[320];
-    std::snprintf(line, sizeof line,
-                  "ok main=%lld scene=%lld tables=%lld home=%lld ready=%lld frames=%d tablesFrame=%d homeFrame=%d "
-                  "readyFrame=%d frameTime=%.6f hwm=%ld",
-                  mainAt, sceneAt, tablesAt, homeAt, readyAt, frames, tablesFrame, homeFrame, readyFrame,
-                  static_cast<double>(backend.frameTime()), PeakOwnKb());
+    std::snprintf(
+        line, sizeof line,
+        "ok main=%lld scene=%lld tables=%lld home=%lld ready=%lld frames=%d tablesFrame=%d homeFrame=%d "
+        "readyFrame=%d frameTime=%.6f hwm=%ld",
+        mainAt, sceneAt, tablesAt, homeAt, readyAt, frames, tablesFrame, homeFrame, readyFrame,
+        static_cast<double>(backend.frameTime()), PeakOwnKb());
     Report(fd, line);
     return 0;
 }
@@ -228,8 +229,7 @@ ChildRun RunChild(std::vector<std::string> args, bool reportPipe) {
     run.maxRssKb = usage.ru_maxrss;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-             (!reportPipe || run.report.rfind("ok", 0) == 0);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!reportPipe || run.report.rfind("ok", 0) == 0);
     while (!run.report.empty() && run.report.back() == '\n') run.report.pop_back();
     return run;
 }
@@ -259,21 +259,25 @@ struct HomeSummary {
     bool ok = false;
 };
 
-HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, int runs, const std::string& dataDir) {
+HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, int runs,
+                    const std::string& dataDir) {
     std::printf("\nhome screen, %s: ms from before fork() (the figure is \"ready\")\n", kind);
-    std::printf("%-4s %8s %8s %8s %8s %8s %7s %8s %8s %9s %9s\n", "run", "main", "scene", "tables", "home", "ready",
-                "frames", "exit", "cpu", "ru_maxrss", "VmHWM");
+    std::printf("%-4s %8s %8s %8s %8s %8s %7s %8s %8s %9s %9s\n", "run", "main", "scene", "tables", "home",
+                "ready", "frames", "exit", "cpu", "ru_maxrss", "VmHWM");
     std::vector<double> ready, cpu;
     double frameTime = 0;
     int frames = 0, tablesFrame = 0, homeFrame = 0, readyFrame = 0;
     for (int r = 0; r < runs; ++r) {
-        std::vector<std::string> args = {self, "--child-home", std::to_string(seed), dataDir.empty() ? "-" : dataDir};
+        std::vector<std::string> args = {self, "--child-home", std::to_string(seed),
+                                         dataDir.empty() ? "-" : dataDir};
         ChildRun run = RunChild(std::move(args), true);
         if (!run.ok) {
             std::fprintf(stderr, "bench_startup: the home-screen child failed: %s\n", run.report.c_str());
             return {};
         }
-        auto at = [&](const char* key) { return (Field(run.report, key) - static_cast<double>(run.startNs)) / 1e6; };
+        auto at = [&](const char* key) {
+            return (Field(run.report, key) - static_cast<double>(run.startNs)) / 1e6;
+        };
         frames = static_cast<int>(Field(run.report, "frames"));
         tablesFrame = static_cast<int>(Field(run.report, "tablesFrame"));
         homeFrame = static_cast<int>(Field(run.report, "homeFrame"));
@@ -281,16 +285,18 @@ HomeSummary RunHome(const char* kind, const std::string& self, uint64_t seed, in
         frameTime = Field(run.report, "frameTime");
         ready.push_back(at("ready"));
         cpu.push_back(run.cpuMs);
-        std::printf("%-4d %8.2f %8.2f %8.2f %8.2f %8.2f %7d %8.2f %8.2f %6.1f MB %6.1f MB\n", r + 1, at("main"),
-                    at("scene"), at("tables"), at("home"), at("ready"), frames,
+        std::printf("%-4d %8.2f %8.2f %8.2f %8.2f %8.2f %7d %8.2f %8.2f %6.1f MB %6.1f MB\n", r + 1,
+                    at("main"), at("scene"), at("tables"), at("home"), at("ready"), frames,
                     static_cast<double>(run.exitNs - run.startNs) / 1e6, run.cpuMs, run.maxRssKb / 1024.0,
                     Field(run.report, "hwm") / 1024.0);
     }
     HomeSummary s{Median(ready), *std::min_element(ready.begin(), ready.end()),
                   *std::max_element(ready.begin(), ready.end()), true};
     std::printf(
-        "%s: ready median %.2f ms, fastest %.2f ms, slowest %.2f ms over %d starts; %d frames of %.4f s game time "
-        "each (tables in at frame %d, home window opened at frame %d, its open animation over at frame %d, then "
+        "%s: ready median %.2f ms, fastest %.2f ms, slowest %.2f ms over %d starts; %d frames of %.4f s game "
+        "time "
+        "each (tables in at frame %d, home window opened at frame %d, its open animation over at frame %d, "
+        "then "
         "the first frame that takes a tap); the child's cpu time to its exit, median %.2f ms\n",
         kind, s.median, s.fastest, s.slowest, runs, frames, frameTime, tablesFrame, homeFrame, readyFrame,
         Median(cpu));
@@ -330,14 +336,17 @@ int main(int argc, char** argv) {
     if (cpus == 1) {
         std::printf("pinned to one core\n");
     } else {
-        std::printf("not pinned (%d cores allowed): the targets are for one core, run under taskset -c N\n", cpus);
+        std::printf("not pinned (%d cores allowed): the targets are for one core, run under taskset -c N\n",
+                    cpus);
     }
     std::printf(
         "Start-up: wall time from before fork() to the end of the first frame that handles a tap on the\n"
         "interactive home screen, in a child that execs this program: program load and static initialisers,\n"
         "the engine, the scene Main, the design tables (one a frame), the managers, the home window and its\n"
-        "open animation (%.1f s of the window's real time, which the headless back end runs at its fixed frame\n"
-        "time, so it costs frames, not waiting). Columns: main entered, scene loaded, tables in, home window\n"
+        "open animation (%.1f s of the window's real time, which the headless back end runs at its fixed "
+        "frame\n"
+        "time, so it costs frames, not waiting). Columns: main entered, scene loaded, tables in, home "
+        "window\n"
         "opened, ready; exit is when wait4() returned; cpu is the child's user and system time to its exit\n"
         "(wall time well above it means the core was shared). Seed %llu.\n",
         static_cast<double>(game::ui::BaseWindow::animDuration), static_cast<unsigned long long>(seed));
@@ -354,9 +363,10 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(tmpl);
     if (!memory.ok || !folder.ok) return 1;
 
-    std::printf("\nheadless match, seed %llu, peak resident set of the child (wait4 ru_maxrss; VmHWM as the\n"
-                "child read it at the end)\n",
-                static_cast<unsigned long long>(seed));
+    std::printf(
+        "\nheadless match, seed %llu, peak resident set of the child (wait4 ru_maxrss; VmHWM as the\n"
+        "child read it at the end)\n",
+        static_cast<unsigned long long>(seed));
     rusage self_usage{};
     ::getrusage(RUSAGE_SELF, &self_usage);
     std::printf("(a child's ru_maxrss cannot be below this bench's own peak at the fork, %.1f MB)\n",
@@ -382,15 +392,17 @@ int main(int argc, char** argv) {
         }
         const double mb = run.maxRssKb / 1024.0;
         worstMb = std::max(worstMb, mb);
-        std::printf("fishsim --match Classic --seed %llu: %.1f MB  (%.2f s)\n", static_cast<unsigned long long>(seed),
-                    mb, static_cast<double>(run.exitNs - run.startNs) / 1e9);
+        std::printf("fishsim --match Classic --seed %llu: %.1f MB  (%.2f s)\n",
+                    static_cast<unsigned long long>(seed), mb,
+                    static_cast<double>(run.exitNs - run.startNs) / 1e9);
     }
 
     const bool homeMet = memory.median < kHomeTargetMs && folder.median < kHomeTargetMs;
     const bool memMet = worstMb < kMatchTargetMb;
-    std::printf("\ntargets (one core): home screen median < %.0f ms on both stores (%.2f / %.2f ms): %s; "
-                "match peak < %.0f MB in every mode (highest %.1f MB): %s\n",
-                kHomeTargetMs, memory.median, folder.median, homeMet ? "met" : "missed", kMatchTargetMb, worstMb,
-                memMet ? "met" : "missed");
+    std::printf(
+        "\ntargets (one core): home screen median < %.0f ms on both stores (%.2f / %.2f ms): %s; "
+        "match peak < %.0f MB in every mode (highest %.1f MB): %s\n",
+        kHomeTargetMs, memory.median, folder.median, homeMet ? "met" : "missed", kMatchTargetMb, worstMb,
+        memMet ? "met" : "missed");
     return 0;
 }

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     AdsMgr* ads = Bridge(*engine);
     static int runs = 0;
-    for (auto* table : {&ads->rewardCallbacks, &ads->failCallbacks, &ads->showCallbacks, &ads->closeCallbacks})
+    for (auto* table :
+         {&ads->rewardCallbacks, &ads->failCallbacks, &ads->showCallbacks, &ads->closeCallbacks})
         for (int slot : {0, 16, 101, 10001}) (*table)[slot] = [] { ++runs; };
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const char* method = kMethods[data[0] % (sizeof kMethods / sizeof kMethods[0])];

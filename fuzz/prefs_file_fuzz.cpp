@@ -24,8 +24,10 @@ bool SaysSo(const json& doc, const std::string& key, const engine::PrefsStore::V
                                                                  : "string";
     if (!doc.contains(section) || !doc[section].contains(key)) return false;
     const json& entry = doc[section][key];
-    if (auto* i = std::get_if<int>(&value)) return entry.is_number_integer() && entry.dump() == json(*i).dump();
-    if (auto* f = std::get_if<float>(&value)) return entry.is_number() && static_cast<float>(entry.get<double>()) == *f;
+    if (auto* i = std::get_if<int>(&value))
+        return entry.is_number_integer() && entry.dump() == json(*i).dump();
+    if (auto* f = std::get_if<float>(&value))
+        return entry.is_number() && static_cast<float>(entry.get<double>()) == *f;
     return entry.is_string() && entry.get<std::string>() == std::get<std::string>(value);
 }
 

@@ -86,8 +86,8 @@ public:
                 const int level = game::progression::GradeMgr::Instance().GetLevel();
                 const int need = HomePilot::UnlockLevel(mode_);
                 if (level < need) {
-                    message = std::string(GameModeName(mode_)) + " is locked until level " + std::to_string(need) +
-                              "; this player is level " + std::to_string(level);
+                    message = std::string(GameModeName(mode_)) + " is locked until level " +
+                              std::to_string(need) + "; this player is level " + std::to_string(level);
                     return Result::Refused;
                 }
                 return Next(HomePilot::Tap("btnGameModel"), "the mode button is not on the home screen");

@@ -138,8 +138,8 @@ std::string MatchDriver::FormatRanking(const std::vector<RankRow>& rows) {
     std::string out;
     char line[160];
     for (const RankRow& r : rows) {
-        std::snprintf(line, sizeof line, "%2d  %-14s %6d %6d %6d\n", r.rank, Printable(r.name).c_str(), r.score,
-                      r.eatCount, r.deathCount);
+        std::snprintf(line, sizeof line, "%2d  %-14s %6d %6d %6d\n", r.rank, Printable(r.name).c_str(),
+                      r.score, r.eatCount, r.deathCount);
         out += line;
     }
     return out;

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "autopilot/home_pilot.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/ui/menus/pause_window.hpp"
 #include "game/ui/over/game_over_window.hpp"
-#include "autopilot/home_pilot.hpp"
 
 namespace autopilot {
 

@@ -51,12 +51,13 @@ std::string WhyNotTappable(engine::GameObject* widget, engine::Vector2& at) {
     at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
     const auto& device = engine::Engine::Current()->platform.device;
     if (at.x < 0 || at.y < 0 || at.x >= device.screenWidth || at.y >= device.screenHeight)
-        return name + ": its centre " + Point(at) + " is off the " + std::to_string(device.screenWidth) + " x " +
-               std::to_string(device.screenHeight) + " screen";
+        return name + ": its centre " + Point(at) + " is off the " + std::to_string(device.screenWidth) +
+               " x " + std::to_string(device.screenHeight) + " screen";
     engine::ui::EventSystem* events = engine::ui::CurrentEventSystem();
     engine::GameObject* top = events ? events->RaycastTop(at) : nullptr;
     if (Within(top, widget)) return "";
-    return name + ": its centre " + Point(at) + " is covered by " + (top ? WidgetPath(top) : "nothing that takes a tap");
+    return name + ": its centre " + Point(at) + " is covered by " +
+           (top ? WidgetPath(top) : "nothing that takes a tap");
 }
 
 }  // namespace autopilot

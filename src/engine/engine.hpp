@@ -219,8 +219,10 @@ private:
 template <typename T>
 const std::vector<T*>& Engine::ComponentsOfType() const {
     static const size_t slot = NextTrackSlot();
-    if (slot < tracks_.size() && tracks_[slot]) return static_cast<TypedComponentTrack<T>&>(*tracks_[slot]).all;
-    return static_cast<TypedComponentTrack<T>&>(StartTrack(slot, std::make_unique<TypedComponentTrack<T>>())).all;
+    if (slot < tracks_.size() && tracks_[slot])
+        return static_cast<TypedComponentTrack<T>&>(*tracks_[slot]).all;
+    return static_cast<TypedComponentTrack<T>&>(StartTrack(slot, std::make_unique<TypedComponentTrack<T>>()))
+        .all;
 }
 
 }  // namespace engine

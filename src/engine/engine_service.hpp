@@ -27,11 +27,11 @@ enum class Phase {
 // is the one place that order is written: a service registers under its own name here.
 enum class ServiceOrder {
     PlatformService,  // host messages phase: the host's queued messages, then the HTTP poll
-    EventSystem,    // input phase: the UI event system
-    TweenService,   // tween phase; drops the tweens at shutdown
-    SpriteStore,    // atlases, asked for while drawing
-    PhysicsWorld,   // fixed steps: the physics step and its contact calls
-    RenderService,  // render phase, after the removals and the scene swap: draws what the frame left
+    EventSystem,      // input phase: the UI event system
+    TweenService,     // tween phase; drops the tweens at shutdown
+    SpriteStore,      // atlases, asked for while drawing
+    PhysicsWorld,     // fixed steps: the physics step and its contact calls
+    RenderService,    // render phase, after the removals and the scene swap: draws what the frame left
 };
 
 // An engine subsystem (physics, tweens, UI events, rendering, ...). Services register a factory

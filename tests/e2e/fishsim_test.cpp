@@ -36,16 +36,17 @@ TEST(FishsimRunner, TheLogCheckKeepsExceptionsAndUnexpectedErrorsOnly) {
         "[error] 表\"RefShop\"：第3行第Price列数据填写错误: x\n"
         "[error] template Fish: a number expected\n"
         "[bogus] left out";
-    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(stderrText), {"数据填写错误"}),
-              (std::vector<std::string>{"[error] a line naming OnAdRequest------ later", "[exception] no object",
-                                        "[error] template Fish: a number expected"}));
+    EXPECT_EQ(
+        testlog::Unexpected(testlog::ParseLogText(stderrText), {"数据填写错误"}),
+        (std::vector<std::string>{"[error] a line naming OnAdRequest------ later", "[exception] no object",
+                                  "[error] template Fish: a number expected"}));
 }
 
 TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
     // A private data folder, so that a test run never touches the player's own saved state.
     const ScratchDir scratch("fishsim_runs");
-    std::string cmd =
-        std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " + (scratch / "data").string();
+    std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " +
+                      (scratch / "data").string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
@@ -102,7 +103,8 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     EXPECT_EQ(s1, 0);
     EXPECT_EQ(s2, 0);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadText(scratch / "a.err"))), std::vector<std::string>{})
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadText(scratch / "a.err"))),
+              std::vector<std::string>{})
         << "exception or error lines in the log";
     // Twelve rows: rank, name, score, eaten, deaths; ranks 1 to 12, scores falling.
     std::istringstream lines(first);
@@ -144,7 +146,9 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
 INSTANTIATE_TEST_SUITE_P(Modes, FishsimMatch,
                          ::testing::Values(ModeCase{"Classic", 1}, ModeCase{"SoloMode", 5},
                                            ModeCase{"BattleRoyale", 10}),
-                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.mode); });
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.mode);
+                         });
 
 TEST(FishsimRunner, RejectsAnUnknownMode) {
     int s = -1;
@@ -160,13 +164,15 @@ TEST(FishsimRunner, RefusesAModeThePlayersOwnSaveHasNotUnlocked) {
     const ScratchDir scratch("fishsim_locked");
     const auto dataDir = scratch / "data";
     const auto errors = scratch / "errors.txt";
-    const std::string cmd = std::string(FISHSIM_PATH) + " --match SoloMode --log-level exception --data-dir " +
-                            dataDir.string() + " 2>" + errors.string();
+    const std::string cmd = std::string(FISHSIM_PATH) +
+                            " --match SoloMode --log-level exception --data-dir " + dataDir.string() + " 2>" +
+                            errors.string();
     const int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 1);
     const std::string text = ReadText(errors);
-    EXPECT_NE(text.find("SoloMode is locked until level 5; this player is level 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("SoloMode is locked until level 5; this player is level 1"), std::string::npos)
+        << text;
     // Whatever was saved, read as the game reads it, the level was not raised.
     engine::Engine e;  // the store logs through the current engine
     e.log.SetCapture(true);

@@ -125,7 +125,8 @@ protected:
     EventLog log_;
 };
 
-TEST_P(MatchEndToEnd, GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASecondMatchThatFollowsAndZooms) {
+TEST_P(MatchEndToEnd,
+       GameOverChainRunsInListenerOrderAndTheReloadedHomePlaysASecondMatchThatFollowsAndZooms) {
     const GameMode mode = GetParam();
     CameraMgr* camera = CameraMgr::Instance();
     ASSERT_NE(camera, nullptr);

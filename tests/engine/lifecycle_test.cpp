@@ -211,8 +211,9 @@ TEST_F(LifecycleTest, CopyingAFilledImageKeepsItsKindAndBadFieldValuesLeaveDefau
 // A name, tag or flag of the wrong kind is not something a copy can be made from: the template
 // gives a log line and no object, and the game goes on.
 TEST_F(LifecycleTest, ATemplateWithAValueOfTheWrongKindMakesNothingAndSaysSo) {
-    for (const char* text : {R"({"name": 5})", R"({"name": "Ok", "children": [{"name": "Kid", "active": "yes"}]})",
-                             R"({"name": "Ok", "tag": ["t"]})"}) {
+    for (const char* text :
+         {R"({"name": 5})", R"({"name": "Ok", "children": [{"name": "Kid", "active": "yes"}]})",
+          R"({"name": "Ok", "tag": ["t"]})"}) {
         engine::Prefab p;
         p.path = "Prefab/Broken";
         p.tree = nlohmann::json::parse(text);

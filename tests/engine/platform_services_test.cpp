@@ -51,10 +51,12 @@ TEST_F(AppSettingsTest, TextsAreReadFromTheDataFolderAndBadFilesGiveEmptySetting
 
 TEST(WebAddressTest, OnlyHttpAndHttpsAddressesWithAHostPass) {
     const std::pair<const char*, bool> cases[] = {
-        {"http://a.example/", true},   {"https://a.example/x?y=1", true}, {"HTTP://A.EXAMPLE", true},
-        {"ftp://a.example/", false},   {"javascript:alert(1)", false},    {"file:///etc/passwd", false},
-        {"http:///path", false},       {"https://", false},               {"http://a b.example/", false},
-        {"http://a.example/\n", false}, {"//a.example/", false},          {"", false},
+        {"http://a.example/", true},      {"https://a.example/x?y=1", true},
+        {"HTTP://A.EXAMPLE", true},       {"ftp://a.example/", false},
+        {"javascript:alert(1)", false},   {"file:///etc/passwd", false},
+        {"http:///path", false},          {"https://", false},
+        {"http://a b.example/", false},   {"http://a.example/\n", false},
+        {"//a.example/", false},          {"", false},
         {"market://details?id=1", false},
     };
     for (auto& [url, ok] : cases) EXPECT_EQ(engine::IsWebAddress(url), ok) << url;

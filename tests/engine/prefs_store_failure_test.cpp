@@ -53,8 +53,10 @@ TEST_F(PrefsStoreFailureTest, EachFailedStepIsReportedKeepsAWholeFileAndTheNextS
         bool renamed;        // the new file is in place although the save failed
     };
     const Case cases[] = {
-        {SaveStep::Open, EACCES, "open ", false},      {SaveStep::Write, ENOSPC, "write ", false},
-        {SaveStep::Sync, EIO, "flush ", false},        {SaveStep::Rename, EXDEV, "rename to ", false},
+        {SaveStep::Open, EACCES, "open ", false},
+        {SaveStep::Write, ENOSPC, "write ", false},
+        {SaveStep::Sync, EIO, "flush ", false},
+        {SaveStep::Rename, EXDEV, "rename to ", false},
         {SaveStep::FolderFlush, EIO, "flush folder ", true},
     };
     int n = 0;

@@ -480,9 +480,8 @@ TEST_F(PrefsStoreTest, AnIllTypedEntryKeepsTheFileAsideAndTheRestIsSavedAfresh) 
         bool fits;
     };
     const Case cases[] = {
-        {R"("500")", false}, {"12.5", false},       {"2147483648", false}, {"-2147483649", false},
-        {"true", false},     {"null", false},       {"[500]", false},      {"2147483647", true},
-        {"-2147483648", true}, {"0", true},
+        {R"("500")", false}, {"12.5", false},  {"2147483648", false}, {"-2147483649", false}, {"true", false},
+        {"null", false},     {"[500]", false}, {"2147483647", true},  {"-2147483648", true},  {"0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gold);

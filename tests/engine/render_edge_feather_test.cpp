@@ -51,7 +51,8 @@ float CoveredArea(const std::vector<DrawVertex>& v, const std::vector<int>& idx,
     float sum = 0;
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         const DrawVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
-        sum += TriangleArea(a.position, b.position, c.position) * (a.color.a + b.color.a + c.color.a) / (3 * alpha);
+        sum += TriangleArea(a.position, b.position, c.position) * (a.color.a + b.color.a + c.color.a) /
+               (3 * alpha);
     }
     return sum;
 }
@@ -122,7 +123,8 @@ TEST(EdgeFeather, OutlinesOfTessellatedShapesGetABandThatKeepsTheirArea) {
         }
         float before = 0;
         for (size_t i = 0; i + 2 < item.indices.size(); i += 3)
-            before += TriangleArea(item.vertices[item.indices[i]].position, item.vertices[item.indices[i + 1]].position,
+            before += TriangleArea(item.vertices[item.indices[i]].position,
+                                   item.vertices[item.indices[i + 1]].position,
                                    item.vertices[item.indices[i + 2]].position);
         EXPECT_NEAR(CoveredArea(v, idx, 0.8f), before, before * 0.01f);
     }
@@ -179,9 +181,9 @@ TEST(EdgeFeather, EdgesSharedInPlaceAndColourAreInside) {
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     struct Case {
         const char* name;
-        Color right;        // colour of the second triangle
-        Vector2 nudge;      // moves the second triangle's copy of the shared edge
-        size_t bandEdges;   // outline edges found
+        Color right;       // colour of the second triangle
+        Vector2 nudge;     // moves the second triangle's copy of the shared edge
+        size_t bandEdges;  // outline edges found
     };
     const Case cases[] = {
         {"one colour: the diagonal is inside", red, {0, 0}, 4},
@@ -192,8 +194,12 @@ TEST(EdgeFeather, EdgesSharedInPlaceAndColourAreInside) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const Vector2 origin{0, 0}, far{10, 10};
-        std::vector<DrawVertex> in = {{{0, 0}, red},   {{10, 0}, red},          {far, red},
-                                      {origin + k.nudge, k.right}, {far + k.nudge, k.right}, {{0, 10}, k.right}};
+        std::vector<DrawVertex> in = {{{0, 0}, red},
+                                      {{10, 0}, red},
+                                      {far, red},
+                                      {origin + k.nudge, k.right},
+                                      {far + k.nudge, k.right},
+                                      {{0, 10}, k.right}};
         std::vector<int> idx = {0, 1, 2, 3, 4, 5};
         EdgeFeather feather;
         std::vector<DrawVertex> v;
@@ -213,7 +219,8 @@ TEST(EdgeFeather, RibbonsAndBadTrianglesAreHandled) {
         ribbon.push_back({{10.f * static_cast<float>(i), 0}, c});
         ribbon.push_back({{10.f * static_cast<float>(i), 4}, c});
     }
-    for (int i = 0; i < 4; ++i) idx.insert(idx.end(), {2 * i, 2 * i + 1, 2 * i + 2, 2 * i + 1, 2 * i + 3, 2 * i + 2});
+    for (int i = 0; i < 4; ++i)
+        idx.insert(idx.end(), {2 * i, 2 * i + 1, 2 * i + 2, 2 * i + 1, 2 * i + 3, 2 * i + 2});
     const size_t good = idx.size();
     idx.insert(idx.end(), {0, 2, 4});   // no area: three points on a line
     idx.insert(idx.end(), {0, 1, 99});  // an index past the end

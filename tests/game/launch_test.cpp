@@ -1,10 +1,10 @@
-#include "game/arena/match_mgr.hpp"
 #include "game/boot/launch.hpp"
+#include "engine/ui/text.hpp"
+#include "game/arena/match_mgr.hpp"
 #include "game/core/co_delegator.hpp"
 #include "game/core/game_state_mgr.hpp"
 #include "game/platform/sound_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
-#include "engine/ui/text.hpp"
 #include "support/test_engine.hpp"
 
 using game::core::GameState;

@@ -90,15 +90,19 @@ TEST_F(LayerCheck, AcceptsIncludesEachLayerMayUse) {
     Write("src/engine/backend/sdl/sdl_backend.cpp",
           "#include <SDL2/SDL.h>\n#include <SDL2/SDL_mixer.h>\n#include \"engine/engine.hpp\"\n");
     Write("src/engine/backend/headless/headless_backend.cpp", "#include \"engine/engine.hpp\"\n");
-    Write("src/game/core/game_util.cpp",
-          "#include \"game/core/game_util.hpp\"\n#include \"engine/log/log.hpp\"\n// #include <SDL2/SDL.h>\n");
+    Write(
+        "src/game/core/game_util.cpp",
+        "#include \"game/core/game_util.hpp\"\n#include \"engine/log/log.hpp\"\n// #include <SDL2/SDL.h>\n");
     Write("src/game/ui/menus/main_window.cpp",
           "#include \"game/ui/framework/window_mgr.hpp\"\n#include \"game/arena/arena_mgr.hpp\"\n");
-    Write("src/game/boot/launch.cpp", "#include \"game/ui/framework/window_mgr.hpp\"\n#include \"game/boot/launch.hpp\"\n");
-    Write("src/autopilot/match_driver.cpp",
-          "#include \"engine/backend/headless/headless_backend.hpp\"\n#include \"game/arena/arena_mgr.hpp\"\n");
+    Write("src/game/boot/launch.cpp",
+          "#include \"game/ui/framework/window_mgr.hpp\"\n#include \"game/boot/launch.hpp\"\n");
+    Write(
+        "src/autopilot/match_driver.cpp",
+        "#include \"engine/backend/headless/headless_backend.hpp\"\n#include \"game/arena/arena_mgr.hpp\"\n");
     Write("app/fishgame.cpp",
-          "#include \"engine/backend/sdl/sdl_backend.hpp\"\n#include \"runner_options.hpp\"\n#include <SDL2/SDL.h>\n");
+          "#include \"engine/backend/sdl/sdl_backend.hpp\"\n#include \"runner_options.hpp\"\n#include "
+          "<SDL2/SDL.h>\n");
     Write("tests/game/ui/fixture.hpp", "#include \"game/ui_test_support.hpp\"\n");
     int status = -1;
     const std::string out = Check(&status);

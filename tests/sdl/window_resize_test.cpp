@@ -155,7 +155,8 @@ TEST_F(DesktopWindowTest, AMatchGoesOnThroughResizesAndEverySizeIsLaidOutAtOnce)
         Frames(30);
         EXPECT_EQ(game::core::GameStateMgr::Instance().curState, GameState::Battle);
         EXPECT_NEAR(game::arena::BattleTimeMgr::Instance().elapsed - before, 31.f / 60.f, 0.01f);
-        EXPECT_EQ(game::arena::CameraMgr::Instance()->IsTablet(), tablet) << "the screen class is the start-up one";
+        EXPECT_EQ(game::arena::CameraMgr::Instance()->IsTablet(), tablet)
+            << "the screen class is the start-up one";
     }
 }
 
@@ -178,7 +179,8 @@ TEST_F(DesktopWindowTest, ThePointerMapsIntoTheGameAreaAndTheBarsTakeNoTap) {
 
     // A click in either bar reaches nothing, its release neither.
     EXPECT_TRUE(Seen({Mouse(SDL_MOUSEBUTTONDOWN, 100, 300), Mouse(SDL_MOUSEBUTTONUP, 100, 300)}).empty());
-    EXPECT_TRUE(Seen({Mouse(SDL_MOUSEBUTTONDOWN, 1000, 300), Mouse(SDL_MOUSEBUTTONUP, 370 + 10, 300)}).empty());
+    EXPECT_TRUE(
+        Seen({Mouse(SDL_MOUSEBUTTONDOWN, 1000, 300), Mouse(SDL_MOUSEBUTTONUP, 370 + 10, 300)}).empty());
 
     // A press in the game dragged into a bar is followed there and released there.
     seen = Seen({Mouse(SDL_MOUSEBUTTONDOWN, 900, 700), Mouse(SDL_MOUSEMOTION, 1200, 700),

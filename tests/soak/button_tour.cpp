@@ -64,7 +64,8 @@ std::vector<engine::ui::Button*> ButtonTour::Active() {
         std::vector<engine::ui::Button*> buttons;
         w->gameObject()->GetComponentsInChildren(buttons);
         for (engine::ui::Button* b : buttons) {
-            if (b->IsActiveAndEnabled() && b->IsInteractable() && b->gameObject()->GetComponent<engine::ui::RectTransform>())
+            if (b->IsActiveAndEnabled() && b->IsInteractable() &&
+                b->gameObject()->GetComponent<engine::ui::RectTransform>())
                 out.push_back(b);
         }
     }

@@ -10,8 +10,8 @@ HeapVerdict JudgeHeap(const std::vector<size_t>& figures, size_t warmup, long lo
     char text[320];
     if (warmup == 0 || figures.size() < warmup + kLeastFit) {
         std::snprintf(text, sizeof text,
-                      "heap not judged: %zu figures, %zu of warm-up and %zu after it needed",
-                      figures.size(), warmup == 0 ? 1 : warmup, kLeastFit);
+                      "heap not judged: %zu figures, %zu of warm-up and %zu after it needed", figures.size(),
+                      warmup == 0 ? 1 : warmup, kLeastFit);
         v.text = text;
         return v;
     }

@@ -610,8 +610,8 @@ int main(int argc, char** argv) {
         std::printf("  %s\n", verdict.text.c_str());
         if (!verdict.judged) {
             // A fresh engine came up before the last match: its figures start from a smaller heap.
-            std::fprintf(stderr, "fish_soak: FAILED: %s: %s of the first engine\n", game::arena::GameModeName(mode),
-                         verdict.text.c_str());
+            std::fprintf(stderr, "fish_soak: FAILED: %s: %s of the first engine\n",
+                         game::arena::GameModeName(mode), verdict.text.c_str());
             failed = true;
         } else if (verdict.grows) {
             std::fprintf(stderr, "fish_soak: FAILED: %s: the heap keeps growing: %s\n",
@@ -632,7 +632,8 @@ int main(int argc, char** argv) {
     for (const auto& [text, n] : log.texts) std::printf("  %6d  %.150s\n", n, text.c_str());
     if (log.dropped) std::printf("  (%d lines of other texts)\n", log.dropped);
     if (log.unexpectedCount) {
-        std::fprintf(stderr, "fish_soak: FAILED: %d exception or unexpected error lines in the log, the first:\n",
+        std::fprintf(stderr,
+                     "fish_soak: FAILED: %d exception or unexpected error lines in the log, the first:\n",
                      log.unexpectedCount);
         for (const std::string& line : log.unexpected) std::fprintf(stderr, "  %.300s\n", line.c_str());
         failed = true;

@@ -30,7 +30,8 @@ json Box(const std::string& name, json rect, json colour, bool catchesPointer, j
             {"layer", "UI"},
             {"position", std::move(position)},
             {"components",
-             {std::move(rect), {{"type", "Image"}, {"color", std::move(colour)}, {"raycastTarget", catchesPointer}}}},
+             {std::move(rect),
+              {{"type", "Image"}, {"color", std::move(colour)}, {"raycastTarget", catchesPointer}}}},
             {"children", json::array()}};
 }
 json Label(const std::string& name, const std::string& text, int fontSize, json size, json position,
@@ -117,7 +118,8 @@ std::string DesktopHost::Call(const std::string& method, const HostArgs& args) {
         ShowInterstitial(intArg(0));
     } else if (method == "showWaterFallBannerAd" || method == "showBanner" || method == "showNativeBanner") {
         ShowBanner();
-    } else if (method == "closeWaterFallBannerAd" || method == "closeBanner" || method == "closeNativeBanner") {
+    } else if (method == "closeWaterFallBannerAd" || method == "closeBanner" ||
+               method == "closeNativeBanner") {
         Drop(banner_);
     } else if (method == "showToast") {
         ShowToast(textArg(0));
@@ -144,8 +146,8 @@ void DesktopHost::ShowReward(int slot) {
     json panel = Box("Panel", Rect({640, 560}), kPanelColour, true);
     panel["children"] = {
         Label("Mark", T("TEST AD: rewarded video"), 40, {600, 70}, {0, 200, 0}, kMarkColour),
-        Label("Body", T("The reward has been granted. This picture only stands for the video."), 30, {560, 160},
-              {0, 40, 0}),
+        Label("Body", T("The reward has been granted. This picture only stands for the video."), 30,
+              {560, 160}, {0, 40, 0}),
         Label("Countdown", SecondsText(T("{0} s"), rewardLeft_), 56, {300, 90}, {0, -110, 0}),
         ButtonNode("btnClose", T("Close"), {220, 80}, {0, -220, 0}),
     };
@@ -154,7 +156,8 @@ void DesktopHost::ShowReward(int slot) {
     reward_ = go;
     rewardCountdown_ = go->Find("Panel/Countdown");
     if (GameObject* b = go->Find("Panel/btnClose")) {
-        if (auto* button = b->GetComponent<ui::Button>()) button->onClick.AddListener([this] { CloseReward(false); });
+        if (auto* button = b->GetComponent<ui::Button>())
+            button->onClick.AddListener([this] { CloseReward(false); });
     }
     Reply("onAdShow", slot);
 }
@@ -170,9 +173,10 @@ void DesktopHost::ShowInterstitial(int slot) {
     Drop(interstitial_);
     interstitialSlot_ = slot;
     interstitialLeft_ = options_.interstitialSeconds;
-    json tag = Box("Interstitial", Rect({460, 80}, {0.5, 1}, {0.5, 1}, {0.5, 1}), kPanelColour, false,
-                   {0, 547, 0});
-    tag["children"].push_back(Label("Mark", T("TEST AD: interstitial"), 32, {440, 70}, {0, -40, 0}, kMarkColour));
+    json tag =
+        Box("Interstitial", Rect({460, 80}, {0.5, 1}, {0.5, 1}, {0.5, 1}), kPanelColour, false, {0, 547, 0});
+    tag["children"].push_back(
+        Label("Mark", T("TEST AD: interstitial"), 32, {440, 70}, {0, -40, 0}, kMarkColour));
     interstitial_ = Build(Layer(), "Interstitial", std::move(tag));
     Reply("onAdShow", slot);
 }
@@ -197,10 +201,11 @@ void DesktopHost::ShowDialog(int kind) {
     bool privacy = kind == 0;
     json screen = Screen(privacy ? "PrivacyDialog" : "AgeDialog");
     json panel = Box("Panel", Rect({640, 720}), kPanelColour, true);
-    const char* body = privacy ? "This game keeps your progress on this device only. It collects no personal "
-                                 "information and sends nothing over the network unless its settings name a server."
-                               : "This game is suitable for players aged 8 and over. Plan your playing time and take "
-                                 "regular breaks.";
+    const char* body =
+        privacy ? "This game keeps your progress on this device only. It collects no personal "
+                  "information and sends nothing over the network unless its settings name a server."
+                : "This game is suitable for players aged 8 and over. Plan your playing time and take "
+                  "regular breaks.";
     panel["children"] = {
         Label("Title", T(privacy ? "Privacy Policy" : "Age Rating Notice"), 44, {600, 80}, {0, 280, 0}),
         Label("Body", T(body), 30, {560, 400}, {0, 20, 0}),
@@ -210,7 +215,8 @@ void DesktopHost::ShowDialog(int kind) {
     GameObject* go = Build(Layer(), "Dialog", std::move(screen));
     dialog_ = go;
     if (GameObject* b = go->Find("Panel/btnOk")) {
-        if (auto* button = b->GetComponent<ui::Button>()) button->onClick.AddListener([this] { Drop(dialog_); });
+        if (auto* button = b->GetComponent<ui::Button>())
+            button->onClick.AddListener([this] { Drop(dialog_); });
     }
 }
 

@@ -21,11 +21,11 @@ public:
     struct Options {
         // Looks a text up in the game's text table; texts are shown as written when empty.
         std::function<std::string(const std::string&)> translate;
-        std::string channel;           // the answer to "getChannel"
+        std::string channel;  // the answer to "getChannel"
         std::string bridge = "SDKManager";
-        float rewardSeconds = 3;       // real seconds the test video shows
-        float interstitialSeconds = 2; // real seconds the interstitial tag shows
-        float toastSeconds = 2.5f;     // real seconds a toast shows
+        float rewardSeconds = 3;        // real seconds the test video shows
+        float interstitialSeconds = 2;  // real seconds the interstitial tag shows
+        float toastSeconds = 2.5f;      // real seconds a toast shows
     };
 
     DesktopHost() : DesktopHost(Options{}) {}

@@ -6,8 +6,8 @@ namespace engine {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool Contains(float px, float py) const {
-        return px >= static_cast<float>(x) && px < static_cast<float>(x + width) && py >= static_cast<float>(y) &&
-               py < static_cast<float>(y + height);
+        return px >= static_cast<float>(x) && px < static_cast<float>(x + width) &&
+               py >= static_cast<float>(y) && py < static_cast<float>(y + height);
     }
     bool operator==(const PixelRect&) const = default;
 };

@@ -8,7 +8,8 @@ namespace {
 
 // A handler that fails, with whatever it throws, is reported; the other messages are still
 // delivered.
-bool Hand(HostMessageReceiver& r, const HostMessage& m, const std::string& method, const std::string& target) {
+bool Hand(HostMessageReceiver& r, const HostMessage& m, const std::string& method,
+          const std::string& target) {
     try {
         return r.OnHostMessage(m.method, m.text);
     } catch (const std::exception& ex) {

@@ -75,7 +75,8 @@ std::optional<Picture> ReadPicture(std::string bytes, const PictureLimits& limit
         return refuse("not a PNG, JPEG or GIF picture");
     }
     if (pic.width <= 0 || pic.height <= 0) return refuse("a picture without pixels");
-    if (pic.width > limits.maxSide || pic.height > limits.maxSide) return refuse("larger than the size limit");
+    if (pic.width > limits.maxSide || pic.height > limits.maxSide)
+        return refuse("larger than the size limit");
     pic.bytes = std::move(bytes);
     return pic;
 }

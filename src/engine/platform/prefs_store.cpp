@@ -228,7 +228,8 @@ std::optional<PrefsStore::Values> FilePrefsStore::Parse(const std::string& text,
                 // An unsigned number is also an integer, and above 2^63 it wraps when read as signed.
                 bool fits = v.is_number_unsigned()
                                 ? v.get<uint64_t>() <= std::numeric_limits<int>::max()
-                                : v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                : v.is_number_integer() &&
+                                      v.get<int64_t>() >= std::numeric_limits<int>::min() &&
                                       v.get<int64_t>() <= std::numeric_limits<int>::max();
                 if (fits) {
                     out[key] = static_cast<int>(v.get<int64_t>());
@@ -432,10 +433,10 @@ void FilePrefsStore::EndFrame() {
         soon_ = false;
         return;
     }
-    const double now = options_.clock ? options_.clock()
-                                      : std::chrono::duration<double>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                            .count();
+    const double now =
+        options_.clock
+            ? options_.clock()
+            : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (!soon_ && lastQueued_ && now - *lastQueued_ < options_.minInterval) return;
     lastQueued_ = now;
     Queue();

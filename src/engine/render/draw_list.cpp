@@ -250,8 +250,8 @@ DrawItem& DrawList::AddSprite(const Sprite& sprite, const Affine2& toScreen, Col
         constexpr float kMargin = 2;  // pixels: a soft outline reaches past the shape
         Vector2 lo, hi;
         ShapesScreenBox(sprite, toScreen, lo, hi);
-        if (hi.x < visibleMin_.x - kMargin || hi.y < visibleMin_.y - kMargin || lo.x > visibleMax_.x + kMargin ||
-            lo.y > visibleMax_.y + kMargin)
+        if (hi.x < visibleMin_.x - kMargin || hi.y < visibleMin_.y - kMargin ||
+            lo.x > visibleMax_.x + kMargin || lo.y > visibleMax_.y + kMargin)
             return item;
     }
     float screenScale = std::sqrt(std::fabs(toScreen.Determinant()));

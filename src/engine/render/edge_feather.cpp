@@ -7,9 +7,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kKeySteps = 64;     // positions match to 1/64 of a pixel
-constexpr float kMaxMitre = 4;      // band widths: a sharp corner's band reaches at most this far out
-constexpr float kMinArea = 1e-6f;   // twice the area, in square pixels, of a triangle that counts
+constexpr float kKeySteps = 64;    // positions match to 1/64 of a pixel
+constexpr float kMaxMitre = 4;     // band widths: a sharp corner's band reaches at most this far out
+constexpr float kMinArea = 1e-6f;  // twice the area, in square pixels, of a triangle that counts
 
 uint32_t Channel(float v) {
     return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -90,11 +90,13 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
         corners_.push_back({e->lo, normal});
         corners_.push_back({e->hi, normal});
     }
-    std::sort(corners_.begin(), corners_.end(), [](const Corner& x, const Corner& y) { return x.key < y.key; });
+    std::sort(corners_.begin(), corners_.end(),
+              [](const Corner& x, const Corner& y) { return x.key < y.key; });
     for (size_t k = 0; k < corners_.size();) {
         size_t end = k;
         Vector2 sum{0, 0};
-        for (; end < corners_.size() && corners_[end].key == corners_[k].key; ++end) sum = sum + corners_[end].normal;
+        for (; end < corners_.size() && corners_[end].key == corners_[k].key; ++end)
+            sum = sum + corners_[end].normal;
         Vector2 offset{0, 0};
         if (end - k == 2) {
             // Both edges' bands keep their width: the mitre reaches 1 / cos(half the turn) out.
@@ -111,7 +113,8 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
 
     const float half = width * 0.5f;
     for (int i = 0; i < n; ++i) {
-        if (const Mitre* m = Find(keyOf(i))) outVertices[static_cast<size_t>(i)].position = pos(i) - m->offset * half;
+        if (const Mitre* m = Find(keyOf(i)))
+            outVertices[static_cast<size_t>(i)].position = pos(i) - m->offset * half;
     }
     // Each run of triangles of one colour (a shape), then the band along its outline: a later
     // shape still covers an earlier one's band, and the shapes and the bands come in long runs.
@@ -121,7 +124,8 @@ void EdgeFeather::Apply(const std::vector<DrawVertex>& vertices, const std::vect
     outIndices.reserve(triangles_.size() + outline_.size() * 6);
     auto uniform = [&](size_t t) {
         const uint32_t c = keyOf(triangles_[t]).color;
-        return keyOf(triangles_[t + 1]).color == c && keyOf(triangles_[t + 2]).color == c ? int64_t{c} : int64_t{-1};
+        return keyOf(triangles_[t + 1]).color == c && keyOf(triangles_[t + 2]).color == c ? int64_t{c}
+                                                                                          : int64_t{-1};
     };
     size_t next = 0;
     for (size_t t = 0; t < triangles_.size();) {

@@ -22,7 +22,8 @@ public:
     // Writes `vertices`/`indices` with the outline moved in and the band added to `outVertices`
     // and `outIndices` (cleared first). Triangles of no area are kept as they are.
     void Apply(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices,
-               std::vector<DrawVertex>& outVertices, std::vector<int>& outIndices, float width = kDefaultWidth);
+               std::vector<DrawVertex>& outVertices, std::vector<int>& outIndices,
+               float width = kDefaultWidth);
 
 private:
     // A corner of the outline: a position (in 1/64 pixels) and a colour (8 bits a channel).
@@ -32,7 +33,7 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Edge {
-        Key lo, hi;  // the ends, lo < hi
+        Key lo, hi;        // the ends, lo < hi
         int a = 0, b = 0;  // vertex indices of the ends as the triangle lists them
         int opposite = 0;  // the triangle's third corner
         int triangle = 0;  // where its triangle starts in `triangles_`

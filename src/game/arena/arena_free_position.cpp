@@ -63,6 +63,7 @@ bool ArenaMgr::NearOwn(engine::Vector3 p, engine::Vector3 ownAt) {
     return std::abs(d.x) <= kPlayerClearance && std::abs(d.y) <= kPlayerClearance;
 }
 
-static_assert(ArenaMgr::kEggSpacing <= EggPlaces::kBucket / 2, "egg tests must stay within the buckets' reach");
+static_assert(ArenaMgr::kEggSpacing <= EggPlaces::kBucket / 2,
+              "egg tests must stay within the buckets' reach");
 
 }  // namespace game::arena

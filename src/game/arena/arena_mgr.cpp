@@ -116,7 +116,8 @@ namespace {
 
 template <class T, class U>
 bool Lists(const std::vector<engine::Handle<T>>& list, const U* item) {
-    return std::any_of(list.begin(), list.end(), [item](const engine::Handle<T>& h) { return h.Get() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [item](const engine::Handle<T>& h) { return h.Get() == item; });
 }
 
 template <class T, class U>

@@ -1,8 +1,8 @@
 #include "game/arena/base_player.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "engine/engine.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
@@ -169,7 +169,8 @@ void BasePlayer::RemovePartner(Partner* p, bool /*flag*/) {
 void BasePlayer::FreeSlot(int index, const engine::GameObject* follower) {
     // A slot held by another follower stays taken: freeing it would let two followers share it.
     if (index < 0 || static_cast<size_t>(index) >= slotOccupant.size()) return;
-    if (slotOccupant[static_cast<size_t>(index)].Get() == follower) slotOccupant[static_cast<size_t>(index)].Reset();
+    if (slotOccupant[static_cast<size_t>(index)].Get() == follower)
+        slotOccupant[static_cast<size_t>(index)].Reset();
 }
 
 int BasePlayer::SetPartnerPos(engine::GameObject* follower, bool withEffect) {

@@ -15,7 +15,7 @@ std::int32_t EggPlaces::Cell(float v) {
 }
 
 bool EggPlaces::Bucketed(engine::Vector3 p) {
-    constexpr float kFar = 1e6f;  // world units; far beyond any arena
+    constexpr float kFar = 1e6f;                          // world units; far beyond any arena
     return std::abs(p.x) < kFar && std::abs(p.y) < kFar;  // false for a NaN too
 }
 

@@ -13,7 +13,9 @@ namespace game::arena {
 enum class HardModel { Default = 0, Easy = 1, Hard = 2 };
 
 const char* HardModelName(HardModel m);
-inline const char* EnumName(HardModel m) { return HardModelName(m); }
+inline const char* EnumName(HardModel m) {
+    return HardModelName(m);
+}
 std::optional<HardModel> HardModelFromName(std::string_view name);
 
 // How hard the bots play: one ladder step up after a win, one down otherwise, and at each match

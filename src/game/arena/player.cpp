@@ -177,7 +177,8 @@ void Player::OnUserNameChange(const core::events::UserNameChange& args) {
 
 void Player::OnKillEnemy(const core::events::KillEnemy&) {
     SetEatCount(EatCount() + 1);
-    core::PrefsUtil::SetInt(kKillNumKey, core::ClampedSum(core::PrefsUtil::GetInt(kKillNumKey, 0), 1, "KillNum"));
+    core::PrefsUtil::SetInt(kKillNumKey,
+                            core::ClampedSum(core::PrefsUtil::GetInt(kKillNumKey, 0), 1, "KillNum"));
     EventMgr::Dispatch<GameEvent::TaskValueChange>(refdata::TaskType::KillNum);
 }
 

@@ -52,7 +52,8 @@ void PlayerMgr::AddSlot(float x, float y, int index) {
     slotOccupant[index].Reset();
     slotPos[index] = engine::Vector3{x, y, 0};
     if (index >= 0) {
-        if (static_cast<size_t>(index) >= denseSlotPos_.size()) denseSlotPos_.resize(static_cast<size_t>(index) + 1);
+        if (static_cast<size_t>(index) >= denseSlotPos_.size())
+            denseSlotPos_.resize(static_cast<size_t>(index) + 1);
         denseSlotPos_[static_cast<size_t>(index)] = slotPos[index];
     }
 }

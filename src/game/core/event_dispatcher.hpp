@@ -31,7 +31,8 @@ public:
     static EventCallback Reading(T* target, void (T::*method)(const P&)) {
         return EventCallback(target, method, &CallReading<T, P, Read>);
     }
-    explicit EventCallback(void (*fn)(const EventArgs&)) : type_(typeid(void)), invoke_(fn ? &CallFunction : nullptr) {
+    explicit EventCallback(void (*fn)(const EventArgs&))
+        : type_(typeid(void)), invoke_(fn ? &CallFunction : nullptr) {
         std::memcpy(methodBytes_.data(), &fn, sizeof(fn));
     }
 

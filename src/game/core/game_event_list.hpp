@@ -13,14 +13,14 @@
 // An entry marked "never sent" is dispatched by nothing in the game; it stays in its place, so that
 // it and every event after it keep their ids.
 
-GAME_EVENT(TimeUpdate)  // never sent; kept for its id
+GAME_EVENT(TimeUpdate)                                   // never sent; kept for its id
 GAME_EVENT(LoadingProgress, EVENT_ARG(float, progress))  // 0 up to below 1
-GAME_EVENT(SignChane)  // never sent; kept for its id
+GAME_EVENT(SignChane)                                    // never sent; kept for its id
 GAME_EVENT(GradeChange, EVENT_ARG(int, levelsGained) EVENT_ARG(int, level))
 GAME_EVENT(ExpChange, EVENT_ARG(int, gained) EVENT_ARG(int, exp) EVENT_ARG(int, expForNextLevel))
 GAME_EVENT(GoldChange, EVENT_ARG(int, gold))  // after the change
 GAME_EVENT(ScoreChange, EVENT_ARG(int, gained) EVENT_ARG(int, score))
-GAME_EVENT(RoleChange)  // never sent; kept for its id
+GAME_EVENT(RoleChange)                                           // never sent; kept for its id
 GAME_EVENT(FollowChange, EVENT_ARG(engine::Transform*, target))  // the own fish; null for none
 GAME_EVENT(SignDayChange, EVENT_ARG(int, signedDays))
 GAME_EVENT(TryUnLockItem, EVENT_ARG(int, itemId))
@@ -28,8 +28,8 @@ GAME_EVENT(UnLockItemSuccess, EVENT_ARG(progression::ItemState, state))  // afte
 GAME_EVENT(UseItemChange, EVENT_ARG(int, itemId))
 GAME_EVENT(TaskComplete, EVENT_ARG(int, taskId))
 GAME_EVENT(TaskValueChange, EVENT_ARG(refdata::TaskType, counter))
-GAME_EVENT(CtrlDragBegin)  // never sent; kept for its id
-GAME_EVENT(CtrlUp)  // never sent; kept for its id
+GAME_EVENT(CtrlDragBegin)                                               // never sent; kept for its id
+GAME_EVENT(CtrlUp)                                                      // never sent; kept for its id
 GAME_EVENT(CtrlDrag, EVENT_ARG(engine::ui::PointerEventData, pointer))  // screen position read
 GAME_EVENT(CreatePartner)
 GAME_EVENT(StartGame)
@@ -39,16 +39,17 @@ GAME_EVENT(EnemyDie, EVENT_ARG(arena::BasePlayer*, fish))
 GAME_EVENT(Relive, EVENT_ARG(arena::FishKind, kind))  // always Player
 GAME_EVENT(SortScore)
 GAME_EVENT(RefreshRank)
-GAME_EVENT(Double, EVENT_ARG(progression::DoubleType, reward))  // never sent (GoldMgr listens); kept for its id
+GAME_EVENT(Double,
+           EVENT_ARG(progression::DoubleType, reward))  // never sent (GoldMgr listens); kept for its id
 GAME_EVENT(Collect)
 GAME_EVENT(BackMenu)
 GAME_EVENT(WaitTimeChange, EVENT_ARG(float, secondsLeft))  // of the 3 s wait
 GAME_EVENT(TipTimeChange, EVENT_ARG(float, secondsLeft) EVENT_ARG(arena::TipType, kind))
 GAME_EVENT(ReliveTimeChange, EVENT_ARG(float, fractionLeft) EVENT_ARG(float, secondsLeft))
-GAME_EVENT(BattleTimeChang, EVENT_ARG(float, secondsLeft))  // of the 120 s match
-GAME_EVENT(ColdSkillTime)  // never sent; kept for its id
+GAME_EVENT(BattleTimeChang, EVENT_ARG(float, secondsLeft))                   // of the 120 s match
+GAME_EVENT(ColdSkillTime)                                                    // never sent; kept for its id
 GAME_EVENT(ShowNear, EVENT_ARG(std::vector<arena::NearFishInfo>, nearFish))  // at most 6
-GAME_EVENT(OverScore, EVENT_ARG(int, score))  // of the own fish
+GAME_EVENT(OverScore, EVENT_ARG(int, score))                                 // of the own fish
 GAME_EVENT(BestScoreChange, EVENT_ARG(int, bestScore))
 GAME_EVENT(OpenShop)
 GAME_EVENT(CloseShop)
@@ -60,19 +61,20 @@ GAME_EVENT(CreateParticle, EVENT_ARG(core::ParticleType, type) EVENT_ARG(bool, a
                                EVENT_ARG_EITHER(engine::Transform*, engine::Vector3, place))
 GAME_EVENT(UserNameChange, EVENT_ARG(std::string, name))
 GAME_EVENT(PlayerNameChange, EVENT_ARG(std::string, name))
-GAME_EVENT(CtrlDragEnd)  // never sent; kept for its id
+GAME_EVENT(CtrlDragEnd)                                                 // never sent; kept for its id
 GAME_EVENT(CtrlDown, EVENT_ARG(engine::ui::PointerEventData, pointer))  // screen position read
 GAME_EVENT(AdClick)
 GAME_EVENT(CloseAD)  // never sent; kept for its id
 GAME_EVENT(OpenTip)  // never sent; kept for its id
 GAME_EVENT(LangChange)
-GAME_EVENT(ShowKillTip, EVENT_ARG(std::string, victim) EVENT_ARG(std::string, title) EVENT_ARG(int, titleIndex))
+GAME_EVENT(ShowKillTip,
+           EVENT_ARG(std::string, victim) EVENT_ARG(std::string, title) EVENT_ARG(int, titleIndex))
 GAME_EVENT(KillEnemy, EVENT_ARG(std::string, victim))
 GAME_EVENT(EatCountChange, EVENT_ARG(int, eatCount))
 GAME_EVENT(KillPlayer, EVENT_ARG(std::string, killer))
 GAME_EVENT(StartClick)
-GAME_EVENT(Invincible)  // never sent; kept for its id
-GAME_EVENT(Winner)  // never sent; kept for its id
+GAME_EVENT(Invincible)                   // never sent; kept for its id
+GAME_EVENT(Winner)                       // never sent; kept for its id
 GAME_EVENT(AddExp, EVENT_ARG(int, exp))  // never sent (GradeMgr listens); kept for its id
 GAME_EVENT(AddOverExp, EVENT_ARG(int, score))
 GAME_EVENT(CameraSizeValue)  // never sent; kept for its id

@@ -12,8 +12,7 @@ namespace game::core {
 // The name an enumeration member stands for as a preference key: the `EnumName(member)` its header
 // declares, or the name its table description (RefEnumInfo) gives.
 template <typename E>
-requires std::is_enum_v<E>
-std::string PrefsKeyName(E member) {
+requires std::is_enum_v<E> std::string PrefsKeyName(E member) {
     if constexpr (requires { EnumName(member); }) {
         return std::string(EnumName(member));
     } else if constexpr (requires { refdata::RefEnumInfo<E>::members; }) {
@@ -37,9 +36,7 @@ public:
 
     template <typename E>
     requires std::is_enum_v<E>
-    static int GetInt(E member, int defaultValue) {
-        return GetInt(PrefsKeyName(member), defaultValue);
-    }
+    static int GetInt(E member, int defaultValue) { return GetInt(PrefsKeyName(member), defaultValue); }
     template <typename E>
     requires std::is_enum_v<E>
     static void SetInt(E member, int value) { SetInt(PrefsKeyName(member), value); }

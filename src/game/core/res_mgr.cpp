@@ -11,7 +11,7 @@ namespace game::core {
 
 namespace {
 
-constexpr int kSkinCount = 19;         // fish skins: templates Prefab/Fish/0 to 18
+constexpr int kSkinCount = 19;        // fish skins: templates Prefab/Fish/0 to 18
 constexpr int kFirstSkinItem = 1001;  // shop item of skin 0: templates Prefab/Skin/1001 to 1019
 // Templates read ahead a frame: the whole list is read in 14 frames, before the home screen's
 // opening is over.
@@ -49,9 +49,11 @@ const std::vector<std::string>& ResMgr::AheadList() {
             }
         }
         for (int i = 0; i < kSkinCount; ++i) l.push_back("Prefab/Fish/" + std::to_string(i));
-        for (const char* p : {"Merge", "Join", "Eat", "Bubbles", "One", "Star"}) l.push_back(std::string("Prefab/Particles/") + p);
+        for (const char* p : {"Merge", "Join", "Eat", "Bubbles", "One", "Star"})
+            l.push_back(std::string("Prefab/Particles/") + p);
         l.push_back("Prefab/Env/ripple");
-        for (const char* w : {"ui/Win_GameOverWindow", "ui/Win_PauseWindow", "ui/Prefab/WindowMask"}) l.push_back(w);
+        for (const char* w : {"ui/Win_GameOverWindow", "ui/Win_PauseWindow", "ui/Prefab/WindowMask"})
+            l.push_back(w);
         for (int i = 0; i < kSkinCount; ++i) l.push_back("Prefab/Skin/" + std::to_string(kFirstSkinItem + i));
         return l;
     }();

@@ -116,7 +116,8 @@ bool AdsMgr::RequestAds(AdRequestType type, int slot) {
     if (isDemoAPK) return true;
     AdRequestInfo info = DescribeAdRequest(type);
     std::string member = info.member ? info.member : std::to_string(static_cast<int>(type));
-    engine::LogWrite(engine::LogLevel::Error, "OnAdRequest------Type: " + member + " Param: " + std::to_string(slot));
+    engine::LogWrite(engine::LogLevel::Error,
+                     "OnAdRequest------Type: " + member + " Param: " + std::to_string(slot));
     if (sdkUnavailable || !activity || !*info.method) return true;
     return info.withSlot ? CallHost(info.method, {slot}) : CallHost(info.method, {});
 }

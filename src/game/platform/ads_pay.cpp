@@ -19,7 +19,8 @@ void AdsMgr::RealName() {
 }
 
 void AdsMgr::LogPayCallback(const char* name, const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string("Qel_LOG_") + name + " : " + engine::HostLogText(json));
+    engine::LogWrite(engine::LogLevel::Info,
+                     std::string("Qel_LOG_") + name + " : " + engine::HostLogText(json));
     std::string error;
     auto info = ParsePayCallbackInfo(json, &error);
     if (!info) {

@@ -24,7 +24,8 @@ constexpr const char* kLogTag = "QelHost";
 
 // Host texts are logged escaped, so that none can forge a log line.
 void LogAdCallback(const char* name, const std::string& json) {
-    engine::LogWrite(engine::LogLevel::Info, std::string(kLogTag) + "_" + name + ":" + engine::HostLogText(json));
+    engine::LogWrite(engine::LogLevel::Info,
+                     std::string(kLogTag) + "_" + name + ":" + engine::HostLogText(json));
 }
 
 using Callback = void (AdsMgr::*)(const std::string&);
@@ -34,10 +35,10 @@ struct Declared {
 };
 // The only host messages the bridge takes.
 constexpr Declared kCallbacks[] = {
-    {"onAdShow", &AdsMgr::onAdShow},       {"onAdClose", &AdsMgr::onAdClose},
+    {"onAdShow", &AdsMgr::onAdShow},         {"onAdClose", &AdsMgr::onAdClose},
     {"onAdComplete", &AdsMgr::onAdComplete}, {"onAdFailed", &AdsMgr::onAdFailed},
-    {"onAdClick", &AdsMgr::onAdClick},     {"paySuccess", &AdsMgr::paySuccess},
-    {"payFailed", &AdsMgr::payFailed},     {"payCancel", &AdsMgr::payCancel},
+    {"onAdClick", &AdsMgr::onAdClick},       {"paySuccess", &AdsMgr::paySuccess},
+    {"payFailed", &AdsMgr::payFailed},       {"payCancel", &AdsMgr::payCancel},
 };
 
 }  // namespace

@@ -55,12 +55,12 @@ void OskManager::OnFirstFrame() {
 
 // --- downloads --------------------------------------------------------------------------------
 
-engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, Action onFail, size_t maxBytes,
-                                     engine::UrlOrigin origin) {
+engine::Routine OskManager::Download(std::string address, OnResponse onSuccess, Action onFail,
+                                     size_t maxBytes, engine::UrlOrigin origin) {
     std::uniform_int_distribution<int> query(kQueryMin, kQueryEnd - 1);
     // An address that already has a query gets the number as one more part of it.
-    std::string url = address + (address.find('?') == std::string::npos ? "?" : "&") +
-                      std::to_string(query(queryRandom_));
+    std::string url =
+        address + (address.find('?') == std::string::npos ? "?" : "&") + std::to_string(query(queryRandom_));
     auto& http = engine().platform.http;
     engine::HttpLimits limits;
     limits.maxBytes = maxBytes;
@@ -158,7 +158,8 @@ void OskManager::OnImageLoaded(const engine::HttpRequest& response) {
     std::string error;
     auto picture = engine::ReadPicture(response.body, {}, &error);
     if (!picture) {
-        engine::LogWrite(engine::LogLevel::Error, "the promotion picture is refused (" + error + "): " + adImageUrl);
+        engine::LogWrite(engine::LogLevel::Error,
+                         "the promotion picture is refused (" + error + "): " + adImageUrl);
         return;
     }
     adTexture = std::make_shared<const engine::Picture>(std::move(*picture));

@@ -27,12 +27,13 @@ public:
     // The settings the manager reads, and the placeholder of the store-page patterns.
     static constexpr const char* kAppIdSetting = "appId";
     static constexpr const char* kDeveloperIdSetting = "developerId";
-    static constexpr const char* kRatePatternSetting = "storePagePattern";     // "...{0}..." with appId
-    static constexpr const char* kMorePatternSetting = "developerPagePattern";  // "...{0}..." with developerId
+    static constexpr const char* kRatePatternSetting = "storePagePattern";  // "...{0}..." with appId
+    static constexpr const char* kMorePatternSetting =
+        "developerPagePattern";  // "...{0}..." with developerId
     static constexpr const char* kPrivacyUrlSetting = "privacyUrl";
     static constexpr const char* kListUrlSetting = "promoListUrl";
     static constexpr size_t kMaxListBytes = 64 * 1024;  // bytes of the promotion list
-    static constexpr long kDownloadTimeoutMs = 15000;  // per try, connection included
+    static constexpr long kDownloadTimeoutMs = 15000;   // per try, connection included
 
     std::string appId;
     std::string developerId;

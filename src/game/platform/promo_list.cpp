@@ -20,7 +20,8 @@ std::vector<PromoLine> ParsePromoList(std::string_view text, std::string_view ap
     for (std::string_view line : Split(text, '\n')) {
         if (line.empty()) continue;
         std::vector<std::string_view> fields = Split(line, '|');
-        PromoLine entry{PromoLine::Kind::OtherApp, std::string(line), static_cast<int>(fields.size()), {}, {}};
+        PromoLine entry{
+            PromoLine::Kind::OtherApp, std::string(line), static_cast<int>(fields.size()), {}, {}};
         if (fields.size() < 3) {
             entry.kind = PromoLine::Kind::TooFewFields;
         } else if (fields[0] == kPromoEveryApp || (!appId.empty() && fields[0] == appId)) {

@@ -90,8 +90,9 @@ TEST_F(MatchMgrTest, UnreadableStoredModeIsLoggedAndReadAsClassicWithoutLosingTh
 
 TEST_F(MatchMgrTest, EveryModeIsStoredUnderTheNamePlayersHaveSaved) {
     Init();
-    const std::pair<GameMode, const char*> stored[] = {
-        {GameMode::Classic, "Classic"}, {GameMode::SoloMode, "SoloMode"}, {GameMode::BattleRoyale, "BattleRoyale"}};
+    const std::pair<GameMode, const char*> stored[] = {{GameMode::Classic, "Classic"},
+                                                       {GameMode::SoloMode, "SoloMode"},
+                                                       {GameMode::BattleRoyale, "BattleRoyale"}};
     ASSERT_EQ(std::size(stored), game::arena::kModeTable.size());
     for (const auto& [mode, name] : stored) {
         SCOPED_TRACE(name);
@@ -279,8 +280,8 @@ struct GameOverProbe {
 
 TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
     using game::arena::ArenaMgr;
-    using game::arena::BaseType;
     using game::arena::BasePlayer;
+    using game::arena::BaseType;
     auto ownDeath = [] {
         EventMgr::Dispatch<GameEvent::PlayerDie>(
             static_cast<BasePlayer*>(ArenaMgr::Instance().player().Get()));
@@ -300,8 +301,9 @@ TEST_F(MatchFlowTest, EveryEndTakesTheOnePathWithTheRankingSortedFirst) {
         GameMode mode;
         std::function<void()> end;
     };
-    for (const Case& c : {Case{"clock", GameMode::Classic, clock}, Case{"own death", GameMode::BattleRoyale, ownDeath},
-                          Case{"last bot", GameMode::BattleRoyale, lastBot}}) {
+    for (const Case& c :
+         {Case{"clock", GameMode::Classic, clock}, Case{"own death", GameMode::BattleRoyale, ownDeath},
+          Case{"last bot", GameMode::BattleRoyale, lastBot}}) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.mode));
         EXPECT_FALSE(MatchMgr::Instance().MatchEnded());

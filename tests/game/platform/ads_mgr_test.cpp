@@ -219,16 +219,37 @@ TEST_F(AdsTest, OnlyDeclaredCallbacksAreRoutedAndOthersAreLoggedAndDropped) {
 TEST_F(AdsTest, MalformedHostJsonOfEveryKindIsLoggedAndIgnored) {
     AdsMgr* ads = MakeBridge();
     int ran = 0;
-    for (auto* table : {&ads->rewardCallbacks, &ads->failCallbacks, &ads->showCallbacks, &ads->closeCallbacks})
+    for (auto* table :
+         {&ads->rewardCallbacks, &ads->failCallbacks, &ads->showCallbacks, &ads->closeCallbacks})
         for (int slot : {0, 5, 101}) (*table)[slot] = [&] { ++ran; };
     const std::string deep = std::string(40, '[') + std::string(40, ']');
     const std::string deepInObject = "{\"param\":\"5\",\"x\":" + deep + "}";
     const std::string huge = "{\"param\":\"5\",\"msg\":\"" + std::string(20000, 'x') + "\"}";
     const std::string bad[] = {
-        "", "   ", "not json", "{", "{\"param\":\"5\"", "[\"5\"]", "\"5\"", "5", "null", "true",
-        "{\"param\":5}", "{\"param\":null}", "{\"param\":\"\"}", "{\"param\":\"five\"}", "{\"param\":\"5x\"}",
-        "{\"param\":\"1e2\"}", "{\"param\":\"99999999999\"}", "{\"param\":\"+-5\"}", "{\"type\":\"a\"}",
-        deep, deepInObject, huge, std::string("{\"param\":\"5\0\"}", 15), "{\"param\":\"\\ud800\"}",
+        "",
+        "   ",
+        "not json",
+        "{",
+        "{\"param\":\"5\"",
+        "[\"5\"]",
+        "\"5\"",
+        "5",
+        "null",
+        "true",
+        "{\"param\":5}",
+        "{\"param\":null}",
+        "{\"param\":\"\"}",
+        "{\"param\":\"five\"}",
+        "{\"param\":\"5x\"}",
+        "{\"param\":\"1e2\"}",
+        "{\"param\":\"99999999999\"}",
+        "{\"param\":\"+-5\"}",
+        "{\"type\":\"a\"}",
+        deep,
+        deepInObject,
+        huge,
+        std::string("{\"param\":\"5\0\"}", 15),
+        "{\"param\":\"\\ud800\"}",
     };
     for (const char* method : {"onAdShow", "onAdClose", "onAdComplete", "onAdFailed", "paySuccess"}) {
         for (const std::string& text : bad) host->Reply(method, text);
@@ -272,7 +293,8 @@ TEST(HostPayloadTest, ASlotIsAnOptionalMinusAndDecimalDigitsWithinInt32) {
         {std::string("101\0", 4), std::nullopt},
         {"\xef\xbc\x91\xef\xbc\x90\xef\xbc\x91", std::nullopt},  // full-width digits
     };
-    for (const auto& [text, slot] : cases) EXPECT_EQ(game::platform::ParseSlot(text), slot) << '"' << text << '"';
+    for (const auto& [text, slot] : cases)
+        EXPECT_EQ(game::platform::ParseSlot(text), slot) << '"' << text << '"';
 }
 
 TEST_F(AdsTest, ASlotWithBlanksOrASignIsRefusedWithALogLine) {
@@ -327,8 +349,9 @@ TEST_F(AdsTest, AFloodOfMessagesIsCutAtTheQueueBoundWithOneLinePerFrame) {
 
 TEST_F(AdsTest, ControlCharactersInLoggedHostTextAreEscaped) {
     const std::pair<std::string, std::string> escapes[] = {
-        {"a\r\nb", "a\\r\\nb"}, {"\t", "\\t"},     {"\x1b[2J", "\\x1b[2J"},
-        {"\x7f", "\\x7f"},      {std::string(1, '\0'), "\\x00"}, {"鱼 \\n ok", "鱼 \\n ok"},
+        {"a\r\nb", "a\\r\\nb"},          {"\t", "\\t"},
+        {"\x1b[2J", "\\x1b[2J"},         {"\x7f", "\\x7f"},
+        {std::string(1, '\0'), "\\x00"}, {"鱼 \\n ok", "鱼 \\n ok"},
     };
     for (const auto& [text, logged] : escapes) EXPECT_EQ(engine::HostLogText(text), logged);
 
@@ -348,7 +371,8 @@ TEST_F(AdsTest, ControlCharactersInLoggedHostTextAreEscaped) {
     EXPECT_TRUE(Logged("host message grant\\nGold: SDKManager has no such method"));
     EXPECT_TRUE(Logged("no object No\\nObject"));
     for (const engine::LogEntry& entry : E().log.Captured()) {
-        for (char c : entry.text) ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << entry.text;
+        for (char c : entry.text)
+            ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << entry.text;
     }
 }
 
@@ -412,9 +436,14 @@ TEST_F(AdsTest, OtherRequestsCallTheirHostMethodsWithTheirArguments) {
     ads->ReportAnalyticsEvent(AdsMgr::AnalyticsEventType{});
     ads->CloseFloatIcon();
     std::vector<std::pair<std::string, HostArgs>> want = {
-        {"showPrivacyDialog", {0}}, {"showPrivacyDialog", {1}}, {"showToast", {"hello"}},
-        {"pay", {"a", "b", 6, 7}},  {"verified", {}},           {"jump", {3}},
-        {"getWaterFallSetting", {1, 2}}, {"analyticsEvent", {"evt", "1:1"}},
+        {"showPrivacyDialog", {0}},
+        {"showPrivacyDialog", {1}},
+        {"showToast", {"hello"}},
+        {"pay", {"a", "b", 6, 7}},
+        {"verified", {}},
+        {"jump", {3}},
+        {"getWaterFallSetting", {1, 2}},
+        {"analyticsEvent", {"evt", "1:1"}},
         {"closeWaterFallFloatIconAd", {1400}},
     };
     ASSERT_EQ(host->calls.size(), want.size() + 1);  // after getChannel
@@ -452,7 +481,8 @@ TEST(AdRequestTypeTest, EveryMemberNamesItsFixedHostMethod) {
         {AdRequestType::ShowFullScreenVideo, "ShowFullScreenVideo", "showFullVideo", true},
         {AdRequestType::ShowSplashAd, "ShowSplashAd", "showSplashAd", false},
         {AdRequestType::ShowWaterFallBanner, "ShowWaterFallBanner", "showWaterFallBannerAd", true},
-        {AdRequestType::CloseWaterFallFloatIconAd, "CloseWaterFallFloatIconAd", "closeWaterFallFloatIconAd", true},
+        {AdRequestType::CloseWaterFallFloatIconAd, "CloseWaterFallFloatIconAd", "closeWaterFallFloatIconAd",
+         true},
     };
     for (const Row& r : rows) {
         auto info = DescribeAdRequest(r.type);

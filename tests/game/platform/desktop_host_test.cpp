@@ -23,7 +23,8 @@ protected:
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
         using game::core::GameState;
         using game::core::GameStateMgr;
-        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_TRUE(
+            backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
         ASSERT_NE(AdsMgr::ins(), nullptr);
     }
     void PressBack() {

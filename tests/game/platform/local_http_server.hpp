@@ -20,7 +20,7 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
-        bool hangUp = false;   // close the connection without answering
+        bool hangUp = false;        // close the connection without answering
         std::string location = {};  // sent as the Location header when set
     };
     using Handler = std::function<Answer(const std::string& path)>;
@@ -33,7 +33,8 @@ public:
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
-        ok_ = ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(listen_, 16) == 0;
+        ok_ = ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+              ::listen(listen_, 16) == 0;
         socklen_t len = sizeof addr;
         ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
@@ -56,7 +57,9 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     bool ok() const { return ok_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     int port() const { return port_; }
     std::vector<std::string> Paths() const {
         std::lock_guard lock(mutex_);
@@ -89,7 +92,8 @@ private:
         }
         std::string path;
         size_t sp1 = request.find(' '), sp2 = request.find(' ', sp1 + 1);
-        if (sp1 != std::string::npos && sp2 != std::string::npos) path = request.substr(sp1 + 1, sp2 - sp1 - 1);
+        if (sp1 != std::string::npos && sp2 != std::string::npos)
+            path = request.substr(sp1 + 1, sp2 - sp1 - 1);
         {
             std::lock_guard lock(mutex_);
             paths_.push_back(path);
@@ -97,8 +101,9 @@ private:
         Answer a = handler_(path);
         if (!a.hangUp) {
             std::string location = a.location.empty() ? "" : "Location: " + a.location + "\r\n";
-            std::string out = "HTTP/1.1 " + std::to_string(a.status) + " X\r\n" + location + "Content-Length: " +
-                              std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+            std::string out = "HTTP/1.1 " + std::to_string(a.status) + " X\r\n" + location +
+                              "Content-Length: " + std::to_string(a.body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + a.body;
             size_t sent = 0;
             while (sent < out.size()) {
                 ssize_t n = ::send(c, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);

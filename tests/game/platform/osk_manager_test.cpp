@@ -124,8 +124,13 @@ TEST_F(OskTest, OnlyWebLinksAreOpenedAndAClickHidesTheBanner) {
     ASSERT_NE(osk->goButton.Get(), nullptr);
     ASSERT_NE(osk->closeButton.Get(), nullptr);
     ASSERT_NE(osk->adButton.Get(), nullptr);
-    const char* refused[] = {"javascript:alert(1)", "file:///etc/passwd", "market://details?id=x",
-                             "http://", "http:// spaced.example/", "https://a.example/\r", ""};
+    const char* refused[] = {"javascript:alert(1)",
+                             "file:///etc/passwd",
+                             "market://details?id=x",
+                             "http://",
+                             "http:// spaced.example/",
+                             "https://a.example/\r",
+                             ""};
     for (const char* link : refused) {
         osk->adLink = link;
         osk->ShowSelfAd(true);
@@ -154,8 +159,9 @@ TEST_F(OskTest, TheStoreLinksComeFromTheSettings) {
     osk->OpenRateUrl();
     osk->OpenMoreUrl();
     osk->OpenPrivacyUrl();
-    EXPECT_EQ(urls->opened, (std::vector<std::string>{"https://store.example/app/app1", "https://store.example/dev/dev9",
-                                                      "https://info.example/privacy"}));
+    EXPECT_EQ(urls->opened,
+              (std::vector<std::string>{"https://store.example/app/app1", "https://store.example/dev/dev9",
+                                        "https://info.example/privacy"}));
 }
 
 TEST_F(OskTest, TheFirstFrameMakesTheFacadeAndTheBannerStartsHidden) {
@@ -188,7 +194,11 @@ TEST(PromoListTest, LinesAndFieldsAreCutAsWritten) {
         {"every-app entry then own entry", "10000|a|b\napp1|c|d\n", {K::Accepted, K::Accepted}, {3, 3}, "d"},
         {"other apps skipped", "zzz|a|b\n\n\nyyy|c|d", {K::OtherApp, K::OtherApp}, {3, 3}, ""},
         {"two fields", "app1|a", {K::TooFewFields}, {2}, ""},
-        {"CR LF ends stay and a blank CR line has one field", "app1|a|b\r\n\r\nx", {K::Accepted, K::TooFewFields, K::TooFewFields}, {3, 1, 1}, "b\r"},
+        {"CR LF ends stay and a blank CR line has one field",
+         "app1|a|b\r\n\r\nx",
+         {K::Accepted, K::TooFewFields, K::TooFewFields},
+         {3, 1, 1},
+         "b\r"},
         {"extra fields ignored", "10000|a|b|7|more", {K::Accepted}, {5}, "b"},
         {"empty target never matches an empty app id", "|a|b", {K::OtherApp}, {3}, "", ""},
     };
@@ -209,8 +219,8 @@ TEST(PictureTest, OnlyKnownPicturesWithinTheLimitsAreKept) {
     std::string gif = "GIF89a";
     gif += std::string("\x40\x01\xa0\x00", 4);  // 320 x 160
     // start of image, an empty APP0 segment, then a start of frame: 8 bits, 160 high, 320 wide
-    std::string jpeg =
-        std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x0b\x08\x00\xa0\x01\x40\x01\x01\x11\x00", 21);
+    std::string jpeg = std::string(
+        "\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x0b\x08\x00\xa0\x01\x40\x01\x01\x11\x00", 21);
     struct Case {
         const char* what;
         std::string bytes;

@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
         using game::core::GameState;
         using game::core::GameStateMgr;
-        ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
+        ASSERT_TRUE(
+            backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     }
     // A change saved at once; the outcome reaches the game in the next frame.
     void Save(int gold) {

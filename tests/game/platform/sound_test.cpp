@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/audio_device.hpp"
+#include "engine/platform/haptics.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -11,7 +12,6 @@
 #include "game/platform/sound_mgr.hpp"
 #include "game/platform/sound_proxy.hpp"
 #include "game/platform/vibration_controller.hpp"
-#include "engine/platform/haptics.hpp"
 #include "game/progression/setting_mgr.hpp"
 #include "support/test_engine.hpp"
 
@@ -127,8 +127,9 @@ TEST_F(SoundTest, EffectsReachTheAudioDeviceOnlyWhileTheSoundSwitchIsOn) {
     ASSERT_TRUE(backend_.RunUntil([] { return GameStateMgr::Instance().curState == GameState::Main; }, 600));
     auto& settings = SettingMgr::Instance();
     const game::platform::SoundType all[] = {
-        game::platform::SoundType::Click, game::platform::SoundType::Death, game::platform::SoundType::Eat,
-        game::platform::SoundType::End,   game::platform::SoundType::Evo,   game::platform::SoundType::Partner};
+        game::platform::SoundType::Click, game::platform::SoundType::Death,
+        game::platform::SoundType::Eat,   game::platform::SoundType::End,
+        game::platform::SoundType::Evo,   game::platform::SoundType::Partner};
 
     settings.SetMusicOn(false);
     audio->calls.clear();
@@ -140,8 +141,9 @@ TEST_F(SoundTest, EffectsReachTheAudioDeviceOnlyWhileTheSoundSwitchIsOn) {
     for (auto t : all) settings.PlaySound(t);
     std::vector<std::string> paths;
     for (auto& c : audio->calls) paths.push_back(c.what + " " + c.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"effect Sound/Click", "effect Sound/Death", "effect Sound/Eat",
-                                               "effect Sound/End", "effect Sound/Evo", "effect Sound/Partner"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"effect Sound/Click", "effect Sound/Death", "effect Sound/Eat",
+                                        "effect Sound/End", "effect Sound/Evo", "effect Sound/Partner"}));
 }
 
 class SoundProxyTest : public SoundTest {

@@ -194,10 +194,10 @@ TEST_F(GradeGoldTest, GoldChangesAreStoredBeforeTheyAreAnnounced) {
     } peek{&Prefs(), {}};
     EventMgr::AddListener(GameEvent::GoldChange, &peek, &Peek::On);
 
-    EventMgr::Dispatch<GameEvent::Collect>();                     // +50
-    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Double);    // +100, not on top of the plain reward
-    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Thrice);    // +150
-    gold.SetGold(-5);                                             // no bounds
+    EventMgr::Dispatch<GameEvent::Collect>();                   // +50
+    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Double);  // +100, not on top of the plain reward
+    EventMgr::Dispatch<GameEvent::Double>(DoubleType::Thrice);  // +150
+    gold.SetGold(-5);                                           // no bounds
 
     EXPECT_EQ(peek.seen, (std::vector<std::pair<int, int>>{{50, 50}, {150, 150}, {300, 300}, {-5, -5}}));
 }

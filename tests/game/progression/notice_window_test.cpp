@@ -21,9 +21,9 @@ using game::core::GameEvent;
 using game::core::GameState;
 using game::core::GameStateMgr;
 using game::progression::GradeMgr;
-using game::ui::PauseWindow;
 using game::progression::ShopMgr;
 using game::progression::TipMgr;
+using game::ui::PauseWindow;
 using game::ui::TipProxy;
 using game::ui::WindowMgr;
 

@@ -11,11 +11,11 @@
 
 using game::progression::DateUtil;
 using game::progression::GoldMgr;
-using game::ui::SignDayItem;
 using game::progression::SignMgr;
+using game::progression::SignState;
 using game::progression::TaskMgr;
 using game::refdata::TaskType;
-using game::progression::SignState;
+using game::ui::SignDayItem;
 
 namespace {
 

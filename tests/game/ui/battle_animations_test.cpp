@@ -133,8 +133,8 @@ TEST_F(BattleWindowTest, TheTipPopsInOnceAndItsLastNumbersPopOnceEach) {
         Frames(1);
     }
     EXPECT_EQ(popped, (std::vector<std::string>{"<color=red>5</color>", "<color=red>4</color>",
-                                               "<color=red>3</color>", "<color=red>2</color>",
-                                               "<color=red>1</color>"}));
+                                                "<color=red>3</color>", "<color=red>2</color>",
+                                                "<color=red>1</color>"}));
     EXPECT_EQ(tip->background->color.a, 0.f);
     EventMgr::Dispatch<GameEvent::TipTimeChange>(-0.01f, TipType::Last);
     EXPECT_EQ(text->text(), "<color=red>0</color>");

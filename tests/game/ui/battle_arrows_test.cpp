@@ -59,14 +59,17 @@ TEST_F(ArrowTest, TheIconSitsOnTheScreenEdgeTowardsTheTargetUnmirrored) {
     };
     const Screen screens[] = {
         {750, 1334, {{0, 617}, {30, 650}, {90, 325}, {150, 650}, {180, 617}, {-45, 459.619f}}},
-        {1080, 1920, {{0, 616.667f}, {45, 459.619f}, {90, 325}, {120, 375.278f}, {170, 626.179f}, {180, 616.667f}}},
+        {1080,
+         1920,
+         {{0, 616.667f}, {45, 459.619f}, {90, 325}, {120, 375.278f}, {170, 626.179f}, {180, 616.667f}}},
     };
     auto* fish = SpawnNamed("Emma", {10, 0, 0});
     for (const Screen& s : screens) {
         // The widget takes the screen's shape when it is made.
         E().platform.device.screenWidth = s.w;
         E().platform.device.screenHeight = s.h;
-        engine::GameObject* copy = E().Instantiate(*E().resources.LoadPrefab("ui/Win_BattleWindow"), canvas->transform());
+        engine::GameObject* copy =
+            E().Instantiate(*E().resources.LoadPrefab("ui/Win_BattleWindow"), canvas->transform());
         window->SetActive(false);
         DirProxy* w = copy->Find("Dir")->GetComponent<DirProxy>();
         EXPECT_FLOAT_EQ(w->halfWidth, 325.f);

@@ -42,7 +42,8 @@ protected:
         ASSERT_NE(board, nullptr);
         own = SpawnPlayer({0, 0, 0});
         for (int i = 0; i < 11; ++i)
-            bots.push_back(SpawnNamed("Bot" + std::to_string(i + 1), {3.f * static_cast<float>(i + 1), 20, 0}));
+            bots.push_back(
+                SpawnNamed("Bot" + std::to_string(i + 1), {3.f * static_cast<float>(i + 1), 20, 0}));
     }
     ScoreItem* Row(size_t i) { return board->rows[i].Get(); }
     // The fish list with the own fish at `place` (or left out for -1) and the bots in order.
@@ -66,8 +67,8 @@ TEST_F(LeaderboardTest, TheOwnRowShowsOnlyFromFourthPlaceAndTheTopRowsFollowTheL
     ASSERT_EQ(board->rows.size(), 4u);
     ASSERT_NE(dynamic_cast<game::ui::PlayerScoreItem*>(Row(3)), nullptr);
     struct Case {
-        int place;        // 0-based place of the own fish, -1: not listed
-        bool ownRow;      // the own-fish row shows
+        int place;          // 0-based place of the own fish, -1: not listed
+        bool ownRow;        // the own-fish row shows
         const char* label;  // its place label when shown
     };
     for (Case c : {Case{0, false, ""}, Case{2, false, ""}, Case{3, true, "4"}, Case{11, true, "12"},
@@ -155,7 +156,8 @@ protected:
     void SetUp() override {
         BattleWidgetsTest::SetUp();
         own = SpawnPlayer({0, 0, 0});
-        auto* go = fishtest::PoolMgr::Instance().Spawn("Env", "Enemy", fishtest::PoolMgr::Instance().GetRoot());
+        auto* go =
+            fishtest::PoolMgr::Instance().Spawn("Env", "Enemy", fishtest::PoolMgr::Instance().GetRoot());
         ASSERT_NE(go, nullptr);
         bot = go->GetComponent<game::arena::Enemy>();
         ASSERT_NE(bot, nullptr);
@@ -177,7 +179,8 @@ TEST_F(FishTagTest, TheTemplatesCarryEveryPartOfTheTag) {
     for (BasePlayer* f : {static_cast<BasePlayer*>(own), static_cast<BasePlayer*>(bot)}) {
         FishInfoProxy* t = Tag(f);
         ASSERT_NE(t, nullptr);
-        EXPECT_TRUE(t->infoRoot && t->skillAnim && t->crownObject && t->fillRenderer && t->countText && t->crown);
+        EXPECT_TRUE(t->infoRoot && t->skillAnim && t->crownObject && t->fillRenderer && t->countText &&
+                    t->crown);
         EXPECT_FALSE(CrownShown(t));
         EXPECT_GE(t->shineInterval, 4.f);
         EXPECT_LE(t->shineInterval, 7.f);

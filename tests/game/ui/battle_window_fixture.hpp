@@ -4,11 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "game/ui_test_support.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/event_mgr.hpp"
 #include "game/ui/battle/battle_window.hpp"
 #include "game/ui/framework/window_mgr.hpp"
+#include "game/ui_test_support.hpp"
 
 namespace battletest {
 

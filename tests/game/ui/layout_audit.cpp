@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr float kSlack = 1;                  // canvas units a box may pass an edge or another box
+constexpr float kSlack = 1;                      // canvas units a box may pass an edge or another box
 constexpr float kLineHeightPerFontSize = 1.15f;  // the canvas painter's line height
 
 struct Box {
@@ -140,8 +140,9 @@ private:
         if (viewport) box = box.Clip(*viewport);
         if (box.width() <= 0 || box.height() <= 0) return;  // scrolled out of its viewport
         if ((shows || taps) && !viewport && Outside(box))
-            Fault(go, std::string(taps ? "takes taps" : "shows text") + " but is cut off by the canvas edge: " +
-                          Format(box) + " on a canvas of " + Format(canvas_));
+            Fault(go, std::string(taps ? "takes taps" : "shows text") +
+                          " but is cut off by the canvas edge: " + Format(box) + " on a canvas of " +
+                          Format(canvas_));
         if (taps && TapsReach(go, box)) taps_.push_back({go, box});
         if (shows) Fits(go, *text);
     }
@@ -204,7 +205,9 @@ private:
         }
     }
 
-    void Fault(GameObject* go, const std::string& why) { faults.push_back(autopilot::WidgetPath(go) + ": " + why); }
+    void Fault(GameObject* go, const std::string& why) {
+        faults.push_back(autopilot::WidgetPath(go) + ": " + why);
+    }
 
     const TextMeasure& measure_;
     Box canvas_;

@@ -48,18 +48,29 @@ struct Shape {
     int width, height;
 };
 
-enum class Screen { Loading, Home, Shop, Notices, Match, ResultClassic, ResultSolo, ResultRoyale, SignIn, Host };
+enum class Screen {
+    Loading,
+    Home,
+    Shop,
+    Notices,
+    Match,
+    ResultClassic,
+    ResultSolo,
+    ResultRoyale,
+    SignIn,
+    Host
+};
 
 const char* NameOf(Screen s) {
-    static const char* const names[] = {"Loading", "Home",        "Shop",         "Notices", "Match",
+    static const char* const names[] = {"Loading",       "Home",       "Shop",         "Notices", "Match",
                                         "ResultClassic", "ResultSolo", "ResultRoyale", "SignIn",  "Host"};
     return names[static_cast<int>(s)];
 }
 
 std::string CaseName(const std::tuple<Shape, Screen, bool>& p) {
     const auto& [shape, screen, chinese] = p;
-    return std::string(NameOf(screen)) + "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
-           (chinese ? "_zh" : "_en");
+    return std::string(NameOf(screen)) + "_" + std::to_string(shape.width) + "x" +
+           std::to_string(shape.height) + (chinese ? "_zh" : "_en");
 }
 
 // The widest name the field takes (its limit is 12 characters) in each language.
@@ -95,7 +106,8 @@ protected:
 
     // The faults of the screen as it stands, each line naming the state and the widget.
     void Look(const std::string& state) {
-        for (const std::string& f : layouttest::AuditLayout(E(), measure_)) faults_.push_back(state + ": " + f);
+        for (const std::string& f : layouttest::AuditLayout(E(), measure_))
+            faults_.push_back(state + ": " + f);
     }
 
     void BootHome() {
@@ -202,7 +214,8 @@ protected:
     static std::string LongestKillTitle() {
         std::string best;
         for (const std::string& k : game::arena::MatchMgr::Instance().killTitles) {
-            if (game::refdata::RefLanguage::Get(k).size() > game::refdata::RefLanguage::Get(best).size()) best = k;
+            if (game::refdata::RefLanguage::Get(k).size() > game::refdata::RefLanguage::Get(best).size())
+                best = k;
         }
         return best;
     }
@@ -293,16 +306,26 @@ protected:
 
     void Run(Screen s) {
         switch (s) {
-            case Screen::Loading: return Loading();
-            case Screen::Home: return Home();
-            case Screen::Shop: return Shop();
-            case Screen::Notices: return Notices();
-            case Screen::Match: return Match();
-            case Screen::ResultClassic: return Result(GameMode::Classic);
-            case Screen::ResultSolo: return Result(GameMode::SoloMode);
-            case Screen::ResultRoyale: return Result(GameMode::BattleRoyale);
-            case Screen::SignIn: return SignIn();
-            case Screen::Host: return Host();
+            case Screen::Loading:
+                return Loading();
+            case Screen::Home:
+                return Home();
+            case Screen::Shop:
+                return Shop();
+            case Screen::Notices:
+                return Notices();
+            case Screen::Match:
+                return Match();
+            case Screen::ResultClassic:
+                return Result(GameMode::Classic);
+            case Screen::ResultSolo:
+                return Result(GameMode::SoloMode);
+            case Screen::ResultRoyale:
+                return Result(GameMode::BattleRoyale);
+            case Screen::SignIn:
+                return SignIn();
+            case Screen::Host:
+                return Host();
         }
     }
 
@@ -321,10 +344,11 @@ TEST_P(LayoutTest, NothingCutOffCoveredOrOverflowing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
-    ::testing::Combine(::testing::Values(Shape{450, 800}, Shape{450, 975}, Shape{600, 800}, Shape{1536, 2048}),
-                       ::testing::Values(Screen::Loading, Screen::Home, Screen::Shop, Screen::Notices, Screen::Match,
-                                         Screen::ResultClassic, Screen::ResultSolo, Screen::ResultRoyale,
-                                         Screen::SignIn, Screen::Host),
+    ::testing::Combine(::testing::Values(Shape{450, 800}, Shape{450, 975}, Shape{600, 800},
+                                         Shape{1536, 2048}),
+                       ::testing::Values(Screen::Loading, Screen::Home, Screen::Shop, Screen::Notices,
+                                         Screen::Match, Screen::ResultClassic, Screen::ResultSolo,
+                                         Screen::ResultRoyale, Screen::SignIn, Screen::Host),
                        ::testing::Bool()),
     [](const auto& info) { return CaseName(info.param); });
 
@@ -360,7 +384,8 @@ TEST_F(HomeLayoutTest, TheAutopilotRefusesTapsAPlayerCouldNotMake) {
     host->Call("showPrivacyDialog", {int32_t{0}});
     Frames(2);
     EXPECT_FALSE(HomePilot::Tap("btnGameModel"));
-    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnGameModel: its centre"), std::string::npos) << HomePilot::refusal;
+    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnGameModel: its centre"), std::string::npos)
+        << HomePilot::refusal;
     EXPECT_NE(HomePilot::refusal.find("is covered by HostOverlay/PrivacyDialog"), std::string::npos)
         << HomePilot::refusal;
     host->dialogButton()->GetComponent<engine::ui::Button>()->Press();
@@ -370,8 +395,10 @@ TEST_F(HomeLayoutTest, TheAutopilotRefusesTapsAPlayerCouldNotMake) {
     engine::Transform* shop = game::ui::MainWindow::Instance()->gameObject()->Find("btnShop")->transform();
     shop->SetLocalPosition({0, -2000, 0});
     EXPECT_FALSE(HomePilot::Tap("btnShop"));
-    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnShop: its centre"), std::string::npos) << HomePilot::refusal;
-    EXPECT_NE(HomePilot::refusal.find("is off the 750 x 1334 screen"), std::string::npos) << HomePilot::refusal;
+    EXPECT_NE(HomePilot::refusal.find("MainWindow/btnShop: its centre"), std::string::npos)
+        << HomePilot::refusal;
+    EXPECT_NE(HomePilot::refusal.find("is off the 750 x 1334 screen"), std::string::npos)
+        << HomePilot::refusal;
     EXPECT_FALSE(HomePilot::Tap("noSuchWidget"));
     EXPECT_NE(HomePilot::refusal.find("noSuchWidget"), std::string::npos) << HomePilot::refusal;
 }

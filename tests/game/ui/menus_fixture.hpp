@@ -25,7 +25,8 @@ protected:
     void Boot() {
         ASSERT_TRUE(E().LoadSceneImmediate("Main"));
         ASSERT_TRUE(backend_.RunUntil(
-            [] { return game::core::GameStateMgr::Instance().curState == game::core::GameState::Main; }, 600));
+            [] { return game::core::GameStateMgr::Instance().curState == game::core::GameState::Main; },
+            600));
         Frames(kOpenFrames);
         home_ = game::ui::MainWindow::Instance();
         ASSERT_NE(home_, nullptr);

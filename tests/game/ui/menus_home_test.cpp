@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "autopilot/home_pilot.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_trigger.hpp"
@@ -23,7 +24,6 @@
 #include "game/progression/grade_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/menus/game_model_proxy.hpp"
-#include "autopilot/home_pilot.hpp"
 #include "menus_fixture.hpp"
 
 namespace {
@@ -48,9 +48,8 @@ protected:
     }
     std::string TextOf(const char* path) { return Child<Text>(path)->text(); }
     static void StoreBest(GameMode mode, int score) {
-        game::core::PrefsUtil::SetInt(std::string(game::arena::ScoreMgr::BestScoreKey) +
-                                          game::arena::GameModeName(mode),
-                                      score);
+        game::core::PrefsUtil::SetInt(
+            std::string(game::arena::ScoreMgr::BestScoreKey) + game::arena::GameModeName(mode), score);
     }
 };
 
@@ -274,7 +273,8 @@ struct ScreenCase {
     bool tabletName;
 };
 
-class HomeScreenShapeTest : public menutest::HomeScreenTest, public ::testing::WithParamInterface<ScreenCase> {};
+class HomeScreenShapeTest : public menutest::HomeScreenTest,
+                            public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(HomeScreenShapeTest, TallScreensLowerTheTopPanelAndTabletsReshapeTheNameField) {
     const ScreenCase& c = GetParam();

@@ -22,12 +22,12 @@
 #include "game/arena/player_mgr.hpp"
 #include "game/arena/rank_mgr.hpp"
 #include "game/arena/score_mgr.hpp"
-#include "game/core/particle_mgr.hpp"
 #include "game/core/game_util.hpp"
+#include "game/core/particle_mgr.hpp"
+#include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/grade_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
-#include "game/platform/ads_mgr.hpp"
 #include "game/ui/menus/main_window.hpp"
 #include "game/ui/menus/pause_window.hpp"
 #include "game/ui/over/battle_royale_proxy.hpp"
@@ -40,10 +40,10 @@ namespace {
 using autopilot::ResultPilot;
 using engine::ui::Image;
 using engine::ui::Text;
-using game::core::GameEvent;
 using game::arena::BasePlayer;
 using game::arena::GameMode;
 using game::arena::PartnerType;
+using game::core::GameEvent;
 using game::progression::GoldMgr;
 using game::progression::GradeMgr;
 using game::ui::GameOverWindow;
@@ -68,8 +68,9 @@ protected:
         std::vector<int> scores;
         for (BasePlayer* b : bots) scores.push_back(b->GetScore());
         std::sort(scores.rbegin(), scores.rend());
-        const int target = rank == 1 ? scores[0] + 20
-                                     : (scores[static_cast<size_t>(rank - 2)] + scores[static_cast<size_t>(rank - 1)]) / 2;
+        const int target =
+            rank == 1 ? scores[0] + 20
+                      : (scores[static_cast<size_t>(rank - 2)] + scores[static_cast<size_t>(rank - 1)]) / 2;
         Grow(own, std::max(0, (target - own->GetScore()) / BasePlayer::kMidScore));
         ASSERT_TRUE(game::arena::MatchMgr::Instance().EndMatch());
         ASSERT_EQ(game::arena::RankMgr::Instance().GetPlayerRank(), rank);
@@ -77,7 +78,8 @@ protected:
     }
 
     static void Grow(BasePlayer* fish, int middles) {
-        for (int i = 0; i < middles; ++i) fish->CreatePartner(PartnerType::middle, engine::Vector3{}, false, true);
+        for (int i = 0; i < middles; ++i)
+            fish->CreatePartner(PartnerType::middle, engine::Vector3{}, false, true);
     }
 
     static GameOverWindow* Window() { return GameOverWindow::Instance(); }
@@ -111,8 +113,8 @@ TEST_F(OverWindowTest, AWholeMatchEndsOnTheResultScreenAndCollectPaysItsReward) 
     ASSERT_TRUE(backend_.RunUntil([] { return ResultPilot::Answers(GameOverWindow::Instance()); }, 120));
     const int reward = GoldMgr::RankReward(game::arena::RankMgr::Instance().GetPlayerRank());
     const int before = GoldMgr::Instance().GetGold();
-    EXPECT_EQ(TextOf("imgClearing/txtScore"),
-              game::refdata::RefLanguage::Get("Score") + ":" + std::to_string(game::arena::ScoreMgr::Instance().score));
+    EXPECT_EQ(TextOf("imgClearing/txtScore"), game::refdata::RefLanguage::Get("Score") + ":" +
+                                                  std::to_string(game::arena::ScoreMgr::Instance().score));
     ASSERT_TRUE(LeaveBy(ResultPilot::Choice::Collect)) << driver_.error;
     EXPECT_EQ(GoldMgr::Instance().GetGold(), before + reward);
     // And the loop goes round again from the home screen.
@@ -232,10 +234,12 @@ TEST_F(OverWindowTest, RowsShowTheTopThreeAndTheOwnFishBlackOnItsOwnBackground) 
     Seconds(1);
     const float heights[] = {224, 154, 84};
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(rows[i]->root->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y, heights[i], 0.01f);
+        EXPECT_NEAR(rows[i]->root->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y,
+                    heights[i], 0.01f);
     EXPECT_FALSE(Window()->rowTemplate->activeSelf());
     // The rows' parent lays nothing out itself: the heights above are the code's.
-    EXPECT_EQ(Window()->normalPanel->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>(), nullptr);
+    EXPECT_EQ(Window()->normalPanel->gameObject()->GetComponent<engine::ui::HorizontalLayoutGroup>(),
+              nullptr);
     ASSERT_TRUE(LeaveBy(ResultPilot::Choice::Collect)) << driver_.error;
 
     // Second place in the next match, a solo one: the second top row is the own fish, the own

@@ -44,7 +44,9 @@ protected:
         }
         return -1;
     }
-    int SelectedId() const { return shop_->selectedItem && shop_->selectedItem->item ? shop_->selectedItem->item->GetItemId() : -1; }
+    int SelectedId() const {
+        return shop_->selectedItem && shop_->selectedItem->item ? shop_->selectedItem->item->GetItemId() : -1;
+    }
     // Selects a cell as the tags do and lets the scroll end.
     void Select(int itemId) {
         shop_->ChangeSkinInfo(Cell(itemId));

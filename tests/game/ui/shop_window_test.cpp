@@ -8,16 +8,16 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/platform/ads_mgr.hpp"
 #include "game/arena/player.hpp"
 #include "game/core/prefs_util.hpp"
+#include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/pref_keys.hpp"
 #include "game/progression/task_mgr.hpp"
+#include "game/refdata/ref_language.hpp"
 #include "game/ui/framework/anim_text.hpp"
 #include "game/ui/over/collection_proxy.hpp"
 #include "game/ui/shop/shop_widgets.hpp"
-#include "game/refdata/ref_language.hpp"
 #include "shop_fixture.hpp"
 
 namespace {

@@ -30,8 +30,8 @@ protected:
     // Signed days and days since the last sign-in, then the list built afresh.
     static void Prepare(int signedDays, int daysSince) {
         auto& sign = SignMgr::Instance();
-        game::core::PrefsUtil::SetInt(game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::SignInDay),
-                                      signedDays);
+        game::core::PrefsUtil::SetInt(
+            game::progression::PrefKeys::TaskCounter(game::refdata::TaskType::SignInDay), signedDays);
         sign.daysSinceSign = daysSince;
         sign.BuildSignList();
     }
@@ -62,8 +62,8 @@ TEST_F(SignWindowTest, DayStatesFollowTheSignedDaysAndTheDaysSinceTheLastSignIn)
     EXPECT_EQ(States(), (std::vector<S>{S::Signed, S::Signed, S::Signed, S::CanSign, S::SignLock, S::SignLock,
                                         S::SignLock}));
     Prepare(3, 0);
-    EXPECT_EQ(States(), (std::vector<S>{S::Signed, S::Signed, S::Signed, S::SignLock, S::SignLock, S::SignLock,
-                                        S::SignLock}));
+    EXPECT_EQ(States(), (std::vector<S>{S::Signed, S::Signed, S::Signed, S::SignLock, S::SignLock,
+                                        S::SignLock, S::SignLock}));
     Prepare(0, 2);
     EXPECT_EQ(States().front(), S::CanSign);
 }
@@ -117,9 +117,9 @@ TEST_F(SignWindowTest, ThePopupOffersUnlockOnlyForALockedSkinAndClosesOnlyWhenIt
         bool openAfterUnlock;
     };
     const Case cases[] = {
-        {1001, 0, false, true},   // owned: no unlock button
-        {1002, 100, true, true},  // locked, too little gold: stays open, nothing bought
-        {1002, 300, true, false}, // locked and affordable: bought, popup hides
+        {1001, 0, false, true},    // owned: no unlock button
+        {1002, 100, true, true},   // locked, too little gold: stays open, nothing bought
+        {1002, 300, true, false},  // locked and affordable: bought, popup hides
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemId * 10000 + c.gold);

@@ -76,8 +76,8 @@ SdlBackend::SdlBackend(Engine& e, SdlOptions opts) : engine_(e), opts_(std::move
     }
     LogDebugLine("window: SDL video driver " + driver);
     if (opts_.width < opts_.minWidth || opts_.height < opts_.minHeight) {
-        LogWarning("window: {0}x{1} is below the smallest window, {2}x{3}; opened at least that large", opts_.width,
-                   opts_.height, opts_.minWidth, opts_.minHeight);
+        LogWarning("window: {0}x{1} is below the smallest window, {2}x{3}; opened at least that large",
+                   opts_.width, opts_.height, opts_.minWidth, opts_.minHeight);
         opts_.width = std::max(opts_.width, opts_.minWidth);
         opts_.height = std::max(opts_.height, opts_.minHeight);
     }
@@ -201,8 +201,9 @@ void SdlBackend::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
-                    PushPointer(ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                                float(ev.button.x), float(ev.button.y));
+                    PushPointer(
+                        ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                        float(ev.button.x), float(ev.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
@@ -266,8 +267,8 @@ bool SdlBackend::EnsureTarget(int w, int h) {
     SDL_Texture* t =
         SDL_CreateTexture(R(renderer_), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
-        LogDebugLine(
-            Format("window: no off-screen picture of {0}x{1} ({2}); drawn at screen size", w, h, SDL_GetError()));
+        LogDebugLine(Format("window: no off-screen picture of {0}x{1} ({2}); drawn at screen size", w, h,
+                            SDL_GetError()));
         opts_.supersample = 1;
         return false;
     }
@@ -318,7 +319,8 @@ bool SdlBackend::SoftBlendTarget(BlendTarget& out) const {
     if (!softWindow_) return false;
     SDL_Surface* s = SDL_GetWindowSurface(W(window_));
     if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 ||
-        s->format->Bmask != 0xFF || SDL_MUSTLOCK(s) || s->w < area_.x + area_.width || s->h < area_.y + area_.height)
+        s->format->Bmask != 0xFF || SDL_MUSTLOCK(s) || s->w < area_.x + area_.width ||
+        s->h < area_.y + area_.height)
         return false;
     out.pixels = static_cast<uint32_t*>(s->pixels);
     out.pitch = s->pitch / 4;

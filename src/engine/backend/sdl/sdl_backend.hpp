@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/soft_blend.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/game_area.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/backend/sdl/soft_blend.hpp"
 #include "engine/render/edge_feather.hpp"
 
 struct SDL_Vertex;
@@ -57,8 +57,9 @@ struct SdlOptions {
 
 // The desktop front end: a resizable window drawing the render service's list in its game area (the
 // engine's screen: the window, or the nearest portrait shape inside it), laid out again whenever the
-// window changes size; mouse and touch in the game area as the primary pointer, keyboard text for input fields, Escape (and the platform back key)
-// as the back key, SDL2_mixer sound, logged vibration and addresses opened by the system.
+// window changes size; mouse and touch in the game area as the primary pointer, keyboard text for input
+// fields, Escape (and the platform back key) as the back key, SDL2_mixer sound, logged vibration and
+// addresses opened by the system.
 class SdlBackend {
 public:
     SdlBackend(Engine& e, SdlOptions opts = {});

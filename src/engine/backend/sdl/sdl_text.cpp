@@ -112,8 +112,8 @@ SdlText::Cached* SdlText::Piece(const std::string& text, int pointSize) {
 }
 
 int SdlText::PointSize(const TextDraw& t) const {
-    return std::max(4,
-                    static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
+    return std::max(
+        4, static_cast<int>(std::lround(t.pixelSize * static_cast<float>(pixelScale_) / heightPerPoint_)));
 }
 
 std::vector<TextPiece> SdlText::Layout(const TextDraw& t) {

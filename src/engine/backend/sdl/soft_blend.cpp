@@ -31,8 +31,8 @@ inline uint32_t Mix(uint32_t dst, uint32_t srcTimesA, uint32_t keep) {
 
 inline uint32_t BlendPixel(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     const uint32_t keep = 255 - a;
-    return (dst & 0xFF000000u) | Mix((dst >> 16) & 0xFF, r * a, keep) << 16 | Mix((dst >> 8) & 0xFF, g * a, keep) << 8 |
-           Mix(dst & 0xFF, b * a, keep);
+    return (dst & 0xFF000000u) | Mix((dst >> 16) & 0xFF, r * a, keep) << 16 |
+           Mix((dst >> 8) & 0xFF, g * a, keep) << 8 | Mix(dst & 0xFF, b * a, keep);
 }
 
 inline uint32_t Channel(float v) {

@@ -10,7 +10,7 @@ namespace engine {
 // the rectangle of it that may be drawn in.
 struct BlendTarget {
     uint32_t* pixels = nullptr;
-    int pitch = 0;  // pixels from one row to the next
+    int pitch = 0;                                       // pixels from one row to the next
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;  // [x0, x1) x [y0, y1)
 };
 

@@ -41,9 +41,10 @@ DirArrowItem* DangerDirProxy::CreateArrow(arena::Trap* trap) {
 }
 
 void DangerDirProxy::Refresh(const std::vector<arena::NearTrapInfo>& list) {
-    RefreshArrows(*this, list, [](const arena::NearTrapInfo& e) { return e.trap.Get(); },
-                  [](const DirArrowItem& a) { return a.trap.Get(); },
-                  [this](const arena::NearTrapInfo& e) { return CreateArrow(e.trap.Get()); });
+    RefreshArrows(
+        *this, list, [](const arena::NearTrapInfo& e) { return e.trap.Get(); },
+        [](const DirArrowItem& a) { return a.trap.Get(); },
+        [this](const arena::NearTrapInfo& e) { return CreateArrow(e.trap.Get()); });
 }
 
 }  // namespace game::ui

@@ -75,9 +75,10 @@ DirArrowItem* DirProxy::CreateArrow(arena::BasePlayer* fish) {
 }
 
 void DirProxy::Refresh(const std::vector<arena::NearFishInfo>& list) {
-    RefreshArrows(*this, list, [](const arena::NearFishInfo& e) { return e.fish.Get(); },
-                  [](const DirArrowItem& a) { return a.fish.Get(); },
-                  [this](const arena::NearFishInfo& e) { return CreateArrow(e.fish.Get()); });
+    RefreshArrows(
+        *this, list, [](const arena::NearFishInfo& e) { return e.fish.Get(); },
+        [](const DirArrowItem& a) { return a.fish.Get(); },
+        [this](const arena::NearFishInfo& e) { return CreateArrow(e.fish.Get()); });
 }
 
 float DirProxy::EdgeDistance(float a) const {
@@ -106,7 +107,8 @@ void DirProxy::PlaceArrow(DirArrowItem& arrow, float a) const {
     // under it is mirrored; the name is turned back so it stays upright.
     if (auto* rt = arrow.rectTrans.Get()) rt->transform()->SetLocalEulerAngles({0, 0, -a});
     if (auto* name = arrow.nameText.Get()) name->transform()->SetLocalEulerAngles({0, 0, a});
-    if (auto* icon = arrow.iconRect.Get()) icon->SetAnchoredPosition({icon->anchoredPosition().x, EdgeDistance(a)});
+    if (auto* icon = arrow.iconRect.Get())
+        icon->SetAnchoredPosition({icon->anchoredPosition().x, EdgeDistance(a)});
 }
 
 void DirProxy::Reset() {

@@ -146,7 +146,8 @@ void MainWindow::ShowGameModel(GameMode mode) {
 
 void MainWindow::SetBestText() {
     if (auto* text = bestText.Get())
-        text->SetText(RefLanguage::Get("B E S T") + " : " + std::to_string(arena::ScoreMgr::Instance().GetBestScore()));
+        text->SetText(RefLanguage::Get("B E S T") + " : " +
+                      std::to_string(arena::ScoreMgr::Instance().GetBestScore()));
 }
 
 void MainWindow::AdaptNotch() {

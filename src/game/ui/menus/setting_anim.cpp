@@ -101,7 +101,10 @@ void SettingAnim::Move(bool unfold) {
         const float toY = unfold ? *recorded : originY;
         tweens.push_back(tw.To(
             rect, engine::TweenProperty::AnchoredPosition, [rect] { return rect->anchoredPosition().y; },
-            [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, toY, animTime));
+            [rect](float y) {
+                rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+            },
+            toY, animTime));
         if (auto* bg = background.Get()) {
             bg->SetSize(unfold ? folded : fullSize);
             tweens.push_back(tw.Size(bg, unfold ? fullSize : folded, animTime));

@@ -70,12 +70,13 @@ void BattleRoyaleProxy::Refresh(const arena::RankEntry* own) {
         if (auto* t = killerText.Get()) {
             t->gameObject()->SetActive(!killer.empty());
             if (!killer.empty())
-                t->SetText(RefLanguage::Get("You were killed by") + " <color=red>" + RefLanguage::Get(killer) +
-                           "</color>");
+                t->SetText(RefLanguage::Get("You were killed by") + " <color=red>" +
+                           RefLanguage::Get(killer) + "</color>");
         }
         const bool top = rank <= kTopPlaces;
         if (auto* t = rankText.Get()) t->color = GameUtil::HexToColor(top ? topColor : otherColor);
-        if (auto* s = rankShadow.Get()) s->effectColor = GameUtil::HexToColor(top ? topShadowColor : otherShadowColor);
+        if (auto* s = rankShadow.Get())
+            s->effectColor = GameUtil::HexToColor(top ? topShadowColor : otherShadowColor);
     }
     ShowItems();
 }

@@ -64,7 +64,8 @@ void CollectionProxy::RefreshDoubleButton() {
         offer = DoubleType::Thrice;
         if (auto* img = doubleImage.Get()) img->color = GameUtil::HexToColor(kTripleColor);
         if (auto* t = doubleText.Get())
-            t->SetText(std::string("<color=#") + kTripleColor + ">" + RefLanguage::Get(tripleKey) + "</color>");
+            t->SetText(std::string("<color=#") + kTripleColor + ">" + RefLanguage::Get(tripleKey) +
+                       "</color>");
     } else {
         offer = DoubleType::Double;
         core::ObjectUtilUi::SetLangText(doubleText.Get(), doubleKey);

@@ -81,9 +81,11 @@ bool GameOverWindow::MakeRow() {
 
 void GameOverWindow::OnOpenBegin() {
     nextRowY = RowStartY;
-    if (auto* t = goldText.Get()) t->SetText("+" + std::to_string(progression::GoldMgr::Instance().GetRankReward()));
+    if (auto* t = goldText.Get())
+        t->SetText("+" + std::to_string(progression::GoldMgr::Instance().GetRankReward()));
     auto& score = arena::ScoreMgr::Instance();
-    if (auto* t = scoreText.Get()) t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
+    if (auto* t = scoreText.Get())
+        t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
     SetShown(newRecordText.Get(), score.isNewRecord);
     core::EventMgr::Dispatch<core::GameEvent::CheckTip>();
     ShowRanking();
@@ -105,7 +107,8 @@ void GameOverWindow::ShowRanking() {
         rankRows[i]->SetData(ranking[i].get());
     }
     // Rows without a fish this time (a short ranking) are cleared.
-    for (size_t i = std::min<size_t>(TopRowCount, ranking.size()); i < rankRows.size(); ++i) rankRows[i]->Clear();
+    for (size_t i = std::min<size_t>(TopRowCount, ranking.size()); i < rankRows.size(); ++i)
+        rankRows[i]->Clear();
     ownEntry = nullptr;
     for (const auto& entry : ranking) {
         arena::BasePlayer* fish = entry->player.Get();

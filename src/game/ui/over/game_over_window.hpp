@@ -34,12 +34,12 @@ class ResultView;
 // Opening it asks for the pending notices, which come up over it.
 class GameOverWindow : public BaseWindowWrapper<GameOverWindow> {
 public:
-    static constexpr float RowStartY = 224.0f;  // canvas units
-    static constexpr int TopRowCount = 3;       // rank rows of the leading fish
-    static constexpr float kRowSlideTime = 0.4f;   // seconds a row takes to slide in
-    static constexpr float kRowDelay = 0.2f;       // seconds between two rows starting
-    static constexpr float kSkinPopTime = 0.6f;    // seconds the next skin takes to pop up
-    static constexpr float kSkinPopScale = 1.5f;   // uniform scale the next skin pops to
+    static constexpr float RowStartY = 224.0f;    // canvas units
+    static constexpr int TopRowCount = 3;         // rank rows of the leading fish
+    static constexpr float kRowSlideTime = 0.4f;  // seconds a row takes to slide in
+    static constexpr float kRowDelay = 0.2f;      // seconds between two rows starting
+    static constexpr float kSkinPopTime = 0.6f;   // seconds the next skin takes to pop up
+    static constexpr float kSkinPopScale = 1.5f;  // uniform scale the next skin pops to
 
     engine::Handle<engine::ui::Text> scoreText;
     engine::Handle<engine::ui::Text> goldText;

@@ -94,7 +94,8 @@ void ProcessSkinProxy::FillTexts() {
 
 void ProcessSkinProxy::ShowSkin() {
     if (!item) return;
-    if (auto* root = previewRoot.Get()) core::PoolMgr::Instance().Spawn("Skin", item->GetItemId(), root->transform());
+    if (auto* root = previewRoot.Get())
+        core::PoolMgr::Instance().Spawn("Skin", item->GetItemId(), root->transform());
 }
 
 void ProcessSkinProxy::ClearSkin() {

@@ -33,8 +33,8 @@ void ShopItemCell::Refresh() {
 void ShopItemCell::ApplyLockTint() {
     engine::GameObject* go = root.Get();
     if (!go || !item) return;
-    const engine::Color tint = item->state == progression::ItemState::Lock ? engine::Color{0, 0, 0, 1}
-                                                                            : engine::Color::white();
+    const engine::Color tint =
+        item->state == progression::ItemState::Lock ? engine::Color{0, 0, 0, 1} : engine::Color::white();
     std::vector<engine::ui::Image*> images;
     go->GetComponentsInChildren(images, true);
     for (auto* image : images) image->color = tint;

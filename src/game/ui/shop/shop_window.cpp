@@ -87,8 +87,9 @@ void ShopWindow::OnInit() {
 void ShopWindow::AdaptNotch() {
     if (!arena::CameraMgr::Instance()->IsTallScreen()) return;
     for (engine::ui::RectTransform* r :
-         {goldPanel.Get(), closeButton.Get() ? closeButton->gameObject()->GetComponent<engine::ui::RectTransform>()
-                                             : nullptr}) {
+         {goldPanel.Get(), closeButton.Get()
+                               ? closeButton->gameObject()->GetComponent<engine::ui::RectTransform>()
+                               : nullptr}) {
         if (r) r->SetAnchoredPosition(r->anchoredPosition() - engine::Vector2{0, kNotchOffset});
     }
 }
@@ -274,7 +275,9 @@ void ShopWindow::OnCloseAD(const core::events::CloseAD&) {
     SetActive(adButton.Get(), false);
 }
 
-void ShopWindow::OnVideoRewarded() { OnCloseAD({}); }
+void ShopWindow::OnVideoRewarded() {
+    OnCloseAD({});
+}
 
 void ShopWindow::OnVideoRefused() {
     if (auto* ads = platform::AdsMgr::ins()) ads->ShowToast(refdata::RefLanguage::Get(kVideoRefusedKey));
