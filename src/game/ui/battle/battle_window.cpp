@@ -23,6 +23,7 @@
 #include "game/ui/battle/relive_proxy.hpp"
 #include "game/ui/battle/tip_time_proxy.hpp"
 #include "game/ui/framework/anim_text.hpp"
+#include "game/ui/framework/set_active.hpp"
 
 namespace game::ui {
 
@@ -36,10 +37,6 @@ using engine::ui::EventTriggerType;
 using engine::ui::RectTransform;
 
 namespace {
-
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 // The game events the window follows while open, with the operation each calls.
 std::array<EventMgr::Binding, 9> GameEventListeners(BattleWindow* w) {

@@ -23,6 +23,7 @@
 #include "game/platform/ads_mgr.hpp"
 #include "game/progression/gold_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/set_active.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 
 namespace game::ui {
@@ -40,10 +41,6 @@ using refdata::RefLanguage;
 namespace {
 
 constexpr const char* kShopWindow = "ShopWindow";
-
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 bool IsActive(const engine::Component* c) {
     return c && c->gameObject()->activeSelf();

@@ -9,17 +9,11 @@
 #include "game/core/object_util.hpp"
 #include "game/progression/sign_day_entry.hpp"
 #include "game/progression/sign_mgr.hpp"
+#include "game/ui/framework/set_active.hpp"
 
 namespace game::ui {
 
 using core::ObjectUtil;
-
-namespace {
-template <typename T>
-void Show(const engine::Handle<T>& h, bool on) {
-    if (auto* c = h.Get()) c->gameObject()->SetActive(on);
-}
-}  // namespace
 
 SignDayItem::SignDayItem(engine::GameObject* cell) : root(cell) {
     signButton = ObjectUtil::FindChild<engine::ui::Button>(cell, "btnCanGet");
@@ -45,9 +39,9 @@ void SignDayItem::SetData(progression::SignDayEntry* e) {
 
 void SignDayItem::Refresh() {
     if (!entry) return;
-    Show(signButton, entry->state == progression::SignState::CanSign);
-    Show(lockButton, entry->state == progression::SignState::SignLock);
-    Show(signedMark, entry->state == progression::SignState::Signed);
+    SetActive(signButton.Get(), entry->state == progression::SignState::CanSign);
+    SetActive(lockButton.Get(), entry->state == progression::SignState::SignLock);
+    SetActive(signedMark.Get(), entry->state == progression::SignState::Signed);
     if (auto* t = rewardText.Get()) t->SetText(std::to_string(entry->row->rewardNum));
     if (auto* t = dayText.Get()) t->SetText("Day " + std::to_string(entry->row->day));
 }

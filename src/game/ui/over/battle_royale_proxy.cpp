@@ -12,6 +12,7 @@
 #include "game/core/game_util.hpp"
 #include "game/core/object_util.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/set_active.hpp"
 
 namespace game::ui {
 
@@ -25,10 +26,6 @@ namespace {
 
 // Places above this one show in the top colours.
 constexpr int kTopPlaces = 3;
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 }  // namespace
 
@@ -59,12 +56,12 @@ void BattleRoyaleProxy::Refresh(const arena::RankEntry* own) {
     if (auto* t = rankText.Get()) t->SetText("NO." + std::to_string(rank));
     if (auto* t = eatText.Get()) t->SetText(std::to_string(fish ? fish->EatCount() : 0));
     if (rank == 1) {
-        SetShown(firstItem.Get(), true);
-        SetShown(rankItem.Get(), false);
+        SetActive(firstItem.Get(), true);
+        SetActive(rankItem.Get(), false);
         skipIndex = kRankIndex;
     } else {
-        SetShown(rankItem.Get(), true);
-        SetShown(firstItem.Get(), false);
+        SetActive(rankItem.Get(), true);
+        SetActive(firstItem.Get(), false);
         skipIndex = kFirstIndex;
         const std::string killer = fish ? fish->KillName() : std::string();
         if (auto* t = killerText.Get()) {

@@ -20,6 +20,7 @@
 #include "game/progression/gold_mgr.hpp"
 #include "game/progression/shop_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
+#include "game/ui/framework/set_active.hpp"
 #include "game/ui/over/battle_royale_proxy.hpp"
 #include "game/ui/over/process_skin_proxy.hpp"
 
@@ -30,14 +31,6 @@ FISH_REGISTER_COMPONENT(GameOverWindow);
 using core::ObjectUtil;
 
 namespace {
-
-void SetShown(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 engine::ui::RectTransform* RectOf(const OverRankItem& row) {
     engine::GameObject* go = row.root.Get();
@@ -86,7 +79,7 @@ void GameOverWindow::OnOpenBegin() {
     auto& score = arena::ScoreMgr::Instance();
     if (auto* t = scoreText.Get())
         t->SetText(refdata::RefLanguage::Get("Score") + ":" + std::to_string(score.score));
-    SetShown(newRecordText.Get(), score.isNewRecord);
+    SetActive(newRecordText.Get(), score.isNewRecord);
     core::EventMgr::Dispatch<core::GameEvent::CheckTip>();
     ShowRanking();
     ShowSkinProgress();
@@ -137,8 +130,8 @@ void GameOverWindow::ShowSkinProgress() {
 
 void GameOverWindow::ShowNormalResult() {
     if (auto* n = normalPanel.Get()) n->gameObject()->SetActive(true);
-    SetShown(rowTemplate.Get(), false);
-    SetShown(ownRow.Get(), arena::RankMgr::Instance().GetPlayerRank() > TopRowCount);
+    SetActive(rowTemplate.Get(), false);
+    SetActive(ownRow.Get(), arena::RankMgr::Instance().GetPlayerRank() > TopRowCount);
     RowsSlideIn();
 }
 
@@ -155,14 +148,14 @@ engine::Routine GameOverWindow::RowsSlideInRoutine() {
         nextRowY -= rowSpacing;
         co_await engine::Seconds{kRowDelay};
     }
-    SetShown(rowTemplate.Get(), false);
+    SetActive(rowTemplate.Get(), false);
 }
 
 void GameOverWindow::ShowModeResult(const std::string& viewName) {
     ResultView* shown = nullptr;
     for (const auto& [name, view] : resultViews_) {
         const bool on = name == viewName && view.Get();
-        SetShown(view.Get(), on);
+        SetActive(view.Get(), on);
         if (on) shown = view.Get();
     }
     if (!shown) {

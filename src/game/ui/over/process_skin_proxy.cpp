@@ -12,6 +12,7 @@
 #include "game/core/object_util.hpp"
 #include "game/core/pool_mgr.hpp"
 #include "game/progression/shop_item.hpp"
+#include "game/ui/framework/set_active.hpp"
 
 namespace game::ui {
 
@@ -22,14 +23,6 @@ using core::GameEvent;
 using core::ObjectUtil;
 using progression::UnlockResult;
 using refdata::UnlockType;
-
-namespace {
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 void ProcessSkinProxy::Init() {
     button = ObjectUtil::FindChild<engine::ui::Button>(this, "btnProcess");
@@ -72,10 +65,10 @@ void ProcessSkinProxy::SetData(progression::ShopItem* shopItem) {
 
 void ProcessSkinProxy::ShowProgress(bool gold) {
     FillTexts();
-    SetShown(progressText.Get(), true);
-    SetShown(buyIcon.Get(), false);
-    SetShown(eggIcon.Get(), gold);
-    SetShown(taskText.Get(), !gold);
+    SetActive(progressText.Get(), true);
+    SetActive(buyIcon.Get(), false);
+    SetActive(eggIcon.Get(), gold);
+    SetActive(taskText.Get(), !gold);
     if (auto* t = progressText.Get()) {
         auto* rect = t->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (rect) {
@@ -115,10 +108,10 @@ void ProcessSkinProxy::Hide() {
 }
 
 void ProcessSkinProxy::ShowBuy() {
-    SetShown(eggIcon.Get(), false);
-    SetShown(taskText.Get(), false);
-    SetShown(progressText.Get(), false);
-    SetShown(buyIcon.Get(), true);
+    SetActive(eggIcon.Get(), false);
+    SetActive(taskText.Get(), false);
+    SetActive(progressText.Get(), false);
+    SetActive(buyIcon.Get(), true);
 }
 
 void ProcessSkinProxy::OnClick() {

@@ -25,6 +25,7 @@
 #include "game/progression/shop_mgr.hpp"
 #include "game/refdata/ref_language.hpp"
 #include "game/ui/framework/anim_text.hpp"
+#include "game/ui/framework/set_active.hpp"
 #include "game/ui/framework/window_mgr.hpp"
 #include "game/ui/shop/shop_widgets.hpp"
 
@@ -39,10 +40,6 @@ using progression::ItemState;
 using progression::ShopMgr;
 
 namespace {
-
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 // The game events the window follows while open, with the operation each calls.
 std::array<EventMgr::Binding, 6> GameEventListeners(ShopWindow* w) {
