@@ -3,14 +3,14 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"
 #include "engine/engine.hpp"
-#include "game/platform/instance_slot.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::platform {
 
 FISH_REGISTER_COMPONENT(AdsMgr);
 
 AdsMgr* AdsMgr::ins() {
-    auto* slot = InstanceSlot<AdsMgr>();
+    auto* slot = core::MadeState<engine::Handle<AdsMgr>>();
     AdsMgr* a = slot ? slot->Get() : nullptr;
     return a && !a->gameObject()->destroyPending() ? a : nullptr;
 }
@@ -26,7 +26,7 @@ void AdsMgr::OnCreate() {
         engine().DestroyImmediate(gameObject());
         return;
     }
-    *InstanceSlot<AdsMgr>() = this;
+    core::EngineState<engine::Handle<AdsMgr>>() = this;
     gameObject()->SetName("SDKManager");
     engine().DontDestroyOnLoad(gameObject());
 }

@@ -3,14 +3,14 @@
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/haptics.hpp"
-#include "game/platform/instance_slot.hpp"
+#include "game/core/engine_slot.hpp"
 
 namespace game::platform {
 
 FISH_REGISTER_COMPONENT(VibrationController);
 
 VibrationController* VibrationController::instance() {
-    auto* slot = InstanceSlot<VibrationController>();
+    auto* slot = core::MadeState<engine::Handle<VibrationController>>();
     return slot ? slot->Get() : nullptr;
 }
 
@@ -19,7 +19,7 @@ engine::Haptics* VibrationController::Service() const {
 }
 
 void VibrationController::OnCreate() {
-    *InstanceSlot<VibrationController>() = this;
+    core::EngineState<engine::Handle<VibrationController>>() = this;
     if (auto* h = Service()) h->Init();
 }
 
