@@ -128,13 +128,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<game::arena::GameMode> mode;
-    if (!opts.match.empty()) {
-        mode = game::arena::GameModeFromName(opts.match);
-        if (!mode) {
-            std::fprintf(stderr, "fishgame: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
-                         opts.match.c_str());
-            return 2;
-        }
+    if (auto err = MatchMode(opts, mode)) {
+        std::fprintf(stderr, "fishgame: %s\n", err->c_str());
+        return 2;
     }
     bool screenshot = !opts.screenshot.empty();
     int frames = opts.frames;

@@ -58,13 +58,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<game::arena::GameMode> mode;
-    if (!opts.match.empty()) {
-        mode = game::arena::GameModeFromName(opts.match);
-        if (!mode) {
-            std::fprintf(stderr, "fishsim: --match needs Classic, SoloMode or BattleRoyale, not %s\n",
-                         opts.match.c_str());
-            return 2;
-        }
+    if (auto err = MatchMode(opts, mode)) {
+        std::fprintf(stderr, "fishsim: %s\n", err->c_str());
+        return 2;
     }
     engine::InstallStopSignalHandlers();
     engine::Engine e({.seed = opts.seed});

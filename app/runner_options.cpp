@@ -35,6 +35,17 @@ const char* RunnerUsage() {
     return usage.c_str();
 }
 
+std::optional<std::string> MatchMode(const RunnerOptions& opts, std::optional<game::arena::GameMode>& mode) {
+    if (opts.match.empty()) return std::nullopt;
+    mode = game::arena::GameModeFromName(opts.match);
+    if (mode) return std::nullopt;
+    const auto& table = game::arena::kModeTable;
+    std::string names;
+    for (size_t i = 0; i < table.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == table.size() ? " or " : ", ") + table[i].name;
+    return "--match needs " + names + ", not " + opts.match;
+}
+
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.hpp"
+#include "game/arena/mode_table.hpp"
 
 // The game's name on the desktop, as its window shows it.
 inline constexpr const char* kWindowTitle = "Fish Arena";
@@ -29,6 +30,9 @@ struct RunnerOptions {
 // Parses argv; returns an error text for a bad option.
 std::optional<std::string> ParseRunnerOptions(int argc, char** argv, RunnerOptions& out);
 const char* RunnerUsage();
+// The mode --match names into `mode` (left empty without --match); an error text when it names
+// none of the table's modes.
+std::optional<std::string> MatchMode(const RunnerOptions& opts, std::optional<game::arena::GameMode>& mode);
 
 // The desktop game's folder of the player's data: --data-dir when given, else the game's folder
 // in the user's data home; empty when neither is known (then nothing is saved). The headless
