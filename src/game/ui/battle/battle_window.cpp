@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/render/animator.hpp"

@@ -1,7 +1,6 @@
 #include "game/ui/menus/main_window.hpp"
 
 #include <array>
-#include <utility>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/assets/field_io.hpp"

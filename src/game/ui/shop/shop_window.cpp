@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/assets/component_registry.hpp"
 #include "engine/engine.hpp"
