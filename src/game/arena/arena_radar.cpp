@@ -26,8 +26,6 @@ void ArenaMgr::OnUpdate() {
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;  // degrees per radian
-
 engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
     Player* p = player.Get();
     return p ? p->transform()->position() : engine::Vector3{};
@@ -90,7 +88,7 @@ float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
     // A target on the own fish has no direction: report straight up rather than NaN.
     if (lu < 1e-6f || lv < 1e-6f) return 0;
     float dot = std::clamp(engine::Vector3::Dot(u / lu, v / lv), -1.f, 1.f);
-    float angle = std::acos(dot) * kRadToDeg;
+    float angle = std::acos(dot) * engine::kRad2Deg;
     float crossZ = u.x * v.y - u.y * v.x;
     return crossZ > 0 ? -angle : angle;
 }
