@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/render/camera.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/player.hpp"
 #include "game/arena/trap.hpp"
@@ -31,15 +30,6 @@ engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
     return p ? p->transform()->position() : engine::Vector3{};
 }
 
-// Whether the world point shows on the main camera's screen; with no camera nothing does.
-bool OnScreen(engine::Engine& e, engine::Vector3 world) {
-    engine::Camera* cam = engine::Camera::main(e);
-    if (!cam) return false;
-    engine::Vector3 s = cam->WorldToScreenPoint(world);
-    float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
-    return s.x > 0 && s.x < w && s.y > 0 && s.y < h;
-}
-
 }  // namespace
 
 void ArenaMgr::RaiseShowNear() {
@@ -52,7 +42,7 @@ void ArenaMgr::RaiseShowNear() {
         BasePlayer* f = h.Get();
         if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
         engine::Vector3 pos = f->transform()->position();
-        if (OnScreen(engine(), pos)) continue;
+        if (core::GameUtil::IsOnScreen(engine(), pos)) continue;
         if (list.size() >= kMaxNearFish) break;
         list.push_back(
             {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
