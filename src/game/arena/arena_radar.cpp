@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/render/camera.hpp"
 #include "game/arena/base_player.hpp"
 #include "game/arena/player.hpp"
 #include "game/arena/trap.hpp"
@@ -26,20 +25,9 @@ void ArenaMgr::OnUpdate() {
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;  // degrees per radian
-
 engine::Vector3 OwnPosition(const engine::Handle<Player>& player) {
     Player* p = player.Get();
     return p ? p->transform()->position() : engine::Vector3{};
-}
-
-// Whether the world point shows on the main camera's screen; with no camera nothing does.
-bool OnScreen(engine::Engine& e, engine::Vector3 world) {
-    engine::Camera* cam = engine::Camera::main(e);
-    if (!cam) return false;
-    engine::Vector3 s = cam->WorldToScreenPoint(world);
-    float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
-    return s.x > 0 && s.x < w && s.y > 0 && s.y < h;
 }
 
 }  // namespace
@@ -54,7 +42,7 @@ void ArenaMgr::RaiseShowNear() {
         BasePlayer* f = h.Get();
         if (!f || f->baseType == BaseType::Player || !f->gameObject()->activeInHierarchy()) continue;
         engine::Vector3 pos = f->transform()->position();
-        if (OnScreen(engine(), pos)) continue;
+        if (core::GameUtil::IsOnScreen(engine(), pos)) continue;
         if (list.size() >= kMaxNearFish) break;
         list.push_back(
             {RadarScale(pos), f->GetChildLv() > ownLv, h, SignedAngle(own + engine::Vector3(0, 1, 0), pos)});
@@ -90,7 +78,7 @@ float ArenaMgr::SignedAngle(engine::Vector3 a, engine::Vector3 b) const {
     // A target on the own fish has no direction: report straight up rather than NaN.
     if (lu < 1e-6f || lv < 1e-6f) return 0;
     float dot = std::clamp(engine::Vector3::Dot(u / lu, v / lv), -1.f, 1.f);
-    float angle = std::acos(dot) * kRadToDeg;
+    float angle = std::acos(dot) * engine::kRad2Deg;
     float crossZ = u.x * v.y - u.y * v.x;
     return crossZ > 0 ? -angle : angle;
 }

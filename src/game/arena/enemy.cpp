@@ -10,7 +10,6 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/layers.hpp"
 #include "game/arena/arena_mgr.hpp"
@@ -215,11 +214,7 @@ void Enemy::Wander() {
 }
 
 bool Enemy::IsOnScreen() const {
-    const engine::Camera* cam = engine::Camera::main(engine());
-    if (!cam) return false;
-    const engine::Vector3 s = cam->WorldToScreenPoint(transform()->position());
-    return s.x > 0 && s.x < static_cast<float>(cam->pixelWidth()) && s.y > 0 &&
-           s.y < static_cast<float>(cam->pixelHeight());
+    return core::GameUtil::IsOnScreen(engine(), transform()->position());
 }
 
 float Enemy::RandomSpread(float x) const {

@@ -88,13 +88,13 @@ void MatchMgr::StartBattle() {
 
 void MatchMgr::Tick() {
     if (state != MatchState::Wait) return;
-    auto* e = &engine();
+    const engine::Time& time = engine().time;
     auto& arena = ArenaMgr::Instance();
     // The start press built the fish and the hazards; the frames after it make the eggs, once the
     // match's templates are parsed (a frame that parses one makes none).
-    if (e->time.frameCount != startFrame_ && core::ResMgr::Instance().ParsedAhead())
+    if (time.frameCount != startFrame_ && core::ResMgr::Instance().ParsedAhead())
         arena.LayPendingEggs(kEggsPerWaitFrame);
-    waitTimer += e->time.deltaTime;
+    waitTimer += time.deltaTime;
     EventMgr::Dispatch<GameEvent::WaitTimeChange>(waitTime - waitTimer);
     if (waitTimer >= waitTime) {
         arena.LayPendingEggs();  // every egg lies in the arena before play begins

@@ -5,11 +5,13 @@ namespace game::core {
 FISH_REGISTER_COMPONENT(CoDelegator);
 
 engine::RoutineHandle CoDelegator::Run(engine::Routine routine) {
-    return Instance()->engine().routines.Start(Instance(), std::move(routine));
+    CoDelegator* host = Instance();
+    return host->engine().routines.Start(host, std::move(routine));
 }
 
 void CoDelegator::StopAll() {
-    Instance()->engine().routines.StopAllFor(Instance());
+    CoDelegator* host = Instance();
+    host->engine().routines.StopAllFor(host);
 }
 
 void CoDelegator::Stop(const engine::RoutineHandle& handle) {
@@ -17,7 +19,8 @@ void CoDelegator::Stop(const engine::RoutineHandle& handle) {
 }
 
 void CoDelegator::Stop(const std::string& routineName) {
-    Instance()->engine().routines.StopNamed(Instance(), routineName);
+    CoDelegator* host = Instance();
+    host->engine().routines.StopNamed(host, routineName);
 }
 
 }  // namespace game::core

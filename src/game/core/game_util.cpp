@@ -160,7 +160,7 @@ float GameUtil::VectorAngle(engine::Vector2 v, float length) {
     if (length == 0) return 0;
     float ratio = std::clamp(v.y / length, -1.f, 1.f);
     if (std::isnan(ratio)) return 0;
-    return std::acos(ratio) * 57.29578f;
+    return std::acos(ratio) * engine::kRad2Deg;
 }
 
 std::vector<engine::Vector2> GameUtil::CirclePoints(float radius, int count) {

@@ -92,6 +92,8 @@ public:
                           const std::string& atlasName);
     static void SetSprite(engine::ui::Image* target, const std::string& spriteName,
                           const std::string& atlasName, bool nativeSize);
+    // True when the point shows on the screen of e's main camera; false without a main camera.
+    static bool IsOnScreen(engine::Engine& e, engine::Vector3 worldPos);
     // True when the point is off the main camera's screen but inside the screen enlarged by
     // (f - 1) screens on every side; false without a main camera.
     static bool IsNearScreen(engine::Vector3 worldPos, float f);

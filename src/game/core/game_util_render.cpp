@@ -32,6 +32,14 @@ void GameUtil::SetSprite(engine::ui::Image* target, const std::string& spriteNam
     }
 }
 
+bool GameUtil::IsOnScreen(engine::Engine& e, engine::Vector3 worldPos) {
+    const engine::Camera* cam = engine::Camera::main(e);
+    if (!cam) return false;
+    const engine::Vector3 s = cam->WorldToScreenPoint(worldPos);
+    const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
+    return s.x > 0 && s.x < w && s.y > 0 && s.y < h;
+}
+
 bool GameUtil::IsNearScreen(engine::Vector3 worldPos, float f) {
     engine::Camera* cam = engine::Camera::main(Instance().engine());
     if (!cam) return false;

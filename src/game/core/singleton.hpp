@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/engine.hpp"
 #include "game/core/engine_slot.hpp"
 
@@ -24,11 +22,7 @@ private:
 template <typename T>
 class Singleton : public SingletonBase {
 public:
-    static T& Instance() {
-        EngineSlot s = SlotOf<Singleton<T>>();
-        if (!*s.entry) *s.entry = std::make_shared<T>();
-        return *static_cast<T*>(s.entry->get());
-    }
+    static T& Instance() { return EngineState<T, Singleton<T>>(); }
     // Whether the instance has been made (for checks that must not create it).
     static bool Exists() { return MadeState<T, Singleton<T>>() != nullptr; }
 
