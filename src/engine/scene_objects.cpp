@@ -52,6 +52,7 @@ void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
 }
 
 void Engine::AttachNew(std::unique_ptr<GameObject> go, Transform* parent) {
+    go->engine_ = this;
     if (!parent) {
         AdoptRoot(std::move(go));
         return;
@@ -74,7 +75,6 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
     auto go = std::make_unique<GameObject>(name);
     GameObject* raw = go.get();
-    raw->engine_ = this;
     AttachNew(std::move(go), parent);
     return raw;
 }

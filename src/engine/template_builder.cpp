@@ -26,7 +26,6 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
                                   bool isRoot) {
     auto go = std::make_unique<GameObject>(node.name);
     GameObject* raw = go.get();
-    raw->engine_ = this;
     raw->activeSelf_ = node.active;
     raw->tag_ = node.tag;
     if (node.layer) raw->SetLayer(*node.layer);
