@@ -352,12 +352,8 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
         if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
         blend = mode;
     };
-    BlendTarget soft = softTarget_;
     for (const DrawItem& item : list.items()) {
-        soft.clipX0 = softTarget_.clipX0;
-        soft.clipY0 = softTarget_.clipY0;
-        soft.clipX1 = softTarget_.clipX1;
-        soft.clipY1 = softTarget_.clipY1;
+        BlendTarget soft = softTarget_;  // the game area, narrowed by the item's clip below
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
             int x0 = static_cast<int>(std::floor(item.clipMin.x)),
