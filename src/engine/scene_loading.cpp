@@ -8,12 +8,10 @@ namespace engine {
 // --- scenes ----------------------------------------------------------------------------------
 
 bool Engine::LoadSceneImmediate(const std::string& name) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     DoSceneSwap(name);
     FlushDestroyed();
     if (!inFrame_) EndFrame();
-    g_current = saved;
     return sceneName_ == name;
 }
 

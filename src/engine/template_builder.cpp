@@ -60,12 +60,10 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
 }
 
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     const PrefabPlan* plan = PlanOf(prefab);
     if (!plan) {
         LogError("template {0} holds a value of the wrong kind; no copy is made", prefab.path);
-        g_current = saved;
         return nullptr;
     }
     RefContext refs(nullptr);
@@ -78,14 +76,12 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool wo
     refs.RunDeferred();
     Handle<GameObject> h(go);
     RunCreationHooks(go);
-    g_current = saved;
     return h.Get();
 }
 
 GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     RefContext writeRefs(original);
     nlohmann::json tree = ToJson(original, writeRefs);
     if (!parent) {
@@ -97,15 +93,11 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
         tree["scale"] = {s.x, s.y, s.z};
     }
     GameObject* go = BuildFromJson(tree, parent, writeRefs, true);
-    if (!go) {
-        g_current = saved;
-        return nullptr;
-    }
+    if (!go) return nullptr;
     if (worldPositionStays && parent) go->transform_.SetPosition(original->transform()->position());
     writeRefs.RunDeferred();
     Handle<GameObject> h(go);
     RunCreationHooks(go);
-    g_current = saved;
     return h.Get();
 }
 
