@@ -62,14 +62,7 @@ void Engine::AttachNew(std::unique_ptr<GameObject> go, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-        if (it->get() == go) {
-            auto owned = std::move(*it);
-            roots_.erase(it);
-            return owned;
-        }
-    }
-    return nullptr;
+    return TakeOut(roots_, go);
 }
 
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
@@ -169,19 +162,7 @@ void Engine::DestroyImmediate(GameObject* go) {
         }
         g->Kill();
     }
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* p = go->parent_) {
-        auto& sib = p->children_;
-        for (auto it = sib.begin(); it != sib.end(); ++it) {
-            if (it->get() == go) {
-                owned = std::move(*it);
-                sib.erase(it);
-                break;
-            }
-        }
-    } else {
-        owned = ReleaseRoot(go);
-    }
+    std::unique_ptr<GameObject> owned = go->parent_ ? TakeOut(go->parent_->children_, go) : ReleaseRoot(go);
     if (owned) Bury(std::move(owned));
 }
 
