@@ -5,6 +5,16 @@
 
 namespace engine {
 
+namespace {
+// Tells the asynchronous load that waits for this swap, if one does, that the swap is over.
+void FinishLoad(std::shared_ptr<SceneLoad>& load) {
+    if (!load) return;
+    load->progress = 1;
+    load->isDone = true;
+    load.reset();
+}
+}  // namespace
+
 // --- scenes ----------------------------------------------------------------------------------
 
 bool Engine::LoadSceneImmediate(const std::string& name) {
@@ -31,11 +41,7 @@ void Engine::DoSceneSwap(const std::string& name) {
     auto prefab = resources.LoadPrefab("scenes/" + name);
     if (!prefab) {
         LogError("scene {0} could not be loaded", name);
-        if (pendingLoad_) {
-            pendingLoad_->progress = 1;
-            pendingLoad_->isDone = true;
-            pendingLoad_.reset();
-        }
+        FinishLoad(pendingLoad_);
         return;
     }
     // Remove every object that is not marked to survive.
@@ -60,11 +66,7 @@ void Engine::DoSceneSwap(const std::string& name) {
     FlushDestroyed();
     RunPhase(Phase::SceneSwapped);
     if (platform.prefs) platform.prefs->SaveSoon();
-    if (pendingLoad_) {
-        pendingLoad_->progress = 1;
-        pendingLoad_->isDone = true;
-        pendingLoad_.reset();
-    }
+    FinishLoad(pendingLoad_);
 }
 
 }  // namespace engine
