@@ -59,6 +59,16 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
     return raw;
 }
 
+namespace {
+// Wires the copy's references, then runs its creation hooks; null when a hook destroyed it at once.
+GameObject* FinishCopy(Engine& e, GameObject* go, RefContext& refs) {
+    refs.RunDeferred();
+    Handle<GameObject> h(go);
+    e.RunCreationHooks(go);
+    return h.Get();
+}
+}  // namespace
+
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
     CurrentEngineScope current(this);
     const PrefabPlan* plan = PlanOf(prefab);
@@ -73,10 +83,7 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool wo
         Vector3 p = go->transform_.localPosition();
         go->transform_.SetPosition(p);
     }
-    refs.RunDeferred();
-    Handle<GameObject> h(go);
-    RunCreationHooks(go);
-    return h.Get();
+    return FinishCopy(*this, go, refs);
 }
 
 GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
@@ -95,10 +102,7 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
     GameObject* go = BuildFromJson(tree, parent, writeRefs, true);
     if (!go) return nullptr;
     if (worldPositionStays && parent) go->transform_.SetPosition(original->transform()->position());
-    writeRefs.RunDeferred();
-    Handle<GameObject> h(go);
-    RunCreationHooks(go);
-    return h.Get();
+    return FinishCopy(*this, go, writeRefs);
 }
 
 }  // namespace engine
