@@ -39,8 +39,7 @@ void Engine::RunFrames(int count, float dt) {
 }
 
 void Engine::RunFrame(float dt) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     inFrame_ = true;
     time.BeginFrame(dt);
 
@@ -89,7 +88,6 @@ void Engine::RunFrame(float dt) {
     FreeGraveyard();
     inFrame_ = false;
     EndFrame();
-    g_current = saved;
 }
 
 void Engine::EndFrame() {

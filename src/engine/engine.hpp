@@ -153,7 +153,7 @@ public:
     template <typename T>
     const std::vector<T*>& ComponentsOfType() const;
     void AdoptRoot(std::unique_ptr<GameObject> go);
-    // A new object goes last under `parent`, or among the roots without one.
+    // A new object joins this engine: last under `parent`, or among the roots without one.
     void AttachNew(std::unique_ptr<GameObject> go, Transform* parent);
     std::unique_ptr<GameObject> ReleaseRoot(GameObject* go);
     void Bury(std::unique_ptr<GameObject> go) { graveyard_.push_back(std::move(go)); }

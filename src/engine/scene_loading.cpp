@@ -5,15 +5,23 @@
 
 namespace engine {
 
+namespace {
+// Tells the asynchronous load that waits for this swap, if one does, that the swap is over.
+void FinishLoad(std::shared_ptr<SceneLoad>& load) {
+    if (!load) return;
+    load->progress = 1;
+    load->isDone = true;
+    load.reset();
+}
+}  // namespace
+
 // --- scenes ----------------------------------------------------------------------------------
 
 bool Engine::LoadSceneImmediate(const std::string& name) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     DoSceneSwap(name);
     FlushDestroyed();
     if (!inFrame_) EndFrame();
-    g_current = saved;
     return sceneName_ == name;
 }
 
@@ -33,11 +41,7 @@ void Engine::DoSceneSwap(const std::string& name) {
     auto prefab = resources.LoadPrefab("scenes/" + name);
     if (!prefab) {
         LogError("scene {0} could not be loaded", name);
-        if (pendingLoad_) {
-            pendingLoad_->progress = 1;
-            pendingLoad_->isDone = true;
-            pendingLoad_.reset();
-        }
+        FinishLoad(pendingLoad_);
         return;
     }
     // Remove every object that is not marked to survive.
@@ -62,11 +66,7 @@ void Engine::DoSceneSwap(const std::string& name) {
     FlushDestroyed();
     RunPhase(Phase::SceneSwapped);
     if (platform.prefs) platform.prefs->SaveSoon();
-    if (pendingLoad_) {
-        pendingLoad_->progress = 1;
-        pendingLoad_->isDone = true;
-        pendingLoad_.reset();
-    }
+    FinishLoad(pendingLoad_);
 }
 
 }  // namespace engine

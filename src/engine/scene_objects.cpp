@@ -52,6 +52,7 @@ void Engine::AdoptRoot(std::unique_ptr<GameObject> go) {
 }
 
 void Engine::AttachNew(std::unique_ptr<GameObject> go, Transform* parent) {
+    go->engine_ = this;
     if (!parent) {
         AdoptRoot(std::move(go));
         return;
@@ -61,20 +62,12 @@ void Engine::AttachNew(std::unique_ptr<GameObject> go, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* go) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
-        if (it->get() == go) {
-            auto owned = std::move(*it);
-            roots_.erase(it);
-            return owned;
-        }
-    }
-    return nullptr;
+    return TakeOut(roots_, go);
 }
 
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
     auto go = std::make_unique<GameObject>(name);
     GameObject* raw = go.get();
-    raw->engine_ = this;
     AttachNew(std::move(go), parent);
     return raw;
 }
@@ -169,19 +162,7 @@ void Engine::DestroyImmediate(GameObject* go) {
         }
         g->Kill();
     }
-    std::unique_ptr<GameObject> owned;
-    if (GameObject* p = go->parent_) {
-        auto& sib = p->children_;
-        for (auto it = sib.begin(); it != sib.end(); ++it) {
-            if (it->get() == go) {
-                owned = std::move(*it);
-                sib.erase(it);
-                break;
-            }
-        }
-    } else {
-        owned = ReleaseRoot(go);
-    }
+    std::unique_ptr<GameObject> owned = go->parent_ ? TakeOut(go->parent_->children_, go) : ReleaseRoot(go);
     if (owned) Bury(std::move(owned));
 }
 

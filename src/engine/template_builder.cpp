@@ -26,7 +26,6 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
                                   bool isRoot) {
     auto go = std::make_unique<GameObject>(node.name);
     GameObject* raw = go.get();
-    raw->engine_ = this;
     raw->activeSelf_ = node.active;
     raw->tag_ = node.tag;
     if (node.layer) raw->SetLayer(*node.layer);
@@ -60,13 +59,21 @@ GameObject* Engine::BuildFromPlan(const PrefabPlanNode& node, Transform* parent,
     return raw;
 }
 
+namespace {
+// Wires the copy's references, then runs its creation hooks; null when a hook destroyed it at once.
+GameObject* FinishCopy(Engine& e, GameObject* go, RefContext& refs) {
+    refs.RunDeferred();
+    Handle<GameObject> h(go);
+    e.RunCreationHooks(go);
+    return h.Get();
+}
+}  // namespace
+
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     const PrefabPlan* plan = PlanOf(prefab);
     if (!plan) {
         LogError("template {0} holds a value of the wrong kind; no copy is made", prefab.path);
-        g_current = saved;
         return nullptr;
     }
     RefContext refs(nullptr);
@@ -76,17 +83,12 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent, bool wo
         Vector3 p = go->transform_.localPosition();
         go->transform_.SetPosition(p);
     }
-    refs.RunDeferred();
-    Handle<GameObject> h(go);
-    RunCreationHooks(go);
-    g_current = saved;
-    return h.Get();
+    return FinishCopy(*this, go, refs);
 }
 
 GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentEngineScope current(this);
     RefContext writeRefs(original);
     nlohmann::json tree = ToJson(original, writeRefs);
     if (!parent) {
@@ -98,16 +100,9 @@ GameObject* Engine::Instantiate(GameObject* original, Transform* parent, bool wo
         tree["scale"] = {s.x, s.y, s.z};
     }
     GameObject* go = BuildFromJson(tree, parent, writeRefs, true);
-    if (!go) {
-        g_current = saved;
-        return nullptr;
-    }
+    if (!go) return nullptr;
     if (worldPositionStays && parent) go->transform_.SetPosition(original->transform()->position());
-    writeRefs.RunDeferred();
-    Handle<GameObject> h(go);
-    RunCreationHooks(go);
-    g_current = saved;
-    return h.Get();
+    return FinishCopy(*this, go, writeRefs);
 }
 
 }  // namespace engine

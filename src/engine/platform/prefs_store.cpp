@@ -532,9 +532,10 @@ FilePrefsStore::StepHook KillAtSaveStep(const std::string& point) {
     const char* first = point.data();
     const char* end = first + (colon == std::string::npos ? point.size() : colon);
     auto [p, ec] = std::from_chars(first, end, save);
+    const bool saveRead = ec == std::errc() && p == end && save >= 1;
     const std::string stepName = colon == std::string::npos ? "" : point.substr(colon + 1);
     for (const auto& [name, step] : kSteps) {
-        if (ec != std::errc() || p != end || save < 1 || stepName != name) continue;
+        if (!saveRead || stepName != name) continue;
         return [save, step = step](int n, SaveStep at) {
             if (n == save && at == step) ::raise(SIGKILL);
             return 0;

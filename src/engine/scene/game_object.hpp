@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,16 @@
 namespace engine {
 
 class Engine;
+
+// Takes `item` out of `list`, keeping the order of the rest; null when it is not there.
+template <typename T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* item) {
+    auto it = std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<T> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
 
 // The component as a T, or null: dynamic_cast's answer, which depends on the component's dynamic
 // type alone, kept per type in a small table so that most lookups do not walk the class tree.

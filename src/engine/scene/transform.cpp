@@ -31,14 +31,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self;
     Engine* e = owner_->engine_;
     if (GameObject* op = owner_->parent_) {
-        auto& sib = op->children_;
-        for (auto it = sib.begin(); it != sib.end(); ++it) {
-            if (it->get() == owner_) {
-                self = std::move(*it);
-                sib.erase(it);
-                break;
-            }
-        }
+        self = TakeOut(op->children_, owner_);
     } else if (e) {
         self = e->ReleaseRoot(owner_);
     }

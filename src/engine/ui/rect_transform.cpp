@@ -60,8 +60,7 @@ bool RectTransform::PlacedParentSize(bool reference, Vector2& out) const {
             if (!canvas) return false;
             pps = r->ParentSize();
         }
-        out = {pps.x * (r->anchorMax.x - r->anchorMin.x) + r->sizeDelta.x,
-               pps.y * (r->anchorMax.y - r->anchorMin.y) + r->sizeDelta.y};
+        out = r->SizeIn(pps);
         return true;
     }
     if (!canvas) return false;
@@ -144,9 +143,7 @@ Vector2 RectTransform::ReferenceParentSize() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     auto* r = p ? p->GetComponent<RectTransform>() : nullptr;
     if (!r) return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-    Vector2 pps = r->ReferenceParentSize();
-    return {pps.x * (r->anchorMax.x - r->anchorMin.x) + r->sizeDelta.x,
-            pps.y * (r->anchorMax.y - r->anchorMin.y) + r->sizeDelta.y};
+    return r->SizeIn(r->ReferenceParentSize());
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -175,10 +172,13 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     transform()->SetLocalPosition({p.x + ref.x, p.y + ref.y, lp.z});
 }
 
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
 Vector2 RectTransform::size() const {
-    Vector2 ps = ParentSize();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return SizeIn(ParentSize());
 }
 
 void RectTransform::SetSize(Vector2 s) {

@@ -70,6 +70,8 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    // This rectangle's size inside a parent of `parentSize`.
+    Vector2 SizeIn(Vector2 parentSize) const;
     // The parent's size on the reference canvas, with no canvas above yet: what a template's
     // positions were written for.
     Vector2 ReferenceParentSize() const;

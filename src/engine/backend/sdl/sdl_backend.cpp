@@ -301,7 +301,7 @@ void SdlBackend::Draw(const DrawList& list) {
         SDL_SetRenderTarget(r, static_cast<SDL_Texture*>(target_)) == 0) {
         SDL_RenderSetScale(r, static_cast<float>(k), static_cast<float>(k));
         if (text_) text_->SetPixelScale(k);
-        DrawItems(list, false, true);
+        DrawItems(list, false, true, nullptr);
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetScale(r, 1, 1);
         SDL_RenderSetViewport(r, &game);
@@ -310,9 +310,8 @@ void SdlBackend::Draw(const DrawList& list) {
     }
     if (text_) text_->SetPixelScale(1);
     SDL_RenderSetViewport(r, &game);
-    softBlend_ = SoftBlendTarget(softTarget_);
-    DrawItems(list, opts_.smoothEdges, !bars);
-    softBlend_ = false;
+    BlendTarget window;
+    DrawItems(list, opts_.smoothEdges, !bars, SoftBlendTarget(window) ? &window : nullptr);
 }
 
 bool SdlBackend::SoftBlendTarget(BlendTarget& out) const {
@@ -331,7 +330,8 @@ bool SdlBackend::SoftBlendTarget(BlendTarget& out) const {
     return true;
 }
 
-void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) {
+void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget,
+                           const BlendTarget* blendInto) {
     SDL_Renderer* r = R(renderer_);
     Color bg = engine_.Get<RenderService>()->clearColor();
     SDL_SetRenderDrawColor(r, U8(bg.r), U8(bg.g), U8(bg.b), 255);
@@ -352,12 +352,8 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
         if (mode != blend) SDL_SetRenderDrawBlendMode(r, mode);
         blend = mode;
     };
-    BlendTarget soft = softTarget_;
     for (const DrawItem& item : list.items()) {
-        soft.clipX0 = softTarget_.clipX0;
-        soft.clipY0 = softTarget_.clipY0;
-        soft.clipX1 = softTarget_.clipX1;
-        soft.clipY1 = softTarget_.clipY1;
+        BlendTarget soft = blendInto ? *blendInto : BlendTarget{};  // narrowed by the item's clip below
         if (item.clipped) {
             // The list's clip rectangle is y up; SDL's is y down, in whole pixels.
             int x0 = static_cast<int>(std::floor(item.clipMin.x)),
@@ -431,7 +427,7 @@ void SdlBackend::DrawItems(const DrawList& list, bool smooth, bool wholeTarget) 
             while (end < count && idx[end] >= 0 && idx[end] < nv && idx[end + 1] >= 0 && idx[end + 1] < nv &&
                    idx[end + 2] >= 0 && idx[end + 2] < nv && opaque(end) == solid)
                 end += 3;
-            if (!solid && softBlend_) {
+            if (!solid && blendInto) {
                 // What SDL was given so far goes into the picture first, keeping the order.
                 SDL_RenderFlush(r);
                 BlendTriangles(soft, verts.data(), idx + t, end - t, static_cast<float>(area_.x),

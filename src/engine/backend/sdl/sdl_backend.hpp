@@ -92,8 +92,9 @@ private:
     void UpdateScreenSize();
     void Draw(const DrawList& list);
     // `smooth`: shapes get EdgeFeather's soft outlines; `wholeTarget`: the game fills the target,
-    // no bars to keep.
-    void DrawItems(const DrawList& list, bool smooth, bool wholeTarget);
+    // no bars to keep; `blendInto`: the window's picture translucent triangles are blended into
+    // directly, or null to hand them to SDL.
+    void DrawItems(const DrawList& list, bool smooth, bool wholeTarget, const BlendTarget* blendInto);
     // The off-screen picture of supersample times the screen size; false when it cannot be had.
     bool EnsureTarget(int w, int h);
     bool SaveScreenshot(const std::string& path);
@@ -112,9 +113,7 @@ private:
     std::string error_;
     bool noDisplay_ = false;
     PixelRect area_;
-    bool softWindow_ = false;  // the software renderer draws into the window's picture
-    bool softBlend_ = false;   // this frame's translucent triangles go into softTarget_
-    BlendTarget softTarget_;
+    bool softWindow_ = false;        // the software renderer draws into the window's picture
     int outputW_ = 0, outputH_ = 0;  // the whole window in renderer pixels, bars included
     long long finger_ = -1;          // the touch that acts as the pointer
     bool pressed_ = false;           // a press in the game area is held (its release counts too)
