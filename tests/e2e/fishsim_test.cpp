@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,17 +11,6 @@
 #include "engine/platform/prefs_store.hpp"
 #include "support/log_lines.hpp"
 #include "support/scratch_dir.hpp"
-
-namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 // What fails a run: exception lines, and error lines but the designed ones and those provoked.
 TEST(FishsimRunner, TheLogCheckKeepsExceptionsAndUnexpectedErrorsOnly) {
@@ -103,7 +91,7 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     EXPECT_EQ(s1, 0);
     EXPECT_EQ(s2, 0);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadText(scratch / "a.err"))),
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadWholeFile(scratch / "a.err"))),
               std::vector<std::string>{})
         << "exception or error lines in the log";
     // Twelve rows: rank, name, score, eaten, deaths; ranks 1 to 12, scores falling.
@@ -170,7 +158,7 @@ TEST(FishsimRunner, RefusesAModeThePlayersOwnSaveHasNotUnlocked) {
     const int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 1);
-    const std::string text = ReadText(errors);
+    const std::string text = ReadWholeFile(errors);
     EXPECT_NE(text.find("SoloMode is locked until level 5; this player is level 1"), std::string::npos)
         << text;
     // Whatever was saved, read as the game reads it, the level was not raised.
