@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "e2e/rank_reward.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "support/log_lines.hpp"
 #include "support/scratch_dir.hpp"
 
@@ -124,7 +124,7 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     // A fresh player (at the mode's unlock level) earns its rank's reward as experience and stays
     // on its level; the result screen's collect paid the same reward in gold on top of the gold
     // picked up during the match.
-    const int reward = matchtest::RankReward(ownRank);
+    const int reward = game::progression::GoldMgr::RankReward(ownRank);
     EXPECT_EQ(level, c.level);
     EXPECT_EQ(exp, reward) << "rank " << ownRank;
     EXPECT_EQ(need, 100 * c.level + 100);
