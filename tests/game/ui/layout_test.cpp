@@ -203,22 +203,18 @@ protected:
         Look("revive panel");
     }
 
-    static std::string LongestBotName() {
+    // The key whose text in the current language is the longest.
+    template <typename Keys>
+    static std::string Longest(const Keys& keys) {
         std::string best;
-        for (const std::string& n : game::arena::ArenaMgr::Instance().namePool()) {
-            const std::string t = game::refdata::RefLanguage::Get(n);
-            if (t.size() > best.size()) best = n;
-        }
-        return best;
-    }
-    static std::string LongestKillTitle() {
-        std::string best;
-        for (const std::string& k : game::arena::MatchMgr::Instance().killTitles) {
+        for (const std::string& k : keys) {
             if (game::refdata::RefLanguage::Get(k).size() > game::refdata::RefLanguage::Get(best).size())
                 best = k;
         }
         return best;
     }
+    static std::string LongestBotName() { return Longest(game::arena::ArenaMgr::Instance().namePool()); }
+    static std::string LongestKillTitle() { return Longest(game::arena::MatchMgr::Instance().killTitles); }
 
     // A won and a lost match of the mode, each offer of the video button on each.
     void Result(GameMode mode) {
