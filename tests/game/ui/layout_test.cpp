@@ -119,11 +119,7 @@ protected:
         const std::string name = game::arena::PlayerMgr::Instance().player()->GetName();
         ASSERT_EQ(name, std::get<2>(GetParam()) ? kLongNameChinese : kLongNameEnglish);
     }
-    bool TapHome(const char* path) {
-        const bool ok = autopilot::HomePilot::Tap(path);
-        Frames(45);
-        return ok;
-    }
+    bool TapHome(const char* path) { return TapIn<game::ui::MainWindow>(path); }
     template <typename W>
     bool TapIn(const char* path) {
         const bool ok = autopilot::HomePilot::TapIn(W::Instance(), path);
