@@ -34,8 +34,11 @@ TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
     // A private data folder, so that a test run never touches the player's own saved state.
     const ScratchDir scratch("fishsim_runs");
     std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " +
-                      (scratch / "data").string();
+                      (scratch / "data").string() + " 2>" + (scratch / "errors.txt").string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadWholeFile(scratch / "errors.txt"))),
+              std::vector<std::string>{})
+        << "exception or error lines in the log";
 }
 
 TEST(FishsimRunner, RejectsUnknownOptions) {
