@@ -1,6 +1,6 @@
 // libFuzzer target for the remote settings file (remote_config.json): any text must be read or
 // refused without a crash or a sanitizer report; every number it takes reads back through the
-// whole-number getter as the default or as that very number.
+// float getter as itself and through the whole-number getter as the default or as that very number.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::RemoteSettings settings;
         settings.Update(*values);
         for (const auto& [key, value] : *values) {
-            settings.GetFloat(key, 0.5f);
+            if (settings.GetFloat(key, 0.5f) != static_cast<float>(value)) std::abort();
             int whole = settings.GetInt(key, -7);
             if (whole != -7 && whole != value) std::abort();
         }

@@ -8,7 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 jobs=$(nproc 2>/dev/null || echo 4)
-targets=(ref_table host_message promo_list prefs_file app_settings remote_config)
+# Every fuzz/NAME_fuzz.cpp is a target, with its seeds in fuzz/corpus/NAME.
+targets=()
+for src in fuzz/*_fuzz.cpp; do
+  name=${src#fuzz/}
+  targets+=("${name%_fuzz.cpp}")
+done
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFISH_FUZZ=ON \
   -DFISH_SANITIZE=ON -DFISH_WITH_SDL=OFF -DFISH_WITH_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j "$jobs"

@@ -3,26 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "e2e/rank_reward.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs_store.hpp"
+#include "game/progression/gold_mgr.hpp"
 #include "support/log_lines.hpp"
 #include "support/scratch_dir.hpp"
-
-namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 // What fails a run: exception lines, and error lines but the designed ones and those provoked.
 TEST(FishsimRunner, TheLogCheckKeepsExceptionsAndUnexpectedErrorsOnly) {
@@ -46,8 +34,11 @@ TEST(FishsimRunner, RunsTenFramesAndExitsCleanly) {
     // A private data folder, so that a test run never touches the player's own saved state.
     const ScratchDir scratch("fishsim_runs");
     std::string cmd = std::string(FISHSIM_PATH) + " --frames 10 --log-level error --data-dir " +
-                      (scratch / "data").string();
+                      (scratch / "data").string() + " 2>" + (scratch / "errors.txt").string();
     EXPECT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadWholeFile(scratch / "errors.txt"))),
+              std::vector<std::string>{})
+        << "exception or error lines in the log";
 }
 
 TEST(FishsimRunner, RejectsUnknownOptions) {
@@ -103,7 +94,7 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     EXPECT_EQ(s1, 0);
     EXPECT_EQ(s2, 0);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadText(scratch / "a.err"))),
+    EXPECT_EQ(testlog::Unexpected(testlog::ParseLogText(ReadWholeFile(scratch / "a.err"))),
               std::vector<std::string>{})
         << "exception or error lines in the log";
     // Twelve rows: rank, name, score, eaten, deaths; ranks 1 to 12, scores falling.
@@ -136,7 +127,7 @@ TEST_P(FishsimMatch, PlaysAWholeMatchAndPrintsTheSameRankingForTheSameSeed) {
     // A fresh player (at the mode's unlock level) earns its rank's reward as experience and stays
     // on its level; the result screen's collect paid the same reward in gold on top of the gold
     // picked up during the match.
-    const int reward = matchtest::RankReward(ownRank);
+    const int reward = game::progression::GoldMgr::RankReward(ownRank);
     EXPECT_EQ(level, c.level);
     EXPECT_EQ(exp, reward) << "rank " << ownRank;
     EXPECT_EQ(need, 100 * c.level + 100);
@@ -170,7 +161,7 @@ TEST(FishsimRunner, RefusesAModeThePlayersOwnSaveHasNotUnlocked) {
     const int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 1);
-    const std::string text = ReadText(errors);
+    const std::string text = ReadWholeFile(errors);
     EXPECT_NE(text.find("SoloMode is locked until level 5; this player is level 1"), std::string::npos)
         << text;
     // Whatever was saved, read as the game reads it, the level was not raised.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "e2e/match_harness.hpp"
-#include "e2e/rank_reward.hpp"
 #include "engine/render/camera.hpp"
 #include "game/arena/camera_mgr.hpp"
 #include "game/arena/game_hard_mgr.hpp"
@@ -298,10 +297,10 @@ TEST_F(BattleRoyaleEnd, TheRewardOfTheOwnRankIsPaidInExperienceAndByTheCollect) 
         }
         ASSERT_EQ(GameStateMgr::Instance().curState, GameState::GameOver);
         ASSERT_EQ(RankMgr::Instance().GetPlayerRank(), rank);
-        EXPECT_EQ(grade.GetExp() - expBefore, matchtest::RankReward(rank));
+        EXPECT_EQ(grade.GetExp() - expBefore, game::progression::GoldMgr::RankReward(rank));
         const int goldBefore = gold.GetGold();
         ASSERT_TRUE(driver_.LeaveResult()) << driver_.error;
-        EXPECT_EQ(gold.GetGold() - goldBefore, matchtest::RankReward(rank));
+        EXPECT_EQ(gold.GetGold() - goldBefore, game::progression::GoldMgr::RankReward(rank));
     }
 }
 

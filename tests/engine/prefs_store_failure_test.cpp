@@ -23,12 +23,6 @@ namespace {
 
 class PrefsStoreFailureTest : public EngineTest {
 protected:
-    // A regular file where the data folder should be (tests may run as root, which ignores a
-    // read-only folder).
-    void BlockWithAFile(const fs::path& where) {
-        fs::remove_all(where);
-        std::ofstream(where) << "not a folder";
-    }
     int FailureLines() const { return LogCount("Cannot save preferences"); }
     fs::path Dir() const { return root / "fishgame"; }
     fs::path File() const { return Dir() / FilePrefsStore::kFileName; }

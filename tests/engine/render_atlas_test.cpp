@@ -1,10 +1,10 @@
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/sprite_store.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -61,15 +61,15 @@ TEST_F(EngineTest, EverySpriteNamedByAShippedTemplateExists) {
 
 class AtlasFileTest : public EngineTest {
 protected:
-    AtlasFileTest() : dir_(fs::temp_directory_path() / ("fish_atlas_" + std::to_string(::getpid()))) {
+    AtlasFileTest() {
         fs::create_directories(dir_ / "Atlas");
         E().resources.SetRoot(dir_.string());
     }
-    ~AtlasFileTest() override { fs::remove_all(dir_); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / "Atlas" / (name + ".json")) << text;
     }
-    fs::path dir_;
+    ScratchDir scratch_{"fish_atlas"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(AtlasFileTest, ReadsEveryShapeKindWithPivotSizeAndColours) {

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/shadow.hpp"
 #include "engine/ui/text.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -58,8 +58,7 @@ Shape Measure(const DrawItem& item) {
 // centre at pixel (225, 400). The arena camera sees 10 world units high (80 px per unit).
 class CanvasPaintTest : public EngineTest {
 protected:
-    CanvasPaintTest()
-        : dir_(std::filesystem::temp_directory_path() / ("fish_canvas_" + std::to_string(::getpid()))) {
+    CanvasPaintTest() {
         std::filesystem::create_directories(dir_ / "Atlas");
         std::ofstream(dir_ / "Atlas" / "T.json") << R"({"sprites": {
             "sq": {"size": [100, 100], "shapes": [{"type": "roundRect", "rect": [0, 0, 100, 100], "color": "FFFFFFFF"}]}}})";
@@ -71,7 +70,6 @@ protected:
         cam->AddComponent<engine::Camera>()->orthographicSize = 5;
         render_ = E().Get<engine::RenderService>();
     }
-    ~CanvasPaintTest() override { std::filesystem::remove_all(dir_); }
 
     GameObject* MakeCanvas(const char* name, int order) {
         GameObject* go = E().CreateGameObject(name);
@@ -103,7 +101,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir_;
+    ScratchDir scratch_{"fish_canvas"};
+    const std::filesystem::path dir_ = scratch_.path();
     engine::RenderService* render_ = nullptr;
 };
 

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/render/text_mesh.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/layers.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -47,8 +47,7 @@ float Area(const DrawItem& item) {
 // an atlas whose sprite "sq" is a 100 px square (one world unit) with its pivot in the centre.
 class DrawListTest : public EngineTest {
 protected:
-    DrawListTest()
-        : dir_(std::filesystem::temp_directory_path() / ("fish_draw_" + std::to_string(::getpid()))) {
+    DrawListTest() {
         std::filesystem::create_directories(dir_ / "Atlas");
         std::ofstream(dir_ / "Atlas" / "T.json") << R"({"sprites": {
             "sq": {"size": [100, 100], "shapes": [{"type": "roundRect", "rect": [0, 0, 100, 100], "color": "FFFFFFFF"}]},
@@ -64,7 +63,6 @@ protected:
         cam->AddComponent<engine::Camera>()->orthographicSize = 5;
         render_ = E().Get<engine::RenderService>();
     }
-    ~DrawListTest() override { std::filesystem::remove_all(dir_); }
 
     engine::SpriteRenderer* Sprite(const std::string& name, int order, int layer = engine::Layers::Default,
                                    const char* sprite = "Atlas/T/sq") {
@@ -81,7 +79,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir_;
+    ScratchDir scratch_{"fish_draw"};
+    const std::filesystem::path dir_ = scratch_.path();
     engine::RenderService* render_ = nullptr;
 };
 

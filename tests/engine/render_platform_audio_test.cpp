@@ -1,10 +1,10 @@
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/audio_device.hpp"
 #include "engine/platform/audio_source.hpp"
 #include "engine/platform/haptics.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace {
@@ -39,13 +39,13 @@ TEST_F(EngineTest, ShippedEffectsLoadWithTheirLength) {
 }
 
 TEST_F(EngineTest, ANonWaveFileIsNoClip) {
-    auto dir = std::filesystem::temp_directory_path() / ("fish_snd_" + std::to_string(::getpid()));
+    const ScratchDir scratch("fish_snd");
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::create_directories(dir / "Sound");
     std::ofstream(dir / "Sound" / "Bad.wav") << "RIFF1234WAVEjunk";
     E().resources.SetRoot(dir.string());
     EXPECT_EQ(engine::LoadAudioClip(E(), "Sound/Bad"), nullptr);
     EXPECT_TRUE(Logged("sound Sound/Bad is not a readable WAV file"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, AudioSourcePlaysLoopsAsMusicAndOneShotsAsEffects) {

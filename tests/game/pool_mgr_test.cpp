@@ -1,10 +1,10 @@
 #include "game/core/pool_mgr.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "game/core/res_mgr.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -24,8 +24,6 @@ void Near(Vector3 a, Vector3 b) {
 class PoolTest : public EngineTest {
 protected:
     PoolTest() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "pool_assets_XXXXXX").string();
-        assets = mkdtemp(tmpl.data());
         Write("Prefab/Env/Ball.json",
               R"({"name": "Ball", "position": [1, 2, 0], "rotation": [0, 0, 30], "scale": [2, 2, 1],
                   "children": [{"name": "Inner"}]})");
@@ -37,17 +35,14 @@ protected:
         other = E().CreateGameObject("Other");
         other->transform()->SetPosition({-5, 5, 0});
     }
-    ~PoolTest() override {
-        std::error_code ec;
-        fs::remove_all(assets, ec);
-    }
     void Write(const std::string& rel, const std::string& text) {
         fs::create_directories((assets / rel).parent_path());
         std::ofstream(assets / rel) << text;
     }
     PoolMgr& P() { return PoolMgr::Instance(); }
 
-    fs::path assets;
+    ScratchDir scratch_{"pool_assets"};
+    const fs::path assets = scratch_.path();
     GameObject* holder;
     GameObject* other;
 };

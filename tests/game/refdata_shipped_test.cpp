@@ -1,9 +1,7 @@
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -228,24 +226,18 @@ void KeysInTemplate(const nlohmann::json& node, std::set<std::string>& keys) {
     }
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Texts that the game's sources and templates name.
 std::set<std::string> KeysUsedInSourcesAndTemplates() {
     std::set<std::string> keys;
     fs::path assets = engine::ResourceStore::DefaultRoot();
     for (const auto& f : fs::recursive_directory_iterator(assets.parent_path() / "src" / "game")) {
         auto ext = f.path().extension();
-        if (f.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) KeysInSource(ReadFile(f.path()), keys);
+        if (f.is_regular_file() && (ext == ".cpp" || ext == ".hpp"))
+            KeysInSource(ReadWholeFile(f.path()), keys);
     }
     for (const auto& f : fs::recursive_directory_iterator(assets)) {
         if (!f.is_regular_file() || f.path().extension() != ".json") continue;
-        auto json = nlohmann::json::parse(ReadFile(f.path()), nullptr, false);
+        auto json = nlohmann::json::parse(ReadWholeFile(f.path()), nullptr, false);
         if (!json.is_discarded()) KeysInTemplate(json, keys);
     }
     keys.erase("");

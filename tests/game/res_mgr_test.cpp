@@ -1,9 +1,9 @@
 #include "game/core/res_mgr.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -14,23 +14,18 @@ namespace {
 class ResMgrTest : public EngineTest {
 protected:
     ResMgrTest() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "res_assets_XXXXXX").string();
-        assets = mkdtemp(tmpl.data());
         Write("ui/Prefab/WindowMask.json", R"({"name": "WindowMask"})");
         Write("ui/Win_MainWindow.json", R"({"name": "MainWindow"})");
         Write("Prefab/Env/Player.json", R"({"name": "Player"})");
         Write("refdata/RefShop.txt", "id\tprice\n");
         E().resources.SetRoot(assets.string());
     }
-    ~ResMgrTest() override {
-        std::error_code ec;
-        fs::remove_all(assets, ec);
-    }
     void Write(const std::string& rel, const std::string& text) {
         fs::create_directories((assets / rel).parent_path());
         std::ofstream(assets / rel) << text;
     }
-    fs::path assets;
+    ScratchDir scratch_{"res_assets"};
+    const fs::path assets = scratch_.path();
 };
 
 TEST_F(ResMgrTest, TemplatesLoadFromTheirFoldersOrLogTheirFixedLine) {

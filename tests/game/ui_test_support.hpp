@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/assets/component_registry.hpp"
 #include "game/ui/framework/base_window_wrapper.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_engine.hpp"
 
 namespace uitest {
@@ -64,10 +64,6 @@ protected:
 class UiTest : public EngineTest {
 protected:
     UiTest() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("fish_ui_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "ui");
         std::filesystem::create_directories(root_ / "scenes");
         auto shipped = std::filesystem::path(engine::ResourceStore::DefaultRoot());
@@ -81,7 +77,6 @@ protected:
         E().log.SetThreshold(engine::LogLevel::Exception);
         Hooks().clear();
     }
-    ~UiTest() override { std::filesystem::remove_all(root_); }
 
     void Write(const std::string& rel, const std::string& text) {
         auto p = root_ / rel;
@@ -116,7 +111,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path root_;
+    ScratchDir scratch_{"fish_ui"};
+    const std::filesystem::path root_ = scratch_.path();
 };
 
 }  // namespace uitest

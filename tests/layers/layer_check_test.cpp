@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_dir.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -14,15 +16,6 @@ namespace fs = std::filesystem;
 // A scratch source tree with one file, checked by the layer script.
 class LayerCheck : public ::testing::Test {
 protected:
-    LayerCheck() {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "layers_XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data()) ? tmpl : std::string();
-    }
-    ~LayerCheck() override {
-        std::error_code ec;
-        if (!root_.empty()) fs::remove_all(root_, ec);
-    }
-
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
@@ -41,7 +34,8 @@ protected:
         return out;
     }
 
-    fs::path root_;
+    ScratchDir scratch_{"layers"};
+    const fs::path root_ = scratch_.path();
 };
 
 TEST_F(LayerCheck, RejectsEachIncludeAcrossTheLayersAndNamesTheFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "autopilot/tap_check.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -37,23 +38,6 @@ void Tap(engine::Vector2 at) {
 
 }  // namespace
 
-std::string WidgetId(engine::GameObject* go) {
-    std::vector<std::string> names;
-    for (engine::GameObject* g = go; g; g = g->parent()) {
-        if (auto* w = g->GetComponent<game::ui::BaseWindow>()) {
-            names.push_back(w->WindowName());
-            break;
-        }
-        names.push_back(g->name());
-    }
-    std::string id;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!id.empty()) id += '/';
-        id += *it;
-    }
-    return id;
-}
-
 std::vector<engine::ui::Button*> ButtonTour::Active() {
     std::vector<engine::ui::Button*> out;
     auto& windows = game::ui::WindowMgr::Instance();
@@ -80,7 +64,7 @@ std::vector<ButtonTour::Target> ButtonTour::Reachable() {
         auto* rect = b->gameObject()->GetComponent<engine::ui::RectTransform>();
         const engine::Vector2 at = engine::ui::Canvas::WorldToScreen(rect->WorldCenter());
         if (!OnScreen(at) || ButtonObjectAbove(events->RaycastTop(at)) != b->gameObject()) continue;
-        out.push_back({WidgetId(b->gameObject()), at});
+        out.push_back({autopilot::WidgetPath(b->gameObject()), at});
     }
     return out;
 }
@@ -90,7 +74,7 @@ std::string ButtonTour::ButtonAt(engine::Vector2 screen) {
     engine::GameObject* b = events ? ButtonObjectAbove(events->RaycastTop(screen)) : nullptr;
     if (!b) return "";
     auto* button = b->GetComponent<engine::ui::Button>();
-    return button->IsActiveAndEnabled() && button->IsInteractable() ? WidgetId(b) : "";
+    return button->IsActiveAndEnabled() && button->IsInteractable() ? autopilot::WidgetPath(b) : "";
 }
 
 void ButtonTour::See(const std::vector<Target>& targets) {
@@ -100,7 +84,7 @@ void ButtonTour::See(const std::vector<Target>& targets) {
     // A button shown but off the screen or under another widget counts as seen too: one that a
     // finger can never reach is then never pressed, and the tour reports it.
     for (engine::ui::Button* b : Active()) {
-        const std::string id = WidgetId(b->gameObject());
+        const std::string id = autopilot::WidgetPath(b->gameObject());
         if (!reachable_.count(id) && seen_.emplace(id, 0).second) opener_[id] = lastPressed_;
     }
     for (const Target& t : targets) reachable_.insert(t.id);

@@ -77,7 +77,4 @@ private:
     std::string lastPressed_;
 };
 
-// The id of an object below a window: the names from the window's object down.
-std::string WidgetId(engine::GameObject* go);
-
 }  // namespace soak

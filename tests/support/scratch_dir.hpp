@@ -42,3 +42,10 @@ inline std::string ReadWholeFile(const std::filesystem::path& p) {
     ss << f.rdbuf();
     return ss.str();
 }
+
+// A regular file where a folder should be: a data path that cannot be written (tests may run as
+// root, which ignores a read-only folder).
+inline void BlockWithAFile(const std::filesystem::path& where) {
+    std::filesystem::remove_all(where);
+    std::ofstream(where) << "not a folder";
+}

@@ -2,7 +2,6 @@
 // the toast the desktop host draws.
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -53,10 +52,6 @@ protected:
         return text ? text->text() : "<no toast>";
     }
     int Toasts() const { return LogCount("ShowToast"); }
-    static void BlockWithAFile(const fs::path& where) {
-        fs::remove_all(where);
-        std::ofstream(where) << "not a folder";
-    }
 
     ScratchDir scratch{"save_notice"};
     const fs::path root = scratch.path();

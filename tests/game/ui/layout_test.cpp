@@ -119,11 +119,7 @@ protected:
         const std::string name = game::arena::PlayerMgr::Instance().player()->GetName();
         ASSERT_EQ(name, std::get<2>(GetParam()) ? kLongNameChinese : kLongNameEnglish);
     }
-    bool TapHome(const char* path) {
-        const bool ok = autopilot::HomePilot::Tap(path);
-        Frames(45);
-        return ok;
-    }
+    bool TapHome(const char* path) { return TapIn<game::ui::MainWindow>(path); }
     template <typename W>
     bool TapIn(const char* path) {
         const bool ok = autopilot::HomePilot::TapIn(W::Instance(), path);
@@ -203,22 +199,18 @@ protected:
         Look("revive panel");
     }
 
-    static std::string LongestBotName() {
+    // The key whose text in the current language is the longest.
+    template <typename Keys>
+    static std::string Longest(const Keys& keys) {
         std::string best;
-        for (const std::string& n : game::arena::ArenaMgr::Instance().namePool()) {
-            const std::string t = game::refdata::RefLanguage::Get(n);
-            if (t.size() > best.size()) best = n;
-        }
-        return best;
-    }
-    static std::string LongestKillTitle() {
-        std::string best;
-        for (const std::string& k : game::arena::MatchMgr::Instance().killTitles) {
+        for (const std::string& k : keys) {
             if (game::refdata::RefLanguage::Get(k).size() > game::refdata::RefLanguage::Get(best).size())
                 best = k;
         }
         return best;
     }
+    static std::string LongestBotName() { return Longest(game::arena::ArenaMgr::Instance().namePool()); }
+    static std::string LongestKillTitle() { return Longest(game::arena::MatchMgr::Instance().killTitles); }
 
     // A won and a lost match of the mode, each offer of the video button on each.
     void Result(GameMode mode) {
